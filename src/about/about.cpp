@@ -1,0 +1,7 @@
+#include "about/about.h"
+
+namespace velora {
+
+void showAbout(QWidget*, const Services&) {}
+
+}  // namespace velora

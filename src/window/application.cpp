@@ -1,0 +1,33 @@
+#include "window/application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QStyleFactory>
+
+static void initResources() { Q_INIT_RESOURCE(assets); }
+
+namespace velora {
+
+void initApplication(QApplication& app) {
+    initResources();
+    QApplication::setApplicationName(QStringLiteral("Velora"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Velora"));
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                            .arg(VELORA_VERSION_MAJOR)
+                                            .arg(VELORA_VERSION_MINOR)
+                                            .arg(VELORA_VERSION_PATCH));
+    QApplication::setOrganizationName(QStringLiteral("Velora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.velora"));
+    // The classic faces of the window map onto metric-compatible free fonts.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(s);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    app.setFont(f);
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/velora.svg")));
+}
+
+}  // namespace velora

@@ -1,0 +1,128 @@
+#include "window/controls/label.h"
+
+#include "window/controls/twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace velora {
+
+Label::Label(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void Label::setCaption(const QString& text) {
+    if (text == caption_) return;
+    caption_ = text;
+    setAccessibleName(text.trimmed());
+    update();
+}
+
+void Label::setBackColor(Barva c) {
+    if (c == back_) return;
+    back_ = c;
+    if (!transparent_) update();
+}
+
+void Label::setForeColor(Barva c) {
+    if (c == fore_) return;
+    fore_ = c;
+    update();
+}
+
+void Label::setTransparent(bool on) {
+    if (on == transparent_) return;
+    transparent_ = on;
+    update();
+}
+
+void Label::setBorder(bool on) {
+    if (on == border_) return;
+    border_ = on;
+    update();
+}
+
+void Label::setAlignment(Qt::Alignment a) {
+    if (a == align_) return;
+    align_ = a;
+    update();
+}
+
+void Label::setFontSpec(const QString& face, double pointSize, bool bold, bool italic) {
+    QFont f(face);
+    if (pointSize > 0) f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    f.setItalic(italic);
+    if (f != font()) setFont(f);
+}
+
+void Label::setPicture(const QPixmap& pm) {
+    picture_ = pm;
+    update();
+}
+
+void Label::setPlaceTw(int left, int top, int width, int height) {
+    setGeometry(rectTw(left, top, width, height));
+}
+
+void Label::setLeftTw(int left) { move(px(left), y()); }
+void Label::setTopTw(int top) { move(x(), px(top)); }
+void Label::setHeightTw(int height) { resize(width(), px(height)); }
+
+QSize Label::sizeHint() const { return size(); }
+
+void Label::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    if (!transparent_) p.fillRect(r, qbarva(back_));
+    if (!picture_.isNull()) {
+        p.drawPixmap(r, picture_);
+    }
+    if (!caption_.isEmpty()) {
+        QColor c = isEnabled() ? qbarva(fore_) : palette().color(QPalette::Disabled, QPalette::WindowText);
+        p.setPen(c);
+        p.setFont(font());
+        const int inset = border_ ? 1 : 0;
+        p.drawText(r.adjusted(inset, inset, -inset, -inset),
+                   int(align_) | Qt::AlignTop | Qt::TextSingleLine, caption_);
+    }
+    if (border_) {
+        p.setPen(QColor(0, 0, 0));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+}
+
+void Label::mousePressEvent(QMouseEvent* e) {
+    pressed_ = e->button() == Qt::LeftButton;
+    emit mousePressed(e->button());
+    e->accept();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    emit mouseReleased(e->button());
+    if (click) emit clicked();
+    e->accept();
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* e) {
+    // Press, release (a click), double click, release: the second release is
+    // no click of its own.
+    pressed_ = false;
+    if (e->button() == Qt::LeftButton) emit doubleClicked();
+    e->accept();
+}
+
+void Label::mouseMoveEvent(QMouseEvent* e) {
+    emit mouseMoved(e->position().toPoint());
+    e->accept();
+}
+
+void Label::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::EnabledChange || e->type() == QEvent::FontChange) update();
+    QWidget::changeEvent(e);
+}
+
+}  // namespace velora

@@ -1,0 +1,173 @@
+#include "window/controls/textbox.h"
+
+#include "window/controls/twips.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+namespace velora {
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    setReadOnly(true);
+    setFrame(false);
+    setMouseTracking(true);
+    setTextMargins(0, 0, 0, 0);
+    applyPalette();
+}
+
+void TextBox::applyPalette() {
+    QPalette p = palette();
+    p.setColor(QPalette::Base, qbarva(back_));
+    p.setColor(QPalette::Window, qbarva(back_));
+    p.setColor(QPalette::Text, qbarva(fore_));
+    // The selection stays visible when the box has no focus.
+    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText,
+               p.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(p);
+}
+
+void TextBox::setBackColor(Barva c) {
+    if (c == back_) return;
+    back_ = c;
+    applyPalette();
+}
+
+void TextBox::setForeColor(Barva c) {
+    if (c == fore_) return;
+    fore_ = c;
+    applyPalette();
+}
+
+void TextBox::setPlaceTw(int left, int top, int width, int height) {
+    setGeometry(rectTw(left, top, width, height));
+}
+
+void TextBox::mousePressEvent(QMouseEvent* e) {
+    pressed_ = e->button() == Qt::LeftButton;
+    QLineEdit::mousePressEvent(e);
+    emit mousePressed(e->button());
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* e) {
+    const bool click = pressed_ && e->button() == Qt::LeftButton;
+    pressed_ = false;
+    QLineEdit::mouseReleaseEvent(e);
+    emit mouseReleased(e->button());
+    if (click) emit clicked();
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    pressed_ = false;
+    // The toolkit would select a word here; the handlers set the selection.
+    e->accept();
+    if (e->button() == Qt::LeftButton) emit doubleClicked();
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent* e) {
+    if (e->buttons() == Qt::NoButton) {
+        emit mouseMoved(e->position().toPoint());
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseMoveEvent(e);
+    emit mouseMoved(e->position().toPoint());
+}
+
+void TextBox::focusOutEvent(QFocusEvent* e) {
+    // Keep the selection when the focus moves away.
+    const int start = selectionStart();
+    const int length = selectedText().size();
+    QLineEdit::focusOutEvent(e);
+    if (start >= 0 && length > 0) setSelection(start, length);
+}
+
+Button::Button(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::ArrowCursor);
+}
+
+void Button::setCaption(const QString& text) {
+    if (text == caption_) return;
+    caption_ = text;
+    setAccessibleName(text);
+    update();
+}
+
+void Button::setBackColor(Barva c) {
+    if (c == back_) return;
+    back_ = c;
+    update();
+}
+
+void Button::setForeColor(Barva c) {
+    if (c == fore_) return;
+    fore_ = c;
+    update();
+}
+
+void Button::setPlaceTw(int left, int top, int width, int height) {
+    setGeometry(rectTw(left, top, width, height));
+}
+
+void Button::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    const QColor face = qbarva(back_);
+    p.fillRect(r, face);
+    // Raised (or, while pressed, sunken) 3-D edge.
+    const QColor light = face.lighter(150), dark = face.darker(170);
+    const QColor tl = pressed_ ? dark : light, br = pressed_ ? light : dark;
+    p.setPen(tl);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(br);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setPen(QColor(0, 0, 0));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(isEnabled() ? qbarva(fore_) : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    p.setFont(font());
+    p.drawText(r.translated(pressed_ ? 1 : 0, pressed_ ? 1 : 0), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+    if (hasFocus()) {
+        QPen pen(QColor(0, 0, 0));
+        pen.setStyle(Qt::DotLine);
+        p.setPen(pen);
+        p.drawRect(r.adjusted(3, 3, -4, -4));
+    }
+}
+
+void Button::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        pressed_ = true;
+        update();
+    }
+    e->accept();
+}
+
+void Button::mouseReleaseEvent(QMouseEvent* e) {
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    update();
+    e->accept();
+    if (click) emit clicked();
+}
+
+void Button::mouseMoveEvent(QMouseEvent* e) {
+    emit mouseMoved(e->position().toPoint());
+    e->accept();
+}
+
+void Button::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        emit clicked();
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+}  // namespace velora

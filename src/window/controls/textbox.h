@@ -1,0 +1,76 @@
+// Read-only, borderless text box whose selection stays visible without the
+// focus; reports clicks and double clicks.
+#pragma once
+
+#include "window/controls/barva.h"
+
+#include <QLineEdit>
+
+namespace velora {
+
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    void setBackColor(Barva c);
+    Barva backColor() const { return back_; }
+    void setForeColor(Barva c);
+    Barva foreColor() const { return fore_; }
+    void setPlaceTw(int left, int top, int width, int height);
+
+signals:
+    void clicked();
+    void doubleClicked();
+    void mouseMoved(QPoint pos);
+    void mousePressed(Qt::MouseButton button);
+    void mouseReleased(Qt::MouseButton button);
+
+protected:
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
+
+private:
+    void applyPalette();
+    Barva back_ = 0xFFFFFF;
+    Barva fore_ = 0;
+    bool pressed_ = false;
+};
+
+// Command button whose face shows its back colour.
+class Button : public QWidget {
+    Q_OBJECT
+public:
+    explicit Button(QWidget* parent = nullptr);
+    void setCaption(const QString& text);
+    const QString& caption() const { return caption_; }
+    void setBackColor(Barva c);
+    Barva backColor() const { return back_; }
+    void setForeColor(Barva c);
+    Barva foreColor() const { return fore_; }
+    void setPlaceTw(int left, int top, int width, int height);
+    // Activates as a click would, for the keyboard and for tests.
+    void click() { emit clicked(); }
+
+signals:
+    void clicked();
+    void mouseMoved(QPoint pos);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+
+private:
+    QString caption_;
+    Barva back_ = 0xC0C0C0;
+    Barva fore_ = 0;
+    bool pressed_ = false;
+};
+
+}  // namespace velora
