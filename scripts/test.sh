@@ -1,10 +1,27 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test headless; non-zero on any failure.
+#   scripts/test.sh           the normal build, then the sanitizer build
+#   scripts/test.sh --quick   the normal build only
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-build_dir=${VELORA_BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${VELORA_CMAKE_ARGS:-}
-cmake --build "$build_dir" -j"$(nproc)"
+
+quick=0
+[ "${1:-}" = "--quick" ] && quick=1
+jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)"
+
+run_suite() {  # build dir, extra cmake arguments...
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" "$@"
+  cmake --build "$dir" -j"$jobs"
+  ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+}
+
+echo "== normal build =="
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+[ $quick -eq 1 ] && exit 0
+
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer build =="
+run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DVELORA_SANITIZE=ON -DVELORA_BENCH=OFF
