@@ -8,7 +8,7 @@ packages=(
   qt6-qpa-plugins
   fonts-liberation fonts-dejavu-core
   libbenchmark-dev
-  xvfb xauth x11-utils xdotool xclip imagemagick
+  xvfb xauth x11-utils xdotool xclip imagemagick libx11-dev
   clang libclang-rt-14-dev
   desktop-file-utils appstream
 )

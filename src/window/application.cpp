@@ -12,7 +12,6 @@ namespace velora {
 void initApplication(QApplication& app) {
     initResources();
     QApplication::setApplicationName(QStringLiteral("Velora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Velora"));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                             .arg(VELORA_VERSION_MAJOR)
                                             .arg(VELORA_VERSION_MINOR)

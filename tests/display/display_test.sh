@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Runs the real program on an X server of its own (Xvfb): waits for its
+# window, checks caption and size, clicks a cell and a name box, reads the
+# clipboard through the server, closes the window as a window manager would
+# and checks the settings file it wrote.
+# Usage: display_test.sh <velora binary> <wmclose binary>
+set -euo pipefail
+velora=$(realpath "$1")
+wmclose=$(realpath "$2")
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# A free display number, reported by the server itself.
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r -t 20 disp <&3 || fail "Xvfb did not start"
+exec 3<&-
+export DISPLAY=:$disp
+unset QT_QPA_PLATFORM
+export QT_QPA_PLATFORM=xcb
+
+cd "$work"
+"$velora" >"$work/velora.log" 2>&1 &
+app_pid=$!
+
+wid=""
+for _ in $(seq 1 100); do
+  wid=$(xdotool search --onlyvisible --name '^Velora   verze' 2>/dev/null | head -n 1 || true)
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
+[ -n "$wid" ] || fail "no window appeared"
+
+title=$(xdotool getwindowname "$wid")
+[ "$title" = "Velora   verze 1.00" ] || fail "caption is '$title'"
+
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+[ "$WIDTH" -eq 605 ] || fail "window width $WIDTH, expected 605"
+[ "$HEIGHT" -gt 346 ] || fail "window height $HEIGHT leaves no room for the 346 px client area"
+menu=$((HEIGHT - 346))
+
+# Iron's cell (3700, 1830 twips; 30 x 32 px) and the English name box (2270, 875 twips).
+xdotool mousemove --window "$wid" 261 $((menu + 138)) click 1
+sleep 0.3
+xdotool mousemove --window "$wid" 180 $((menu + 64)) click 1
+sleep 0.5
+copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+[ "$copied" = "Iron" ] || fail "clipboard holds '$copied', expected 'Iron'"
+
+"$wmclose" "$wid"
+for _ in $(seq 1 50); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$app_pid" 2>/dev/null; then fail "window did not close"; fi
+wait "$app_pid" || fail "program exited with an error"
+app_pid=""
+
+[ -f Ordaxo.ini ] || fail "no settings file written"
+lines=$(tr -d '\r' < Ordaxo.ini | wc -l)
+[ "$lines" -eq 13 ] || fail "settings file has $lines lines"
+head -n 1 Ordaxo.ini | grep -q $'^Stav: Nazvy\r$' || fail "first line is $(head -n 1 Ordaxo.ini | od -c | head -2)"
+echo "1 passed, 0 failed"
