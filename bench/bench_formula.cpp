@@ -1,0 +1,90 @@
+// The formula engine on a full formula with brackets: an element click that
+// raises the count of the last slot, and a digit that recalculates.
+#include "chem/vzorec.h"
+
+#include <QLocale>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using velora::Formula;
+
+// K3[Fe(CN)6]*5H2O(NH4)2[Cu(O: 19 slots, brackets of both kinds, a
+// separator and its coefficient.
+void build19(Formula& f) {
+    f.clear();
+    auto el = [&f](const char* s, double ar) {
+        f.clearKey();
+        f.addElement(QString::fromLatin1(s), ar);
+    };
+    el("K", 39.0983);
+    f.button(3);
+    f.button(13);
+    el("Fe", 55.845);
+    f.button(11);
+    el("C", 12.0107);
+    el("N", 14.0067);
+    f.button(12);
+    f.button(6);
+    f.button(14);
+    f.button(10);
+    f.button(5);
+    el("H", 1.00794);
+    f.button(2);
+    el("O", 15.9994);
+    f.button(11);
+    el("N", 14.0067);
+    el("H", 1.00794);
+    f.button(4);
+    f.button(12);
+    f.button(2);
+    f.button(13);
+    el("Cu", 63.546);
+    f.button(11);
+    el("O", 15.9994);
+}
+
+void BM_AddElementAt19Slots(benchmark::State& state) {
+    Formula f;
+    build19(f);
+    for (auto _ : state) {
+        f.clearKey();
+        benchmark::DoNotOptimize(f.addElement(QStringLiteral("O"), 15.9994));
+    }
+    state.counters["slots"] = f.mr();
+}
+BENCHMARK(BM_AddElementAt19Slots)->Unit(benchmark::kMicrosecond);
+
+void BM_DigitOnFullFormula(benchmark::State& state) {
+    Formula f;
+    build19(f);
+    f.button(12);  // the 20th slot: ")", whose count multiplies back to "("
+    for (auto _ : state) {
+        f.clearKey();
+        benchmark::DoNotOptimize(f.button(4));
+    }
+    state.counters["slots"] = f.mr();
+}
+BENCHMARK(BM_DigitOnFullFormula)->Unit(benchmark::kMicrosecond);
+
+void BM_BackspaceAndBracketAgain(benchmark::State& state) {
+    Formula f;
+    build19(f);
+    f.button(12);
+    f.button(4);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.keyBackspace());  // withdraws the factor
+        f.button(4);
+    }
+}
+BENCHMARK(BM_BackspaceAndBracketAgain)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QLocale::setDefault(QLocale(QLocale::Czech));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
