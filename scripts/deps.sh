@@ -5,10 +5,10 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-  qt6-qpa-plugins
+  qt6-qpa-plugins qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
   libbenchmark-dev
-  xvfb xauth x11-utils xdotool xclip imagemagick libx11-dev
+  xvfb xauth x11-utils xdotool xclip imagemagick libx11-dev libxdamage-dev
   clang libclang-rt-14-dev
   desktop-file-utils appstream
 )
