@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test headless; non-zero on any failure.
-#   scripts/test.sh           the normal build, then the sanitizer build
+#   scripts/test.sh           the normal build, the sanitizer build, then the
+#                             fuzz targets (clang's libFuzzer, 30 s each)
 #   scripts/test.sh --quick   the normal build only
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,3 +26,6 @@ run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer build =="
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DVELORA_SANITIZE=ON -DVELORA_BENCH=OFF
+
+echo "== fuzz targets =="
+CC=clang CXX=clang++ run_suite build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELORA_FUZZ=ON -DVELORA_BENCH=OFF
