@@ -1,5 +1,7 @@
 #include "window/application.h"
 
+#include "window/controls/picture.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
@@ -26,7 +28,8 @@ void initApplication(QApplication& app) {
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(8.25);
     app.setFont(f);
-    app.setWindowIcon(QIcon(QStringLiteral(":/icons/velora.svg")));
+    // Title bars and task lists at scale 1 and 2; the installed theme icon serves larger sizes.
+    app.setWindowIcon(svgIcon(QStringLiteral(":/icons/velora.svg"), {16, 32, 48, 64}));
 }
 
 }  // namespace velora

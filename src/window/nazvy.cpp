@@ -3,13 +3,13 @@
 #include "chem/mrview.h"
 #include "window/controls/framebox.h"
 #include "window/controls/label.h"
+#include "window/controls/picture.h"
 #include "window/controls/textbox.h"
 #include "window/ordaxo.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QIcon>
 #include <QLocale>
 
 namespace velora {
@@ -38,9 +38,8 @@ Label* flag(QWidget* parent, const char* file, int top, int height, const char* 
     l->setObjectName(QString::fromUtf8(name));
     // Drawn from the vector file at the screen's pixel density, so it stays sharp.
     const QSize s(15, height == 180 ? 10 : 9);
-    const QIcon icon(QStringLiteral(":/flags/%1.svg").arg(QString::fromUtf8(file)));
-    QPixmap pm = icon.pixmap(s, parent->devicePixelRatioF());
-    l->setPicture(pm);
+    l->setPicture(svgPicture(QStringLiteral(":/flags/%1.svg").arg(QString::fromUtf8(file)), s,
+                             parent->devicePixelRatioF()));
     // The picture keeps its own size in the corner, as a small picture box does.
     l->resize(s);
     l->hide();

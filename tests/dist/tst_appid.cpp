@@ -17,7 +17,8 @@ private slots:
         QTest::addColumn<qreal>("ratio");
         QTest::newRow("16 px") << 16 << 1.0;
         QTest::newRow("16 px at scale 2") << 16 << 2.0;
-        QTest::newRow("48 px at scale 1.5") << 48 << 1.5;
+        QTest::newRow("32 px at scale 2") << 32 << 2.0;
+        QTest::newRow("24 px at scale 2") << 24 << 2.0;
     }
     void windowIconIsTheThemeIcon() {
         QFETCH(int, size);

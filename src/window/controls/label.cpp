@@ -5,6 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace velora {
 
 Label::Label(QWidget* parent) : QWidget(parent) {
@@ -88,8 +91,15 @@ void Label::paintEvent(QPaintEvent*) {
                    int(align_) | Qt::AlignTop | Qt::TextSingleLine, caption_);
     }
     if (border_) {
-        p.setPen(QColor(0, 0, 0));
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        // Whole device pixels, the same on all four sides at any scale.
+        const qreal dpr = devicePixelRatioF();
+        QPen pen(QColor(0, 0, 0), std::max(1.0, std::floor(dpr)));
+        pen.setCosmetic(true);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        const qreal in = pen.widthF() / dpr / 2;
+        p.drawRect(QRectF(r).adjusted(in, in, -in, -in));
     }
 }
 
