@@ -269,6 +269,8 @@ void Ordaxo::startUp() {
             break;
         }
     }
+    // 6. The frames of the test animation.
+    ct->storeAtomFrames();
 }
 
 Mode* Ordaxo::mode(Stav s) const {

@@ -1,4 +1,6 @@
 // The main window: caption, size, grid, menu, start-up and the mode machine.
+#include "quiz/ctview.h"
+#include "quiz/ovladace.h"
 #include "support/testenv.h"
 #include "window/controls/framebox.h"
 #include "window/controls/label.h"
@@ -170,6 +172,8 @@ private slots:
         w->item(Stav(from))->trigger();
         QVERIFY(w->isCurrent(Stav(from)));
         QCOMPARE(disabledModeItems(*w), 1);
+        // The moment-of-truth test opens on its picture, which blocks every entry until clicked.
+        if (Stav(from) == Stav::TestCT) QTest::mouseClick(w->ct->CT_obr, Qt::LeftButton);
         w->item(Stav(to))->trigger();
         QVERIFY(w->isCurrent(Stav(to)));
         QCOMPARE(disabledModeItems(*w), 1);
