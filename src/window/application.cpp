@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTranslator>
 
 static void initResources() { Q_INIT_RESOURCE(assets); }
 
@@ -30,6 +32,12 @@ void initApplication(QApplication& app) {
     app.setFont(f);
     // Title bars and task lists at scale 1 and 2; the installed theme icon serves larger sizes.
     app.setWindowIcon(svgIcon(QStringLiteral(":/icons/velora.svg"), {16, 32, 48, 64}));
+    // The toolkit's own dialogs and menus (font and colour choosers, a text box's menu) speak Czech too.
+    auto* qtCs = new QTranslator(&app);
+    if (qtCs->load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtCs);
+    else
+        delete qtCs;
 }
 
 }  // namespace velora

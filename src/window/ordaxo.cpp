@@ -7,6 +7,7 @@
 #include "chem/vlview.h"
 #include "quiz/ctview.h"
 #include "quiz/poziceview.h"
+#include "settings/volba.h"
 #include "window/controls/framebox.h"
 #include "window/controls/label.h"
 #include "window/controls/textbox.h"
@@ -72,6 +73,7 @@ Ordaxo::Ordaxo(Services services, QWidget* parent) : QMainWindow(parent), sv(std
     vl = new VlMode(*this);
     pozice = new PoziceMode(*this);
     ct = new CTMode(*this);
+    pripojVolby(*this);
 
     qApp->installEventFilter(this);
     startUp();

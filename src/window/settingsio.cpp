@@ -1,15 +1,79 @@
 // Reading the settings file at start-up and writing it at closing.
+#include "settings/soubor.h"
+#include "window/controls/framebox.h"
+#include "window/controls/label.h"
 #include "window/ordaxo.h"
 
 #include <QAction>
+#include <QDir>
 
 namespace velora {
 
 void Ordaxo::readSettingsFile() {
-    // No file: the group labels keep their designed captions, CAS carries the mark.
-    mnuCAS->setChecked(true);
+    const std::optional<QByteArray> bytes = soubor::nacti(QDir(sv.dir).filePath(soubor::JmenoSouboru()));
+    if (!bytes) {
+        // No file: the group labels keep their designed captions, CAS carries the mark.
+        mnuCAS->setChecked(true);
+        return;
+    }
+    for (const soubor::Ucinek& u : soubor::cti(*bytes)) {
+        using K = soubor::Klic;
+        switch (u.klic) {
+            case K::Stav:
+                strStav = u.text;
+                nast.strStav = u.text;
+                break;
+            case K::Font: nast.Font = u.text; break;
+            case K::Size: nast.Size = u.cislo; break;
+            case K::Bold: nast.Bold = u.pravda; break;
+            case K::Italic: nast.Italic = u.pravda; break;
+            case K::BgrS: nast.BgrS = Barva(u.barva); break;
+            case K::BgrA: nast.BgrA = Barva(u.barva); break;
+            case K::BgrT: nast.BgrT = Barva(u.barva); break;
+            case K::Bgr:
+                if (u.prijato) nast.Bgr = Barva(u.barva);
+                applyLook(Vzhled::WindowBackground);
+                break;
+            case K::FontColor:
+                if (u.prijato) nast.FontColor = Barva(u.barva);
+                applyLook(Vzhled::OtherText);
+                break;
+            case K::FontColorZn: nast.FontColorZn = Barva(u.barva); break;
+            case K::Log: mnuLog->setChecked(u.pravda); break;
+            case K::Skupiny: setSkupiny(u.skupiny); break;
+        }
+    }
 }
 
-void Ordaxo::writeSettingsFile() {}
+void Ordaxo::writeSettingsFile() {
+    soubor::Zaznam z;
+    z.stav = stavToSave();
+    strStav = z.stav;
+    // The face as the cells were given it: the toolkit splits a name at commas.
+    z.font = nast.Font;
+    const QFont f = Z[1]->font();
+    z.size = f.pointSizeF();
+    z.bold = f.bold();
+    z.italic = f.italic();
+    z.bgrS = qint32(nast.BgrS);
+    z.bgrA = qint32(nast.BgrA);
+    z.bgrT = qint32(nast.BgrT);
+    // What the window shows, which may be a test's answer colour.
+    z.bgr = qint32(klient->backColor());
+    z.fontColor = qint32(nast.FontColor);
+    z.fontColorZn = qint32(nast.FontColorZn);
+    z.log = mnuLog->isChecked();
+    // The last checked item in this order names the system.
+    for (auto [a, s] : {std::pair{mnuCAS, Skupiny::CAS}, std::pair{mnuIUPAC, Skupiny::IUPAC},
+                        std::pair{mnuIUPAC_old, Skupiny::IUPAC_old}})
+        if (a->isChecked()) z.skupiny = jmenoSkupin(s);
+
+    const QString path = QDir(sv.dir).filePath(soubor::JmenoSouboru());
+    const QString reason = soubor::uloz(path, soubor::zapis(z));
+    if (!reason.isEmpty())
+        sv.msgBox(QStringLiteral("Nastavení se nepodařilo uložit do souboru\n%1\n\n%2")
+                      .arg(QDir::toNativeSeparators(path), reason),
+                  MsgWarning, QString());
+}
 
 }  // namespace velora

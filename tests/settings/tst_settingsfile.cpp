@@ -1,0 +1,273 @@
+// The settings file as the window reads it at start-up and writes it at closing.
+#include "settings/soubor.h"
+#include "support/testenv.h"
+#include "window/controls/framebox.h"
+#include "window/controls/label.h"
+#include "window/controls/textbox.h"
+#include "window/nazvy.h"
+
+#include <QAction>
+#include <QDir>
+#include <QStringEncoder>
+#include <random>
+
+using namespace velora;
+
+namespace {
+
+const char* const kKlice[] = {"Stav", "Font",      "Size",        "Bold", "Italic",  "BgrS", "BgrA",
+                              "BgrT", "Bgr",       "FontColor",   "FontColorZn", "Log", "Skupiny"};
+
+QByteArray cp1250(const QString& s) {
+    QStringEncoder e("windows-1250");
+    return e.encode(s);
+}
+
+// The thirteen lines with the defaults, some values replaced; Czech truth words.
+QByteArray lines(const QList<std::pair<QString, QString>>& changes, const QString& skupiny = QString()) {
+    QList<std::pair<QString, QString>> v = {
+        {"Stav", "Nazvy"},       {"Font", "Arial"},        {"Size", "10"},          {"Bold", "Nepravda"},
+        {"Italic", "Nepravda"},  {"BgrS", "8454143"},      {"BgrA", "8421631"},     {"BgrT", "12632319"},
+        {"Bgr", "16761024"},     {"FontColor", "0"},       {"FontColorZn", "0"},    {"Log", "Nepravda"},
+        {"Skupiny", skupiny},
+    };
+    for (const auto& [k, val] : changes)
+        for (auto& e : v)
+            if (e.first == k) e.second = val;
+    QString t;
+    for (const auto& [k, val] : v) t += k + QStringLiteral(": ") + val + QStringLiteral("\r\n");
+    return cp1250(t);
+}
+
+QByteArray fileOf(test::TestEnv& env) {
+    QFile f(QDir(env.dir.path()).filePath(QStringLiteral("Ordaxo.ini")));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+}
+
+QByteArray startAndClose(test::TestEnv& env) {
+    auto w = env.makeWindow();
+    w->close();
+    return fileOf(env);
+}
+
+}  // namespace
+
+class TestSettingsFile : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale(QLocale::Czech)); }
+
+    void noFileStartsWithDefaults() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        QVERIFY(w->isCurrent(Stav::Nazvy));
+        for (int i : {1, 26, 109}) {
+            QCOMPARE(w->Z[i]->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(w->Z[i]->font().pointSizeF(), 10.0);
+            QVERIFY(!w->Z[i]->font().bold());
+            QCOMPARE(w->Z[i]->backColor(), Barva(0x0080FFFF));
+        }
+        QCOMPARE(w->klient->backColor(), Barva(0x00FFC0C0));
+        QVERIFY(w->mnuCAS->isChecked());
+        QVERIFY(!w->mnuIUPAC->isChecked() && !w->mnuIUPAC_old->isChecked());
+        QVERIFY(!w->mnuLog->isChecked());
+        // The check mark alone: the designed captions stay.
+        QCOMPARE(w->Skupina[8]->caption(), QString());
+        QCOMPARE(w->Skupina[10]->caption(), QString());
+        QCOMPARE(w->Skupina[3]->caption(), QStringLiteral("IIIB"));
+    }
+
+    void noFileWritesTheDefaults_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Czech") << "cs" << lines({}, "CAS");
+        const QByteArray en = lines({{"Bold", "False"}, {"Italic", "False"}, {"Log", "False"}}, "CAS");
+        QTest::newRow("English") << "en" << en;
+        QTest::newRow("C") << "C" << en;
+    }
+    void noFileWritesTheDefaults() {
+        QFETCH(QString, locale);
+        QFETCH(QByteArray, bytes);
+        QLocale::setDefault(QLocale(locale));
+        test::TestEnv env;
+        QCOMPARE(startAndClose(env), bytes);
+        QVERIFY(env.boxes.isEmpty());
+    }
+
+    // A file as a user might have edited it, and what closing writes back.
+    void readAndWrittenBack_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("no Skupiny line") << QByteArray("Stav: Nazvy\r\n") << lines({});
+        QTest::newRow("system not in the list") << QByteArray("Skupiny: ABC\r\n") << lines({});
+        QTest::newRow("group system IUPAC") << QByteArray("Skupiny: IUPAC\r\n") << lines({}, "IUPAC");
+        QTest::newRow("group system IUPAC_old") << QByteArray("Skupiny: IUPAC_old\r\n") << lines({}, "IUPAC_old");
+        QTest::newRow("size 5") << QByteArray("Size: 5\r\n") << lines({});
+        QTest::newRow("size 6") << QByteArray("Size: 6\r\n") << lines({{"Size", "6"}});
+        QTest::newRow("size 12") << QByteArray("Size: 12\r\n") << lines({{"Size", "12"}});
+        QTest::newRow("size 13") << QByteArray("Size: 13\r\n") << lines({});
+        QTest::newRow("size a word") << QByteArray("Size: velké\r\n") << lines({});
+        QTest::newRow("size with a fraction") << QByteArray("Size: 11,6\r\n") << lines({{"Size", "11"}});
+        QTest::newRow("BgrS 0") << QByteArray("BgrS: 0\r\n") << lines({});
+        QTest::newRow("key in other case") << QByteArray("bgrs: 255\r\nSTAV: Mr\r\n") << lines({});
+        QTest::newRow("blanks around the colon")
+            << QByteArray("BgrA   :    255   \r\nBgrT:65280\r\n") << lines({{"BgrA", "255"}, {"BgrT", "65280"}});
+        QTest::newRow("font with a colon") << QByteArray("Font: Times: New\r\n") << lines({{"Font", "Times"}});
+        QTest::newRow("two Bgr lines") << QByteArray("Bgr: 255\r\nBgr: 65280\r\n") << lines({{"Bgr", "65280"}});
+        QTest::newRow("Bgr 0 keeps the default") << QByteArray("Bgr: 0\r\n") << lines({});
+        QTest::newRow("empty FontColor") << QByteArray("FontColor: 255\r\nFontColor: \r\n") << lines({});
+        QTest::newRow("FontColor red") << QByteArray("FontColor: 255\r\n") << lines({{"FontColor", "255"}});
+        QTest::newRow("unknown Stav") << QByteArray("Stav: Periodicka\r\n") << lines({{"Stav", "Periodicka"}});
+        QTest::newRow("bold and italic") << QByteArray("Bold: True\r\nItalic: Pravda\r\n")
+                                         << lines({{"Bold", "Pravda"}, {"Italic", "Pravda"}});
+        QTest::newRow("log on") << QByteArray("Log: Pravda\r\n") << lines({{"Log", "Pravda"}});
+        QTest::newRow("log on then off") << QByteArray("Log: Pravda\r\nLog: \r\n") << lines({});
+        QTest::newRow("colour half to even") << QByteArray("BgrS: 8454142.5\r\n") << lines({{"BgrS", "8454142"}});
+        QTest::newRow("colour too big") << QByteArray("BgrS: 99999999999\r\n") << lines({});
+        QTest::newRow("line ends of another system")
+            << QByteArray("Size: 8\nBgrS: 255\n") << lines({{"Size", "8"}, {"BgrS", "255"}});
+        QTest::newRow("empty file") << QByteArray() << lines({});
+    }
+    void readAndWrittenBack() {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, written);
+        test::TestEnv env;
+        env.writeFile(QStringLiteral("Ordaxo.ini"), file);
+        QCOMPARE(startAndClose(env), written);
+    }
+
+    // Every member away from its default: applied at start, and written back byte for byte.
+    void everyMemberRoundTrip() {
+        const QByteArray file = cp1250(QStringLiteral(
+            "Stav: Eln\r\nFont: Verdana\r\nSize: 12\r\nBold: Pravda\r\nItalic: Pravda\r\nBgrS: 13158600\r\n"
+            "BgrA: 255\r\nBgrT: 65535\r\nBgr: 14745568\r\nFontColor: 8388608\r\nFontColorZn: 128\r\n"
+            "Log: Pravda\r\nSkupiny: IUPAC_old\r\n"));
+        test::TestEnv env;
+        env.writeFile(QStringLiteral("Ordaxo.ini"), file);
+        auto w = env.makeWindow();
+        QVERIFY(w->isCurrent(Stav::Eln));
+        const QFont f = w->Z[26]->font();
+        QCOMPARE(f.family(), QStringLiteral("Verdana"));
+        QCOMPARE(f.pointSizeF(), 12.0);
+        QVERIFY(f.bold() && f.italic());
+        QCOMPARE(w->Z[26]->backColor(), Barva(13158600));
+        QCOMPARE(w->Z[26]->foreColor(), Barva(128));
+        QCOMPARE(w->klient->backColor(), Barva(14745568));
+        QCOMPARE(w->Perioda[3]->foreColor(), Barva(8388608));
+        QCOMPARE(w->AboutBox->foreColor(), Barva(8388608));
+        QVERIFY(w->mnuLog->isChecked());
+        QVERIFY(w->mnuIUPAC_old->isChecked() && !w->mnuCAS->isChecked());
+        QCOMPARE(w->Skupina[3]->caption(), QStringLiteral("IIIA"));
+        QCOMPARE(w->nast.BgrA, Barva(255));
+        QCOMPARE(w->nast.BgrT, Barva(65535));
+        w->close();
+        QCOMPARE(fileOf(env), file);
+    }
+
+    void savedModeIsEntered_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("stav");
+        QTest::newRow("Nazvy") << "Nazvy" << int(Stav::Nazvy);
+        QTest::newRow("Eln") << "Eln" << int(Stav::Eln);
+        QTest::newRow("OxCisla") << "OxCisla" << int(Stav::OxCisla);
+        QTest::newRow("Mr") << "Mr" << int(Stav::Mr);
+        QTest::newRow("Vlastnosti") << "Vlastnosti" << int(Stav::Vlastnosti);
+        QTest::newRow("Test Pozice") << "Test Pozice" << int(Stav::TestPozice);
+        QTest::newRow("Test ČT in Windows-1250") << QStringLiteral("Test ČT") << int(Stav::TestCT);
+    }
+    void savedModeIsEntered() {
+        QFETCH(QString, name);
+        QFETCH(int, stav);
+        test::TestEnv env;
+        env.writeFile(QStringLiteral("Ordaxo.ini"), cp1250(QStringLiteral("Stav: ") + name + QStringLiteral("\r\n")));
+        auto w = env.makeWindow();
+        QVERIFY(w->isCurrent(Stav(stav)));
+        w->close();
+        QVERIFY(fileOf(env).startsWith(cp1250(QStringLiteral("Stav: ") + name + QStringLiteral("\r\n"))));
+    }
+
+    void unknownModeEntersNone() {
+        test::TestEnv env;
+        env.writeFile(QStringLiteral("Ordaxo.ini"), "Stav: nazvy\r\n");
+        auto w = env.makeWindow();
+        QCOMPARE(w->current(), nullptr);
+        QVERIFY(!w->mnuCAS->isChecked() && !w->mnuIUPAC->isChecked() && !w->mnuIUPAC_old->isChecked());
+        QCOMPARE(w->Skupina[8]->caption(), QString());
+        QCOMPARE(w->Skupina[1]->caption(), QStringLiteral("IA"));
+    }
+
+    void modeAtClosingIsWritten() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        w->mnuMr->trigger();
+        QVERIFY(w->isCurrent(Stav::Mr));
+        w->close();
+        QVERIFY(fileOf(env).startsWith("Stav: Mr\r\n"));
+    }
+
+    void coloursApplyWhileReading() {
+        test::TestEnv env;
+        env.writeFile(QStringLiteral("Ordaxo.ini"), "Bgr: 255\r\nFontColor: 65280\r\n");
+        auto w = env.makeWindow();
+        QCOMPARE(w->klient->backColor(), Barva(255));
+        QCOMPARE(w->Text8->backColor(), Barva(255));
+        QCOMPARE(w->Frame->backColor(), Barva(255));
+        QCOMPARE(w->nazvy->text(1)->backColor(), Barva(255));
+        for (Label* l : {w->Perioda[1], w->Skupina[18], w->Popis1, w->Popis2, w->AboutBox})
+            QCOMPARE(l->foreColor(), Barva(65280));
+    }
+
+    void garbageStillStartsAndWritesThirteenLines() {
+        std::mt19937 rng(9075);
+        for (int pokus = 0; pokus < 12; ++pokus) {
+            QByteArray b;
+            const int delka = std::uniform_int_distribution<int>(0, 3000)(rng);
+            for (int i = 0; i < delka; ++i) b.append(char(std::uniform_int_distribution<int>(0, 255)(rng)));
+            if (pokus == 0) b = QByteArray(1 << 20, '\0');
+            if (pokus == 1) b = "Font: " + QByteArray(1 << 20, 'x');
+            test::TestEnv env;
+            env.writeFile(QStringLiteral("Ordaxo.ini"), b);
+            auto w = env.makeWindow(false);
+            w->close();
+            const QList<QByteArray> radky = fileOf(env).split('\n');
+            QCOMPARE(radky.size(), 14);
+            QVERIFY(radky.last().isEmpty());
+            for (int i = 0; i < 13; ++i) {
+                QVERIFY2(radky[i].startsWith(QByteArray(kKlice[i]) + ": "), radky[i].left(40).constData());
+                QVERIFY(radky[i].endsWith('\r'));
+            }
+        }
+    }
+
+    void directoryInPlaceOfTheFile() {
+        test::TestEnv env;
+        QVERIFY(QDir(env.dir.path()).mkdir(QStringLiteral("Ordaxo.ini")));
+        auto w = env.makeWindow();
+        // Read as no file at all.
+        QVERIFY(w->mnuCAS->isChecked());
+        QVERIFY(w->isCurrent(Stav::Nazvy));
+        QVERIFY(w->close());
+        QVERIFY(!w->isVisible());
+        QCOMPARE(env.boxes.size(), 1);
+        QCOMPARE(env.boxes[0].style, int(MsgWarning));
+        QVERIFY2(env.boxes[0].text.contains(QDir::toNativeSeparators(env.dir.filePath(QStringLiteral("Ordaxo.ini")))),
+                 qPrintable(env.boxes[0].text));
+        // The reason follows the name.
+        const QStringList parts = env.boxes[0].text.split(QStringLiteral("\n\n"));
+        QCOMPARE(parts.size(), 2);
+        QVERIFY(!parts[1].trimmed().isEmpty());
+        QVERIFY(QFileInfo(env.dir.filePath(QStringLiteral("Ordaxo.ini"))).isDir());
+    }
+
+    void bgrWrittenAsTheWindowShowsIt() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        // A test's answer colour on the window at closing is what is kept.
+        w->klient->setBackColor(0x0000FF00);
+        w->close();
+        QVERIFY(fileOf(env).contains("\r\nBgr: 65280\r\n"));
+    }
+};
+
+VELORA_TEST_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"

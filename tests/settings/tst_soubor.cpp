@@ -1,0 +1,381 @@
+// The settings file's reader and writer, on bytes and on files.
+#include "settings/soubor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+#include <random>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+using namespace velora;
+using namespace velora::soubor;
+
+namespace {
+
+QByteArray cp1250(const QString& s) {
+    QStringEncoder e("windows-1250");
+    return e.encode(s);
+}
+
+QString jmeno(Klic k) {
+    static const char* const n[] = {"Stav",   "Font", "Size", "Bold",      "Italic",      "BgrS", "BgrA",
+                                    "BgrT",   "Bgr",  "FontColor", "FontColorZn", "Log", "Skupiny"};
+    return QString::fromLatin1(n[int(k)]);
+}
+
+// One effect as a short text: "Size=10.5", "Bgr!" for a colour shown again but not taken.
+QString popis(const Ucinek& u) {
+    const QString k = jmeno(u.klic);
+    switch (u.klic) {
+        case Klic::Stav:
+        case Klic::Font: return k + QLatin1Char('=') + u.text;
+        case Klic::Size: return k + QLatin1Char('=') + QString::number(u.cislo);
+        case Klic::Bold:
+        case Klic::Italic:
+        case Klic::Log: return k + QLatin1Char('=') + QString::number(int(u.pravda));
+        case Klic::Skupiny: return k + QLatin1Char('=') + jmenoSkupin(u.skupiny);
+        default: return u.prijato ? k + QLatin1Char('=') + QString::number(u.barva) : k + QLatin1Char('!');
+    }
+}
+
+QStringList popisy(const QList<Ucinek>& l) {
+    QStringList out;
+    for (const Ucinek& u : l) out << popis(u);
+    return out;
+}
+
+QByteArray cteni(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class TestSoubor : public QObject {
+    Q_OBJECT
+private slots:
+    void reader_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("effects");
+        const QString cs = QStringLiteral("cs");
+        const QString en = QStringLiteral("en");
+        auto row = [&](const char* name, const QByteArray& b, const QStringList& e, const QString& loc = QString()) {
+            QTest::newRow(name) << b << (loc.isEmpty() ? cs : loc) << e;
+        };
+        row("size 6 taken", "Size: 6", {"Size=6"});
+        row("size 12 taken", "Size: 12", {"Size=12"});
+        row("size 5 ignored", "Size: 5", {});
+        row("size 13 ignored", "Size: 13", {});
+        row("size a word ignored", "Size: deset", {});
+        row("size with a Czech comma", "Size: 10,5", {"Size=10.5"});
+        row("size with a point under Czech", "Size: 10.5", {"Size=10.5"});
+        row("size with a comma under English", "Size: 10,5", {}, en);
+        row("size empty is zero", "Size: ", {});
+        row("size infinite", "Size: inf", {});
+        row("BgrS 0 ignored", "BgrS: 0", {});
+        row("BgrS negative ignored", "BgrS: -5", {});
+        row("BgrS empty ignored", "BgrS:", {});
+        row("BgrA taken", "BgrA: 255", {"BgrA=255"});
+        row("FontColor 0 taken", "FontColor: 0", {"FontColor=0"});
+        row("FontColor empty gives black", "FontColor: ", {"FontColor=0"});
+        row("FontColor negative taken", "FontColor: -1", {"FontColor=-1"});
+        row("FontColor word shown again", "FontColor: red", {"FontColor!"});
+        row("Bgr 0 shown again", "Bgr: 0", {"Bgr!"});
+        row("two Bgr lines act in turn", "Bgr: 1\r\nBgr: 2\r\n", {"Bgr=1", "Bgr=2"});
+        row("FontColorZn 0 taken", "FontColorZn: 0", {"FontColorZn=0"});
+        row("key in other case ignored", "bgrs: 5\r\nSIZE: 8\r\nfont: Times", {});
+        row("blanks before the colon", "Size   :8", {"Size=8"});
+        row("blanks and tabs all round", "  \tSize \t:  \t 8 \t ", {"Size=8"});
+        row("font cut at a further colon", "Font: Times: New", {"Font=Times"});
+        row("font empty ignored", "Font:   ", {});
+        row("font keeps inner blanks", "Font: Times New Roman", {"Font=Times New Roman"});
+        row("stav empty ignored", "Stav: ", {});
+        row("stav unknown kept", "Stav: Periodicka", {"Stav=Periodicka"});
+        row("stav in Windows-1250", cp1250(QStringLiteral("Stav: Test ČT")), {QStringLiteral("Stav=Test ČT")});
+        row("colour half down to even", "BgrA: 2.5", {"BgrA=2"});
+        row("colour half up to even", "BgrA: 3.5", {"BgrA=4"});
+        row("colour odd half up", "BgrT: 8454142.5", {"BgrT=8454142"});
+        row("colour above half", "BgrT: 8454142.51", {"BgrT=8454143"});
+        row("colour at the top of the range", "BgrS: 2147483647", {"BgrS=2147483647"});
+        row("colour above the range", "BgrS: 2147483648", {});
+        row("colour rounding out of the range", "BgrS: 2147483647.5", {});
+        row("colour at the bottom of the range", "FontColorZn: -2147483648", {"FontColorZn=-2147483648"});
+        row("colour below the range", "FontColorZn: -2147483649", {});
+        row("bold True", "Bold: True", {"Bold=1"});
+        row("bold Pravda under English", "Bold: Pravda", {"Bold=1"}, en);
+        row("bold True under Czech", "Bold: True", {"Bold=1"});
+        row("bold False leaves it", "Bold: False\r\nItalic: Nepravda", {});
+        row("bold lower case leaves it", "Bold: true", {});
+        row("italic Pravda", "Italic: Pravda", {"Italic=1"});
+        row("log on", "Log: Pravda", {"Log=1"});
+        row("log off", "Log: Nepravda", {"Log=0"});
+        row("log False", "Log: False", {"Log=0"});
+        row("log empty is off", "Log:", {"Log=0"});
+        row("log other word ignored", "Log: ano", {});
+        row("log zero ignored", "Log: 0", {});
+        row("groups IUPAC_old", "Skupiny: IUPAC_old", {"Skupiny=IUPAC_old"});
+        row("groups CAS", "Skupiny: CAS", {"Skupiny=CAS"});
+        row("groups in other case ignored", "Skupiny: iupac", {});
+        row("groups empty ignored", "Skupiny: ", {});
+        row("line without a colon ignored", "Size 8\r\n\r\nSize: 7", {"Size=7"});
+        row("true word replaced in a face under English", "Font: Pravda Sans", {"Font=True Sans"}, en);
+        row("true word kept in a face under Czech", "Font: Pravda Sans", {"Font=Pravda Sans"});
+        row("bare LF and CR end lines", "Size: 8\nBgrS: 5\rBgrA: 6", {"Size=8", "BgrS=5", "BgrA=6"});
+        row("CR LF CR is two line ends", "Size: 8\r\n\rSize: 9", {"Size=8", "Size=9"});
+        row("NUL in a value", QByteArray("Size: 8\0\r\nBgrS: 7", 17), {"BgrS=7"});
+        row("NUL before a key", QByteArray("\0Size: 8", 8), {});
+        row("group separator rejected", "BgrS: 1,000", {}, en);
+    }
+    void reader() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, locale);
+        QFETCH(QStringList, effects);
+        QCOMPARE(popisy(cti(bytes, QLocale(locale))), effects);
+    }
+
+    void megabyteLineAndNoLineEnd() {
+        QByteArray b = "Font: " + QByteArray(1 << 20, 'x');
+        const QList<Ucinek> e = cti(b, QLocale(QLocale::Czech));
+        QCOMPARE(e.size(), 1);
+        QCOMPARE(e[0].text.size(), 1 << 20);
+        b = QByteArray(1 << 20, 'x') + "\r\nSize: 8";
+        QCOMPARE(popisy(cti(b, QLocale(QLocale::Czech))), QStringList{"Size=8"});
+    }
+
+    void writerBytes_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray tail =
+            "BgrS: 8454143\r\nBgrA: 8421631\r\nBgrT: 12632319\r\nBgr: 16761024\r\nFontColor: 0\r\nFontColorZn: 0\r\n";
+        QTest::newRow("Czech")
+            << "cs"
+            << "Stav: Nazvy\r\nFont: Arial\r\nSize: 10\r\nBold: Nepravda\r\nItalic: Nepravda\r\n" + tail +
+                   "Log: Nepravda\r\nSkupiny: CAS\r\n";
+        QTest::newRow("English")
+            << "en"
+            << "Stav: Nazvy\r\nFont: Arial\r\nSize: 10\r\nBold: False\r\nItalic: False\r\n" + tail +
+                   "Log: False\r\nSkupiny: CAS\r\n";
+        QTest::newRow("C") << "C"
+                           << "Stav: Nazvy\r\nFont: Arial\r\nSize: 10\r\nBold: False\r\nItalic: False\r\n" + tail +
+                                  "Log: False\r\nSkupiny: CAS\r\n";
+    }
+    void writerBytes() {
+        QFETCH(QString, locale);
+        QFETCH(QByteArray, bytes);
+        Zaznam z;
+        z.skupiny = QStringLiteral("CAS");
+        QCOMPARE(zapis(z, QLocale(locale)), bytes);
+    }
+
+    void writerValues() {
+        Zaznam z;
+        z.stav = QStringLiteral("Test ČT");
+        z.font = QStringLiteral("Times New Roman");
+        z.bold = true;
+        z.fontColorZn = -1;
+        z.log = true;
+        z.skupiny.clear();
+        const QByteArray b = zapis(z, QLocale(QLocale::Czech));
+        QVERIFY(b.startsWith("Stav: Test \xC8T\r\nFont: Times New Roman\r\n"));
+        QVERIFY(b.contains("\r\nBold: Pravda\r\nItalic: Nepravda\r\n"));
+        QVERIFY(b.contains("\r\nFontColorZn: -1\r\nLog: Pravda\r\n"));
+        QVERIFY(b.endsWith("\r\nSkupiny: \r\n"));
+        QCOMPARE(b.count("\r\n"), 13);
+    }
+
+    void sizeWritten_data() {
+        QTest::addColumn<double>("size");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("reported 9.75 for 10") << 9.75 << QByteArray("Size: 10\r\n");
+        QTest::newRow("reported 11.25 for 11") << 11.25 << QByteArray("Size: 11\r\n");
+        QTest::newRow("reported 8.25 for 8") << 8.25 << QByteArray("Size: 8\r\n");
+        QTest::newRow("chosen 10.5") << 10.5 << QByteArray("Size: 10\r\n");
+        QTest::newRow("10.75 reaches 11") << 10.75 << QByteArray("Size: 11\r\n");
+        QTest::newRow("whole 12") << 12.0 << QByteArray("Size: 12\r\n");
+    }
+    void sizeWritten() {
+        QFETCH(double, size);
+        QFETCH(QByteArray, line);
+        Zaznam z;
+        z.size = size;
+        QVERIFY2(zapis(z).contains("\r\n" + line), zapis(z).constData());
+    }
+
+    // Every member written and read back, for seeded random values.
+    void roundTrip() {
+        std::mt19937 rng(2026);
+        auto cislo = [&rng](qint64 lo, qint64 hi) { return std::uniform_int_distribution<qint64>(lo, hi)(rng); };
+        const QStringList stavy = {"Nazvy", "Eln", "OxCisla", "Mr", "Vlastnosti", "Test Pozice",
+                                   QStringLiteral("Test ČT"), QStringLiteral("Něco jiného")};
+        const QStringList pisma = {"Arial", "Times New Roman", "Verdana", QStringLiteral("Písmo Šťáva"), "MS Sans Serif"};
+        const QStringList skupiny = {"CAS", "IUPAC", "IUPAC_old"};
+        for (const char* loc : {"cs", "en"}) {
+            const QLocale l{QString::fromLatin1(loc)};
+            for (int n = 0; n < 200; ++n) {
+                Zaznam z;
+                z.stav = stavy[cislo(0, stavy.size() - 1)];
+                z.font = pisma[cislo(0, pisma.size() - 1)];
+                z.size = double(cislo(6, 12));
+                z.bold = cislo(0, 1);
+                z.italic = cislo(0, 1);
+                z.bgrS = qint32(cislo(1, 0x7FFFFFFF));
+                z.bgrA = qint32(cislo(1, 0xFFFFFF));
+                z.bgrT = qint32(cislo(1, 0xFFFFFF));
+                z.bgr = qint32(cislo(1, 0xFFFFFF));
+                z.fontColor = qint32(cislo(INT32_MIN, INT32_MAX));
+                z.fontColorZn = qint32(cislo(INT32_MIN, INT32_MAX));
+                z.log = cislo(0, 1);
+                z.skupiny = skupiny[cislo(0, 2)];
+
+                Zaznam r;
+                r.stav.clear();
+                r.font.clear();
+                r.size = 0;
+                r.bgrS = r.bgrA = r.bgrT = r.bgr = r.fontColor = r.fontColorZn = 0;
+                for (const Ucinek& u : cti(zapis(z, l), l)) {
+                    switch (u.klic) {
+                        case Klic::Stav: r.stav = u.text; break;
+                        case Klic::Font: r.font = u.text; break;
+                        case Klic::Size: r.size = u.cislo; break;
+                        case Klic::Bold: r.bold = u.pravda; break;
+                        case Klic::Italic: r.italic = u.pravda; break;
+                        case Klic::BgrS: r.bgrS = u.barva; break;
+                        case Klic::BgrA: r.bgrA = u.barva; break;
+                        case Klic::BgrT: r.bgrT = u.barva; break;
+                        case Klic::Bgr: r.bgr = u.barva; break;
+                        case Klic::FontColor: r.fontColor = u.barva; break;
+                        case Klic::FontColorZn: r.fontColorZn = u.barva; break;
+                        case Klic::Log: r.log = u.pravda; break;
+                        case Klic::Skupiny: r.skupiny = jmenoSkupin(u.skupiny); break;
+                    }
+                }
+                QCOMPARE(r.stav, z.stav);
+                QCOMPARE(r.font, z.font);
+                QCOMPARE(r.size, z.size);
+                QCOMPARE(r.bold, z.bold);
+                QCOMPARE(r.italic, z.italic);
+                QCOMPARE(r.bgrS, z.bgrS);
+                QCOMPARE(r.bgrA, z.bgrA);
+                QCOMPARE(r.bgrT, z.bgrT);
+                QCOMPARE(r.bgr, z.bgr);
+                QCOMPARE(r.fontColor, z.fontColor);
+                QCOMPARE(r.fontColorZn, z.fontColorZn);
+                QCOMPARE(r.log, z.log);
+                QCOMPARE(r.skupiny, z.skupiny);
+            }
+        }
+    }
+
+    // Seeded random files: whatever the bytes, every effect keeps its key's rules.
+    void fuzz() {
+        std::mt19937 rng(1250);
+        const QList<QByteArray> kusy = {"Stav", "Font", "Size", "Bold", "Italic", "BgrS", "BgrA", "BgrT", "Bgr",
+                                        "FontColor", "FontColorZn", "Log", "Skupiny", ":", ": ", " ", "\t", "\r\n",
+                                        "\n", "\r", QByteArray(1, '\0'), "Pravda", "Nepravda", "True", "False", "CAS",
+                                        "IUPAC", "IUPAC_old", "-", ".", ",", "e", "5", "6", "12", "13", "0.5", "inf",
+                                        "\xC8", "\x81", "\xFF"};
+        auto n = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        for (int pokus = 0; pokus < 2000; ++pokus) {
+            QByteArray b;
+            const int delka = n(0, 60);
+            for (int i = 0; i < delka; ++i) {
+                if (n(0, 3) == 0) {
+                    for (int j = n(1, 8); j > 0; --j) b.append(char(n(0, 255)));
+                } else {
+                    b.append(kusy[n(0, kusy.size() - 1)]);
+                }
+            }
+            const QLocale l(pokus % 2 ? QLocale::Czech : QLocale::English);
+            const QList<Ucinek> e = cti(b, l);
+            QCOMPARE(popisy(cti(b, l)), popisy(e));
+            for (const Ucinek& u : e) {
+                const QByteArray ctx = b.toHex();
+                switch (u.klic) {
+                    case Klic::Stav:
+                    case Klic::Font:
+                        QVERIFY2(!u.text.isEmpty(), ctx);
+                        QVERIFY2(!u.text.contains(QLatin1Char(':')) && !u.text.contains(QLatin1Char('\r')) &&
+                                     !u.text.contains(QLatin1Char('\n')),
+                                 ctx);
+                        for (QChar c : {u.text.front(), u.text.back()})
+                            QVERIFY2(c != QLatin1Char(' ') && c != QLatin1Char('\t'), ctx);
+                        break;
+                    case Klic::Size: QVERIFY2(u.cislo > 5 && u.cislo < 13, ctx); break;
+                    case Klic::BgrS:
+                    case Klic::BgrA:
+                    case Klic::BgrT: QVERIFY2(u.barva > 0, ctx); break;
+                    case Klic::Bgr: QVERIFY2(!u.prijato || u.barva > 0, ctx); break;
+                    case Klic::Bold:
+                    case Klic::Italic: QVERIFY2(u.pravda, ctx); break;
+                    case Klic::Skupiny: QVERIFY2(u.skupiny != Skupiny::Navrh, ctx); break;
+                    default: break;
+                }
+            }
+        }
+    }
+
+    void readsOnlyRegularFiles() {
+        QTemporaryDir d;
+        const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
+        QVERIFY(!nacti(p).has_value());
+        QVERIFY(QDir(d.path()).mkdir(QStringLiteral("Ordaxo.ini")));
+        QVERIFY(!nacti(p).has_value());
+        QVERIFY(QDir(d.path()).rmdir(QStringLiteral("Ordaxo.ini")));
+#ifdef Q_OS_UNIX
+        // A pipe would block the start until something wrote to it.
+        QVERIFY(::mkfifo(QFile::encodeName(p).constData(), 0600) == 0);
+        QVERIFY(!nacti(p).has_value());
+        QVERIFY(QFile::remove(p));
+#endif
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Size: 8\r\n");
+        f.close();
+        QCOMPARE(nacti(p).value(), QByteArray("Size: 8\r\n"));
+    }
+
+    void readingStopsAtTheLimit() {
+        QTemporaryDir d;
+        const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(MaxDelka + 4096));
+        f.close();
+        QCOMPARE(nacti(p).value().size(), MaxDelka);
+    }
+
+    void saveReplacesTheFileWhole() {
+        QTemporaryDir d;
+        const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(5000, 'x'));
+        f.close();
+        QCOMPARE(uloz(p, "Size: 8\r\n"), QString());
+        QCOMPARE(cteni(p), QByteArray("Size: 8\r\n"));
+        QCOMPARE(QDir(d.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"Ordaxo.ini"});
+    }
+
+    void saveFailureNamesTheReason() {
+        QTemporaryDir d;
+        const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
+        QVERIFY(QDir(d.path()).mkdir(QStringLiteral("Ordaxo.ini")));
+        const QString reason = uloz(p, "Size: 8\r\n");
+        QVERIFY(!reason.isEmpty());
+        QVERIFY(QFileInfo(p).isDir());
+        // No temporary file is left behind.
+        QCOMPARE(QDir(d.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"Ordaxo.ini"});
+        QVERIFY(!uloz(d.filePath(QStringLiteral("missing/Ordaxo.ini")), "x").isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSoubor)
+#include "tst_soubor.moc"
