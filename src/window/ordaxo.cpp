@@ -256,9 +256,15 @@ void Ordaxo::startUp() {
     nast = Nastaveni{};
     strStav = nast.strStav;
     mnuLog->setChecked(false);
+    otherTextShown_ = false;
     readSettingsFile();
+    const bool otherTextFromFile = otherTextShown_;
+    const Barva clipboardText = Text8->foreColor();
     // 3. The record on the controls; the cells' names kept for later.
     applyAllLooks();
+    // Start-up itself recolours only some of the other-text labels: the
+    // clipboard text keeps its own colour unless the file named one.
+    if (!otherTextFromFile) Text8->setForeColor(clipboardText);
     for (int i = 1; i <= PocetPrvku; ++i) strNazvy[i] = Z[i]->toolTip();
     // 4. No question waits.
     T = 0;
@@ -421,6 +427,7 @@ void Ordaxo::applyLook(Vzhled part) {
             Frame->setBackColor(nast.Bgr);
             break;
         case Vzhled::OtherText:
+            otherTextShown_ = true;
             for (int p = 1; p <= 7; ++p) Perioda[p]->setForeColor(nast.FontColor);
             for (int g = 1; g <= 18; ++g) Skupina[g]->setForeColor(nast.FontColor);
             for (Label* l : {AboutBox, static_cast<Label*>(Frame), Popis1, Popis2}) l->setForeColor(nast.FontColor);

@@ -185,7 +185,7 @@ private:
     bool hoverGate() const;
 
     bool centred_ = false;
-    bool strFindActive_ = false;
+    bool otherTextShown_ = false;
     QString strBuff;  // keyboard find
     friend class NazvyMode;
 };

@@ -163,6 +163,22 @@ private slots:
         QVERIFY(w->Text8->text().isEmpty());
     }
 
+    void clipboardTextColour_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<quint32>("colour");
+        QTest::newRow("no file: as designed") << QByteArray() << quint32(0x003333AA);
+        QTest::newRow("file without the colour") << QByteArray("Stav: Nazvy\r\n") << quint32(0x003333AA);
+        QTest::newRow("file naming the other-text colour") << QByteArray("FontColor: 255\r\n") << quint32(255);
+    }
+    void clipboardTextColour() {
+        QFETCH(QByteArray, file);
+        QFETCH(quint32, colour);
+        test::TestEnv env;
+        if (!file.isEmpty()) env.writeFile(QStringLiteral("Ordaxo.ini"), file);
+        auto w = env.makeWindow(false);
+        QCOMPARE(w->Text8->foreColor(), Barva(colour));
+    }
+
     void reenteringShowsLastElement() {
         test::TestEnv env;
         auto w = env.makeWindow();
