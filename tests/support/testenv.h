@@ -96,7 +96,7 @@ inline void hover(QWidget* wd, QPoint at = QPoint(-1, -1)) {
 // the locale pinned to Czech unless the test changes it.
 #define VELORA_TEST_MAIN(TestClass)                      \
     int main(int argc, char** argv) {                    \
-        qputenv("QT_QPA_PLATFORM", "offscreen");         \
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
         QApplication app(argc, argv);                    \
         velora::initApplication(app);                    \
         QLocale::setDefault(QLocale(QLocale::Czech));    \

@@ -4,6 +4,7 @@
 #include "support/testenv.h"
 #include "window/controls/framebox.h"
 #include "window/controls/label.h"
+#include "settings/volba.h"
 
 #include <QAction>
 #include <QMenu>
@@ -35,6 +36,13 @@ private slots:
         QTest::newRow("seed 1") << quint64(1) << 1500;
         QTest::newRow("seed 2") << quint64(2) << 1500;
         QTest::newRow("seed 2026") << quint64(2026) << 1500;
+        // Another walk on demand: VELORA_WALK_SEED=n [VELORA_WALK_STEPS=m].
+        bool ok = false;
+        const quint64 seed = qEnvironmentVariable("VELORA_WALK_SEED").toULongLong(&ok);
+        if (ok) {
+            const int steps = qEnvironmentVariableIntValue("VELORA_WALK_STEPS");
+            QTest::newRow("seed from the environment") << seed << (steps > 0 ? steps : 20000);
+        }
     }
     void walk() {
         QFETCH(quint64, seed);
@@ -45,21 +53,49 @@ private slots:
         std::mt19937_64 rnd(seed * 7919 + 1);
         auto pick = [&](int n) { return int(rnd() % quint64(n)); };
 
-        QList<QAction*> others = {w->mnuLog, w->mnuLogClear, w->mnuIUPAC, w->mnuIUPAC_old, w->mnuCAS};
+        // The choosers answer at random: a font or a colour, or a cancel.
+        Volba* volba = w->findChild<Volba*>();
+        QVERIFY(volba);
+        volba->setFontChooser([&](const QFont& f) -> std::optional<QFont> {
+            if (pick(3) == 0) return std::nullopt;
+            QFont g(pick(2) ? QStringLiteral("Arial") : QStringLiteral("DejaVu Serif"));
+            g.setPointSize(6 + pick(7));
+            g.setBold(pick(2));
+            g.setItalic(pick(2));
+            (void)f;
+            return g;
+        });
+        volba->setColorChooser([&](const QColor&, const std::array<Barva, 16>& custom) -> std::optional<QColor> {
+            if (pick(3) == 0) return std::nullopt;
+            // Colours of the custom set are likely to equal a colour in use, which is the hard case.
+            return pick(2) ? qbarva(custom[std::size_t(pick(16))]) : QColor(pick(256), pick(256), pick(256));
+        });
+        // A modal window (the About window) is closed as soon as it opens.
+        auto closeModal = [] {
+            QTimer::singleShot(0, [] {
+                if (QWidget* m = QApplication::activeModalWidget()) m->close();
+            });
+        };
+        QList<QAction*> others = {w->mnuLog,      w->mnuLogClear,   w->mnuIUPAC,     w->mnuIUPAC_old,
+                                  w->mnuCAS,      w->mnuPismo,      w->mnuBarvyBgr,  w->mnuBarvyClick,
+                                  w->mnuBarvyTemp, w->mnuBarvy,     w->mnuBarvaZn,   w->mnuBarvaP,
+                                  w->mnuAutor};
         for (int step = 0; step < steps; ++step) {
             QList<QWidget*> visible;
             for (QWidget* c : w->klient->findChildren<QWidget*>())
-                if (c->isVisible() && c != w->AboutBox && c->width() > 0 && c->height() > 0) visible << c;
+                if (c->isVisible() && c->width() > 0 && c->height() > 0) visible << c;
             const int action = pick(100);
             QString what;
             if (action < 35 && !visible.isEmpty()) {
                 QWidget* c = visible[pick(int(visible.size()))];
                 const QPoint at(pick(c->width()), pick(c->height()));
                 what = QStringLiteral("click %1").arg(c->objectName());
+                if (c == w->AboutBox) closeModal();
                 QTest::mouseClick(c, Qt::LeftButton, {}, at);
             } else if (action < 40 && !visible.isEmpty()) {
                 QWidget* c = visible[pick(int(visible.size()))];
                 what = QStringLiteral("double click %1").arg(c->objectName());
+                if (c == w->AboutBox) closeModal();
                 QTest::mouseClick(c, Qt::LeftButton);
                 QTest::mouseDClick(c, Qt::LeftButton);
             } else if (action < 60 && !visible.isEmpty()) {
@@ -81,7 +117,11 @@ private slots:
             } else if (action < 98) {
                 QAction* a = others[pick(int(others.size()))];
                 what = QStringLiteral("menu %1").arg(a->text());
-                a->trigger();
+                // Only what a user can reach: an enabled item in an enabled menu.
+                const bool reachable = a->isEnabled() && (!w->mnuBarvy0->actions().contains(a) ||
+                                                          w->mnuBarvy0->menuAction()->isEnabled());
+                if (a == w->mnuAutor) closeModal();
+                if (reachable) a->trigger();
             } else {
                 what = QStringLiteral("wait");
                 QTest::qWait(5);
