@@ -54,10 +54,6 @@ CTMode::CTMode(Ordaxo& win) : Mode(win, Stav::TestCT), hra_(win.sv.random) {
         auto* p = new VstupniPole(k);
         p->setObjectName(QString::fromUtf8(name));
         p->setPlaceTw(left, 300, width, 390);
-        QFont f(QStringLiteral("Arial"));
-        f.setPointSizeF(11.25);
-        f.setBold(true);
-        p->setFont(f);
         p->setToolTip(QString::fromUtf8(tip));
         p->setAccessibleName(QString::fromUtf8(tip).trimmed());
         p->hide();
@@ -97,9 +93,19 @@ CTMode::CTMode(Ordaxo& win) : Mode(win, Stav::TestCT), hra_(win.sv.random) {
 }
 
 void CTMode::storeAtomFrames() {
-    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
-    for (int f = 0; f < 7; ++f)
-        w.AtomObr[std::size_t(f)] = svgPixmap(QStringLiteral(":/quiz/atom%1.svg").arg(f), kAtomSize, dpr);
+    // Nothing shows the frames before the first win, so they are drawn then,
+    // which keeps the work off the start-up path.
+    framesPending_ = true;
+}
+
+const QPixmap& CTMode::atomFrame(int f) {
+    if (framesPending_) {
+        framesPending_ = false;
+        const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+        for (int k = 0; k < 7; ++k)
+            w.AtomObr[std::size_t(k)] = svgPixmap(QStringLiteral(":/quiz/atom%1.svg").arg(k), kAtomSize, dpr);
+    }
+    return w.AtomObr[std::size_t(f)];
 }
 
 bool CTMode::indicatorVisible() const { return !CT_Ar->isHidden(); }
@@ -163,6 +169,15 @@ void CTMode::beforeLeave() {
 }
 
 void CTMode::enterOwn() {
+    if (!boxFontsSet_) {
+        // Set on first entry: loading this font for hidden boxes would slow every start.
+        boxFontsSet_ = true;
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSizeF(11.25);
+        f.setBold(true);
+        CT_nazev->setFont(f);
+        CT_znacka->setFont(f);
+    }
     CT_Ar->setBackColor(w.nast.BgrS);
     CT_Ar->setForeColor(w.nast.FontColorZn);
     CT_err->setForeColor(w.nast.FontColorZn);
@@ -268,7 +283,7 @@ void CTMode::cellClick(int i) {
 void CTMode::timerTick() {
     if (!isCurrent()) return;
     w.nFaze = (w.nFaze >= 1 && w.nFaze <= 7) ? w.nFaze - 1 : 6;
-    CT_obr->setSnimek(w.AtomObr[std::size_t(w.nFaze)], kAtomLeft, kAtomTop);
+    CT_obr->setSnimek(atomFrame(w.nFaze), kAtomLeft, kAtomTop);
 }
 
 void CTMode::konec() {

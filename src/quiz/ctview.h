@@ -33,6 +33,8 @@ public:
     void CT_znacka_LostFocus();
     // Stores the animation frames in the window's AtomObr.
     void storeAtomFrames();
+    // Frame f of the win animation, drawn on first use.
+    const QPixmap& atomFrame(int f);
 
     const CTHra& engine() const { return hra_; }
 
@@ -49,6 +51,8 @@ protected:
     void enterOwn() override;
 
 private:
+    bool framesPending_ = false;
+    bool boxFontsSet_ = false;
     void setErr(const QString& text);
     void paintBoard();
     void showCounts();
