@@ -31,7 +31,8 @@ unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 
 cd "$work"
-"$velora" >"$work/velora.log" 2>&1 &
+# Czech regional settings: the mass is copied with a decimal comma.
+LANG=cs_CZ.UTF-8 LC_ALL= "$velora" >"$work/velora.log" 2>&1 &
 app_pid=$!
 
 wid=""
@@ -57,6 +58,11 @@ xdotool mousemove --window "$wid" 180 $((menu + 64)) click 1
 sleep 0.5
 copied=$(xclip -o -selection clipboard 2>/dev/null || true)
 [ "$copied" = "Iron" ] || fail "clipboard holds '$copied', expected 'Iron'"
+# The mass box (4555, 720 twips).
+xdotool mousemove --window "$wid" 340 $((menu + 54)) click 1
+sleep 0.5
+copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+[ "$copied" = "55,845" ] || fail "clipboard holds '$copied', expected '55,845'"
 
 "$wmclose" "$wid"
 for _ in $(seq 1 50); do
