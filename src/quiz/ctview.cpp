@@ -92,13 +92,9 @@ CTMode::CTMode(Ordaxo& win) : Mode(win, Stav::TestCT), hra_(win.sv.random) {
     connect(CT_stop, &Label::clicked, this, &CTMode::CT_obr_Click);
 }
 
-void CTMode::storeAtomFrames() {
+const QPixmap& CTMode::atomFrame(int f) {
     // Nothing shows the frames before the first win, so they are drawn then,
     // which keeps the work off the start-up path.
-    framesPending_ = true;
-}
-
-const QPixmap& CTMode::atomFrame(int f) {
     if (framesPending_) {
         framesPending_ = false;
         const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
@@ -109,6 +105,11 @@ const QPixmap& CTMode::atomFrame(int f) {
 }
 
 bool CTMode::indicatorVisible() const { return !CT_Ar->isHidden(); }
+
+PoziceMode& CTMode::pozice() const {
+    // The series and the count are those of the position test's boxes.
+    return *static_cast<PoziceMode*>(w.ensureMode(Stav::TestPozice));
+}
 
 bool CTMode::pictureVisible() const { return CT_obr && !CT_obr->isHidden(); }
 
@@ -188,8 +189,8 @@ void CTMode::enterOwn() {
     w.Spatne->show();
     // The series as the position test's check boxes say; this checks its count too.
     for (Serie s : {Serie::Lanthanoidy, Serie::Aktinoidy}) {
-        w.pozice->overPocet();
-        hra_.deska().natriSerii(s, w.pozice->zahrnuta(s));
+        pozice().overPocet();
+        hra_.deska().natriSerii(s, pozice().zahrnuta(s));
     }
     paintBoard();
     nextQuestion();
@@ -232,7 +233,7 @@ void CTMode::CT_znacka_LostFocus() { CT_znacka->setText(CTHra::znackaPriOdchodu(
 void CTMode::endGame(Barva windowColor) {
     w.klient->setBackColor(windowColor);
     CT_err->setBackColor(windowColor);
-    for (Serie s : {Serie::Lanthanoidy, Serie::Aktinoidy}) hra_.deska().natriSerii(s, w.pozice->zahrnuta(s));
+    for (Serie s : {Serie::Lanthanoidy, Serie::Aktinoidy}) hra_.deska().natriSerii(s, pozice().zahrnuta(s));
     CT_obr->show();
     CT_obr->raise();
     CT_nazev->hide();

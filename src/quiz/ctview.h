@@ -10,6 +10,7 @@
 namespace velora {
 
 class Label;
+class PoziceMode;
 class Televize;
 class VstupniPole;
 class ZpravaLabel;
@@ -31,8 +32,6 @@ public:
     void CT_obr_Click();
     // LostFocus of CT_znacka: the letter case of the symbol.
     void CT_znacka_LostFocus();
-    // Stores the animation frames in the window's AtomObr.
-    void storeAtomFrames();
     // Frame f of the win animation, drawn on first use.
     const QPixmap& atomFrame(int f);
 
@@ -51,7 +50,8 @@ protected:
     void enterOwn() override;
 
 private:
-    bool framesPending_ = false;
+    PoziceMode& pozice() const;
+    bool framesPending_ = true;
     bool boxFontsSet_ = false;
     void setErr(const QString& text);
     void paintBoard();

@@ -93,7 +93,6 @@ PoziceMode::PoziceMode(Ordaxo& win) : Mode(win, Stav::TestPozice), test_(win.sv.
     w.Spatne->setBackColor(kCervena);
     w.Spatne->setAccessibleDescription(QStringLiteral("špatné odpovědi"));
 
-    connect(w.mnuLogClear, &QAction::triggered, this, &PoziceMode::mnuLogClear_Click);
 }
 
 bool PoziceMode::indicatorVisible() const { return !TestP->isHidden(); }

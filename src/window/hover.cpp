@@ -54,7 +54,7 @@ void Ordaxo::PolickaClear() {
     if (!isCurrent(Stav::Vlastnosti)) CT_Timer->stop();
     for (int i = 1; i <= PocetPrvku; ++i)
         if (Z[i]->backColor() == nast.BgrT) Z[i]->setBackColor(nast.BgrS);
-    if (isCurrent(Stav::Nazvy) || isCurrent(Stav::Mr)) mr->clearLitButtons();
+    if (mr && (isCurrent(Stav::Nazvy) || isCurrent(Stav::Mr))) mr->clearLitButtons();
 }
 
 void Ordaxo::hoverPerioda(int p) {

@@ -78,7 +78,7 @@ void Ordaxo::Form_KeyUp(int key, Qt::KeyboardModifiers mods) {
         // With nothing looked up yet, any key shows ruthenium.
         if (ProtonC == 0) ZClick(44);
     }
-    mr->keyUp(key, mods);
+    if (mr) mr->keyUp(key, mods);
 }
 
 }  // namespace velora

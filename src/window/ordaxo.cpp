@@ -66,13 +66,9 @@ Ordaxo::Ordaxo(Services services, QWidget* parent) : QMainWindow(parent), sv(std
     buildMenu();
     buildControls();
 
+    // The names mode owns the value boxes that start-up colours and the
+    // panel's click; the other modes build their controls on first entry.
     nazvy = new NazvyMode(*this);
-    eln = new ElnMode(*this);
-    ox = new OxMode(*this);
-    mr = new MrMode(*this);
-    vl = new VlMode(*this);
-    pozice = new PoziceMode(*this);
-    ct = new CTMode(*this);
     pripojVolby(*this);
 
     qApp->installEventFilter(this);
@@ -111,17 +107,20 @@ void Ordaxo::buildMenu() {
     for (QAction* a : {mnuIUPAC, mnuIUPAC_old, mnuCAS}) a->setCheckable(true);
     mnuAutor = bar->addAction(QStringLiteral("O &autorovi"));
 
-    connect(mnuNazvy, &QAction::triggered, this, [this] { mode(Stav::Nazvy)->enter(); });
-    connect(mnuEln, &QAction::triggered, this, [this] { mode(Stav::Eln)->enter(); });
-    connect(mnuOx, &QAction::triggered, this, [this] { mode(Stav::OxCisla)->enter(); });
-    connect(mnuMr, &QAction::triggered, this, [this] { mode(Stav::Mr)->enter(); });
-    connect(mnuVl, &QAction::triggered, this, [this] { mode(Stav::Vlastnosti)->enter(); });
-    connect(mnuPoz, &QAction::triggered, this, [this] { mode(Stav::TestPozice)->enter(); });
-    connect(mnuCT, &QAction::triggered, this, [this] { mode(Stav::TestCT)->enter(); });
+    connect(mnuNazvy, &QAction::triggered, this, [this] { ensureMode(Stav::Nazvy)->enter(); });
+    connect(mnuEln, &QAction::triggered, this, [this] { ensureMode(Stav::Eln)->enter(); });
+    connect(mnuOx, &QAction::triggered, this, [this] { ensureMode(Stav::OxCisla)->enter(); });
+    connect(mnuMr, &QAction::triggered, this, [this] { ensureMode(Stav::Mr)->enter(); });
+    connect(mnuVl, &QAction::triggered, this, [this] { ensureMode(Stav::Vlastnosti)->enter(); });
+    connect(mnuPoz, &QAction::triggered, this, [this] { ensureMode(Stav::TestPozice)->enter(); });
+    connect(mnuCT, &QAction::triggered, this, [this] { ensureMode(Stav::TestCT)->enter(); });
     connect(mnuCAS, &QAction::triggered, this, [this] { setSkupiny(Skupiny::CAS); });
     connect(mnuIUPAC, &QAction::triggered, this, [this] { setSkupiny(Skupiny::IUPAC); });
     connect(mnuIUPAC_old, &QAction::triggered, this, [this] { setSkupiny(Skupiny::IUPAC_old); });
     connect(mnuAutor, &QAction::triggered, this, &Ordaxo::openAbout);
+    connect(mnuLogClear, &QAction::triggered, this, [this] {
+        static_cast<PoziceMode*>(ensureMode(Stav::TestPozice))->mnuLogClear_Click();
+    });
 }
 
 void Ordaxo::buildControls() {
@@ -277,8 +276,7 @@ void Ordaxo::startUp() {
             break;
         }
     }
-    // 6. The frames of the test animation.
-    ct->storeAtomFrames();
+    // 6. The frames of the test animation: the test draws them on first use.
 }
 
 Mode* Ordaxo::mode(Stav s) const {
@@ -316,6 +314,25 @@ Mode* Ordaxo::current() const {
     for (int s = 0; s < PocetStavu; ++s)
         if (isCurrent(Stav(s))) return mode(Stav(s));
     return nullptr;
+}
+
+Mode* Ordaxo::ensureMode(Stav s) {
+    if (Mode* m = mode(s)) return m;
+    Mode* m = nullptr;
+    switch (s) {
+        case Stav::Nazvy: m = nazvy = new NazvyMode(*this); break;
+        case Stav::Eln: m = eln = new ElnMode(*this); break;
+        case Stav::OxCisla: m = ox = new OxMode(*this); break;
+        case Stav::Mr: m = mr = new MrMode(*this); break;
+        case Stav::Vlastnosti: m = vl = new VlMode(*this); break;
+        case Stav::TestPozice: m = pozice = new PoziceMode(*this); break;
+        case Stav::TestCT: m = ct = new CTMode(*this); break;
+    }
+    // New controls take the settings as they stand now.
+    for (Vzhled v : {Vzhled::WindowBackground, Vzhled::CellFont, Vzhled::CellBackground, Vzhled::SymbolText,
+                     Vzhled::OtherText})
+        m->applyLook(v);
+    return m;
 }
 
 bool Ordaxo::ctPictureVisible() const { return ct && ct->pictureVisible(); }
@@ -366,7 +383,7 @@ void Ordaxo::ZClick(int i) {
     E = p.E;
     ProtonC = p.ProtonC;
     Konfigurace = p.Konfigurace;
-    mr->clearKey();
+    if (mr) mr->clearKey();
     if (Mode* m = current()) m->cellClick(i);
 }
 

@@ -112,7 +112,10 @@ public:
     PoziceMode* pozice = nullptr;
     CTMode* ct = nullptr;
 
+    // The mode's object, or nullptr while the mode was never entered.
     Mode* mode(Stav s) const;
+    // The mode's object, built with its controls on first use.
+    Mode* ensureMode(Stav s);
     QAction* item(Stav s) const;
     // The mode whose item is disabled, or nullptr.
     Mode* current() const;

@@ -42,7 +42,7 @@ struct Fixture {
         w = env.makeWindow();
         w->activateWindow();
         (void)QTest::qWaitForWindowActive(w.get());
-        c = w->ct;
+        c = static_cast<CTMode*>(w->ensureMode(Stav::TestCT));
         w->mnuCT->trigger();
         if (start) QTest::mouseClick(c->CT_obr, Qt::LeftButton);
     }

@@ -33,7 +33,7 @@ struct Fixture {
         w = env.makeWindow();
         w->activateWindow();
         (void)QTest::qWaitForWindowActive(w.get());
-        p = w->pozice;
+        p = static_cast<PoziceMode*>(w->ensureMode(Stav::TestPozice));
         if (enter) w->mnuPoz->trigger();
     }
     void click(int z) { QTest::mouseClick(w->Z[z], Qt::LeftButton); }

@@ -143,7 +143,9 @@ private slots:
         w.mnuBarvyBgr->trigger();
         QCOMPARE(w.nast.BgrS, rgb(10, 20, 30));
         for (int i = 1; i <= PocetPrvku; ++i) QCOMPARE(w.Z[i]->backColor(), rgb(10, 20, 30));
-        for (int n = 0; n <= 14; ++n) QCOMPARE(w.mr->zn(n)->backColor(), rgb(10, 20, 30));
+        // The Mr buttons, built on first use, take the colour as it stands.
+        auto* mr = static_cast<MrMode*>(w.ensureMode(Stav::Mr));
+        for (int n = 0; n <= 14; ++n) QCOMPARE(mr->zn(n)->backColor(), rgb(10, 20, 30));
     }
 
     void selectedAndLitColoursShowNextTime() {

@@ -140,6 +140,11 @@ private:
         QVERIFY2(disabled <= 1, where.constData());
         for (Stav s : kModes) {
             Mode* m = w.mode(s);
+            if (!m) {
+                // Never entered: its item must be enabled.
+                QVERIFY2(w.item(s)->isEnabled(), where.constData());
+                continue;
+            }
             if (s == Stav::TestCT) {
                 // The question label shows only while a question can be answered.
                 QVERIFY2(!m->indicatorVisible() || m->isCurrent(), where.constData());
