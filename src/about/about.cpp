@@ -160,6 +160,7 @@ dlgAbout::dlgAbout(Services services, QWidget* parent) : QDialog(parent), sv(std
     for (int k = 0; k < 7; ++k) {
         QLabel* a = popisek(Frame, 3480, 300, 495, 435);
         a->setObjectName(QStringLiteral("Atom%1").arg(k + 1));
+        a->setAccessibleName(QStringLiteral("Animace atomu"));
         a->setPixmap(QPixmap(QStringLiteral(":/about/atom%1.png").arg(k + 1)));
         a->hide();
         Atom[k] = a;

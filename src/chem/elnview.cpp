@@ -39,6 +39,16 @@ constexpr KonfigMisto kKonfig[PocetKonfig + 1] = {
 
 constexpr int SirkaKonf = 255;
 
+// What a box of the strip holds, in words; a subshell name speaks for itself.
+QString popisPole(const KonfStitek& s) {
+    if (s.druh != KonfDruh::Box) return QString();
+    switch (s.sipek()) {
+        case 0: return QStringLiteral("prázdný orbital");
+        case 1: return QStringLiteral("orbital s jedním elektronem");
+        default: return QStringLiteral("orbital se dvěma elektrony");
+    }
+}
+
 Label* popisek(QWidget* parent, const QString& name) {
     auto* l = new Label(parent);
     l->setObjectName(name);
@@ -68,7 +78,7 @@ ElnMode::ElnMode(Ordaxo& win) : Mode(win, Stav::Eln) {
     Pr->setPlaceTw(1500, 950, 250, 180);
     Pr->setAlignment(Qt::AlignRight);
     Pr->setFontSpec(QStringLiteral("Arial"), 6.75, true);
-    Pr->setAccessibleDescription(QStringLiteral("Protonové číslo"));
+    Pr->setAccessibleName(QStringLiteral("Protonové číslo"));
 
     NazevCfg = popisek(k, QStringLiteral("NazevCfg"));
     NazevCfg->setPlaceTw(1750, 870, 1395, 255);
@@ -163,6 +173,8 @@ void ElnMode::showLayout(const KonfRozvrh& r) {
         }
         l->setFontSpec(face, s.size, s.bold);
         l->setCaption(s.caption);
+        l->setAccessibleName(s.druh == KonfDruh::Box ? QStringLiteral("orbital") : QString());
+        l->setAccessibleDescription(popisPole(s));
         l->setBorder(s.border);
         l->setTransparent(!s.opaque);
         l->setAlignment(s.align);

@@ -73,8 +73,9 @@ MrMode::MrMode(Ordaxo& win) : Mode(win, Stav::Mr) {
         b->setFont(n <= 10 ? velke : male);
         b->setBackColor(0x00FFC0C0);
         b->setCursor(ruka);
-        // The keyboard belongs to the formula keys; no button takes the focus.
-        b->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches the buttons and Enter presses them; Space stays the
+        // formula's own key.
+        b->setSpaceActivates(false);
         b->installEventFilter(this);
         b->hide();
         connect(b, &Button::clicked, this, [this, n] { ZnClick(n); });
@@ -94,7 +95,7 @@ MrMode::MrMode(Ordaxo& win) : Mode(win, Stav::Mr) {
     MrCl->setAccessibleName(QStringLiteral("Vymazat vzorec"));
     MrCl->setFont(velke);
     MrCl->setBackColor(BgrMrCl);
-    MrCl->setFocusPolicy(Qt::NoFocus);
+    MrCl->setSpaceActivates(false);
     MrCl->hide();
     connect(MrCl, &Button::clicked, this, &MrMode::MrClClick);
     connect(MrCl, &Button::mouseMoved, &w, &Ordaxo::hoverBackground);
@@ -107,6 +108,7 @@ MrMode::MrMode(Ordaxo& win) : Mode(win, Stav::Mr) {
     Vzorec->setForeColor(0x00000000);
     Vzorec->setFontSpec(QStringLiteral("Arial"), 9.75, true);
     Vzorec->setCursor(Qt::ArrowCursor);
+    Vzorec->setAccessibleName(QStringLiteral("Vzorec"));
     Vzorec->hide();
     connect(Vzorec, &Label::mouseMoved, &w, &Ordaxo::hoverBackground);
 }

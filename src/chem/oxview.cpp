@@ -39,6 +39,7 @@ OxMode::OxMode(Ordaxo& win) : Mode(win, Stav::OxCisla) {
     lblOx->setFontSpec(QStringLiteral("Arial"), 9.75, true);
     lblOx->setToolTip(QStringLiteral(" v závorce neběžná oxidační čísla "));
     lblOx->setCursor(Qt::ArrowCursor);
+    lblOx->setAccessibleName(QStringLiteral("Oxidační čísla prvku"));
     lblOx->hide();
     connect(lblOx, &Label::mouseMoved, &w, &Ordaxo::hoverBackground);
 }

@@ -80,7 +80,12 @@ VlMode::VlMode(Ordaxo& win) : Mode(win, Stav::Vlastnosti), cellCursor_(w.Z[1]->c
             l->setCursor(Qt::ArrowCursor);
         l->setObjectName(QStringLiteral("lblVl%1").arg(i));
         l->hide();
-        connect(l, &Label::clicked, this, [this, i] { lblVlClick(i); });
+        // Only the discovery classes react; the keyboard reaches them with Tab.
+        if (i >= Do1800) {
+            l->setTabStop(true);
+            l->setAccessibleDescription(QStringLiteral("zvýrazní prvky objevené v tomto období"));
+            connect(l, &Label::clicked, this, [this, i] { lblVlClick(i); });
+        }
         connect(l, &Label::mouseMoved, &w, &Ordaxo::hoverBackground);
         lbl_[i] = l;
     }

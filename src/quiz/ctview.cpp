@@ -48,6 +48,7 @@ CTMode::CTMode(Ordaxo& win) : Mode(win, Stav::TestCT), hra_(win.sv.random) {
     CT_Ar->setTransparent(true);
     CT_Ar->setFontSpec(QStringLiteral("Arial"), 11.25, true);
     CT_Ar->setToolTip(QStringLiteral(" atomová relativní hmotnost (IUPAC 2001) "));
+    CT_Ar->setAccessibleName(QStringLiteral("Atomová relativní hmotnost hledaného prvku"));
     CT_Ar->hide();
 
     auto pole = [k](const char* name, int left, int width, const char* tip) {
@@ -66,6 +67,7 @@ CTMode::CTMode(Ordaxo& win) : Mode(win, Stav::TestCT), hra_(win.sv.random) {
 
     CT_err = new ZpravaLabel(k);
     CT_err->setObjectName(QStringLiteral("CT_err"));
+    CT_err->setAccessibleName(QStringLiteral("Hlášení"));
     CT_err->setPlaceTw(3105, 795, 2805, 630);
     CT_err->setFontSpec(QStringLiteral("Verdana"), 8.25, false);
     CT_err->hide();

@@ -37,6 +37,7 @@ PoziceMode::PoziceMode(Ordaxo& win) : Mode(win, Stav::TestPozice), test_(win.sv.
     TestP->setBorder(true);
     TestP->setAlignment(Qt::AlignHCenter);
     TestP->setFontSpec(QStringLiteral("Arial"), 14.25, false);
+    TestP->setAccessibleName(QStringLiteral("Hledaný prvek"));
     TestP->setAccessibleDescription(QStringLiteral("Značka prvku, který máte najít v tabulce"));
     TestP->hide();
 
@@ -60,6 +61,7 @@ PoziceMode::PoziceMode(Ordaxo& win) : Mode(win, Stav::TestPozice), test_(win.sv.
 
     chbLant = new ZaskrtavaciPole(QStringLiteral("včetně Lanthanoidů "), k);
     chbLant->setObjectName(QStringLiteral("chbLant"));
+    chbLant->setAccessibleName(QStringLiteral("včetně Lanthanoidů"));
     chbLant->setPlaceTw(3480, 550, 1800, 300);
     chbLant->hide();
     chbAct = new ZaskrtavaciPole(QStringLiteral("včetně Aktinoidů"), k);
@@ -89,8 +91,10 @@ PoziceMode::PoziceMode(Ordaxo& win) : Mode(win, Stav::TestPozice), test_(win.sv.
         c->setBorder(false);
     }
     w.Dobre->setBackColor(kZelena);
+    w.Dobre->setAccessibleName(QStringLiteral("správně"));
     w.Dobre->setAccessibleDescription(QStringLiteral("správné odpovědi"));
     w.Spatne->setBackColor(kCervena);
+    w.Spatne->setAccessibleName(QStringLiteral("špatně"));
     w.Spatne->setAccessibleDescription(QStringLiteral("špatné odpovědi"));
 
 }

@@ -38,6 +38,12 @@ void Ordaxo::Form_KeyPress(int c) {
     if (isCurrent(Stav::Mr) || T != 0) return;
     // Alt with a letter is a menu's access key, not a typed character.
     if (QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier)) return;
+    // Tab moves the focus between the controls; it types nothing.
+    if (c == '\t') return;
+    // Ctrl with a letter types its control character (Ctrl+C is 3), whatever
+    // text the event carries.
+    if (QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier) && QChar(c).isLetter() && c < 128)
+        c &= 0x1F;
     if (c < 48 || c > 122) {
         strBuff.clear();
         hidePanel();
@@ -73,6 +79,8 @@ void Ordaxo::Form_KeyPress(int c) {
 }
 
 void Ordaxo::Form_KeyUp(int key, Qt::KeyboardModifiers mods) {
+    // Tab and Shift+Tab belong to moving the focus.
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return;
     if (isCurrent(Stav::Nazvy) || isCurrent(Stav::Eln)) {
         if (const int target = arrowTarget(windowsKeyCode(key, mods), ProtonC)) ZClick(target);
         // With nothing looked up yet, any key shows ruthenium.

@@ -28,6 +28,11 @@ QString formatE(float e) {
 
 namespace {
 
+const QString& kopirovani() {
+    static const QString t = QStringLiteral("Enter, mezerník nebo Ctrl+C zkopíruje hodnotu do schránky");
+    return t;
+}
+
 Label* flag(QWidget* parent, const char* file, int top, int height, const char* tip, const char* name) {
     auto* l = new Label(parent);
     l->setPlaceTw(1850, top, 255, height);
@@ -66,6 +71,7 @@ NazvyMode::NazvyMode(Ordaxo& win) : Mode(win, Stav::Nazvy) {
             t->setPlaceTw(4555, textTops[i], 1200, 200);
         t->setObjectName(QStringLiteral("Text%1").arg(i));
         t->setAccessibleName(QString::fromUtf8(names[i]));
+        t->setAccessibleDescription(kopirovani());
         t->hide();
         connect(t, &TextBox::clicked, this, [this, i] { copyValue(i); });
         connect(t, &TextBox::doubleClicked, this, [this, i] { copyValue(i); });
@@ -73,6 +79,8 @@ NazvyMode::NazvyMode(Ordaxo& win) : Mode(win, Stav::Nazvy) {
         Text[i] = t;
     }
     Text[8] = w.Text8;
+    // Tab runs down the values, then to the panel.
+    QWidget::setTabOrder(Text[7], w.Text8);
     connect(w.Text8, &TextBox::clicked, this, [this] { copyValue(8); });
     connect(w.Text8, &TextBox::doubleClicked, this, [this] { copyValue(8); });
 
@@ -90,6 +98,7 @@ NazvyMode::NazvyMode(Ordaxo& win) : Mode(win, Stav::Nazvy) {
         d->setFontSpec(QStringLiteral("MS Sans Serif"), 8.25, false);
         d->setCursor(Qt::ArrowCursor);
         d->setObjectName(QStringLiteral("Data%1").arg(j));
+        d->setAccessibleName(QString::fromUtf8(tips[j]).trimmed());
         d->hide();
         connect(d, &Label::clicked, this, [this, j] { copyValue(j + 4); });
         connect(d, &Label::mouseMoved, &w, &Ordaxo::hoverBackground);

@@ -8,6 +8,7 @@
 #include "quiz/ctview.h"
 #include "quiz/poziceview.h"
 #include "settings/volba.h"
+#include "window/controls/accessible.h"
 #include "window/controls/framebox.h"
 #include "window/controls/label.h"
 #include "window/controls/textbox.h"
@@ -212,7 +213,7 @@ void Ordaxo::buildControls() {
     connect(AboutBox, &Label::clicked, this, &Ordaxo::openAbout);
     connect(AboutBox, &Label::mouseMoved, this, &Ordaxo::hoverAboutBox);
 
-    Blank = new QLineEdit(klient);
+    Blank = new FocusSink(klient);
     Blank->setObjectName(QStringLiteral("Blank"));
     Blank->setGeometry(rectTw(1560, -350, 255, 285));
     Blank->setText(QStringLiteral("Text1"));

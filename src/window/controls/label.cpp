@@ -1,6 +1,11 @@
 #include "window/controls/label.h"
 
+#include "window/controls/accessible.h"
+#include "window/controls/keyactivation.h"
 #include "window/controls/twips.h"
+
+#include <QAccessible>
+#include <QMetaMethod>
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,12 +18,17 @@ namespace velora {
 Label::Label(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    installAccessibility();
 }
 
 void Label::setCaption(const QString& text) {
     if (text == caption_) return;
     caption_ = text;
-    setAccessibleName(text.trimmed());
+    // The accessible name follows the caption (unless one is set apart).
+    if (QAccessible::isActive()) {
+        QAccessibleEvent ev(this, accessibleName().isEmpty() ? QAccessible::NameChanged : QAccessible::ValueChanged);
+        QAccessible::updateAccessibility(&ev);
+    }
     update();
 }
 
@@ -75,6 +85,31 @@ void Label::setHeightTw(int height) { resize(width(), px(height)); }
 
 QSize Label::sizeHint() const { return size(); }
 
+bool Label::reactsToClicks() const { return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked)); }
+
+void Label::setTabStop(bool on) { setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus); }
+
+void Label::keyPressEvent(QKeyEvent* e) {
+    if (focusPolicy() != Qt::NoFocus && isActivationKey(e, true)) {
+        e->accept();
+        activateByKey(this, [this] { emit clicked(); });
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void Label::focusInEvent(QFocusEvent* e) {
+    focusFrame_ = isKeyboardFocus(e->reason());
+    update();
+    QWidget::focusInEvent(e);
+}
+
+void Label::focusOutEvent(QFocusEvent* e) {
+    focusFrame_ = false;
+    update();
+    QWidget::focusOutEvent(e);
+}
+
 void Label::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
@@ -101,6 +136,7 @@ void Label::paintEvent(QPaintEvent*) {
         const qreal in = pen.widthF() / dpr / 2;
         p.drawRect(QRectF(r).adjusted(in, in, -in, -in));
     }
+    if (focusFrame_ && hasFocus()) drawFocusFrame(p, r);
 }
 
 void Label::mousePressEvent(QMouseEvent* e) {

@@ -47,6 +47,12 @@ public:
 
     QSize sizeHint() const override;
 
+    // Whether anything handles the clicks: then assistive technology
+    // presents the label as a button.
+    bool reactsToClicks() const;
+    // A label the keyboard reaches with Tab; Space or Enter clicks it.
+    void setTabStop(bool on);
+
 signals:
     void clicked();
     void doubleClicked();
@@ -61,6 +67,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void changeEvent(QEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
 
 private:
     QString caption_;
@@ -70,6 +79,7 @@ private:
     bool transparent_ = false;
     bool border_ = false;
     bool pressed_ = false;
+    bool focusFrame_ = false;
     Qt::Alignment align_ = Qt::AlignLeft;
 };
 

@@ -1,7 +1,10 @@
 #include "window/controls/textbox.h"
 
+#include "window/controls/accessible.h"
+#include "window/controls/keyactivation.h"
 #include "window/controls/twips.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -76,7 +79,39 @@ void TextBox::mouseMoveEvent(QMouseEvent* e) {
     emit mouseMoved(e->position().toPoint());
 }
 
+void TextBox::focusInEvent(QFocusEvent* e) {
+    focusFrame_ = isKeyboardFocus(e->reason());
+    QLineEdit::focusInEvent(e);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e) {
+    if (isReadOnly() && (isActivationKey(e, true) || e->matches(QKeySequence::Copy))) {
+        e->accept();
+        activateByKey(this, [this] { emit clicked(); });
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TextBox::paintEvent(QPaintEvent* e) {
+    QLineEdit::paintEvent(e);
+    if (focusFrame_ && hasFocus()) {
+        QPainter p(this);
+        drawFocusFrame(p, rect());
+    }
+}
+
+bool TextBox::event(QEvent* e) {
+    // Without a name of its own the box is called by its tooltip.
+    if (e->type() == QEvent::ToolTipChange && (accessibleName().isEmpty() || accessibleName() == tipName_)) {
+        tipName_ = accessibleTip(this);
+        setAccessibleName(tipName_);
+    }
+    return QLineEdit::event(e);
+}
+
 void TextBox::focusOutEvent(QFocusEvent* e) {
+    focusFrame_ = false;
     // Keep the selection when the focus moves away.
     const int start = selectionStart();
     const int length = selectedText().size();
@@ -86,14 +121,19 @@ void TextBox::focusOutEvent(QFocusEvent* e) {
 
 Button::Button(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // The keyboard reaches it with Tab; a click leaves the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::ArrowCursor);
+    installAccessibility();
 }
 
 void Button::setCaption(const QString& text) {
     if (text == caption_) return;
     caption_ = text;
-    setAccessibleName(text);
+    if (QAccessible::isActive() && accessibleName().isEmpty()) {
+        QAccessibleEvent ev(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&ev);
+    }
     update();
 }
 
@@ -132,12 +172,7 @@ void Button::paintEvent(QPaintEvent*) {
     p.setPen(isEnabled() ? qbarva(fore_) : palette().color(QPalette::Disabled, QPalette::ButtonText));
     p.setFont(font());
     p.drawText(r.translated(pressed_ ? 1 : 0, pressed_ ? 1 : 0), Qt::AlignCenter | Qt::TextSingleLine, caption_);
-    if (hasFocus()) {
-        QPen pen(QColor(0, 0, 0));
-        pen.setStyle(Qt::DotLine);
-        p.setPen(pen);
-        p.drawRect(r.adjusted(3, 3, -4, -4));
-    }
+    if (hasFocus()) drawFocusFrame(p, r.adjusted(2, 2, -2, -2));
 }
 
 void Button::mousePressEvent(QMouseEvent* e) {
@@ -162,9 +197,9 @@ void Button::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void Button::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        emit clicked();
+    if (isActivationKey(e, spaceActivates_)) {
         e->accept();
+        activateByKey(this, [this] { emit clicked(); });
         return;
     }
     QWidget::keyPressEvent(e);

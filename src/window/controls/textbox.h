@@ -20,6 +20,7 @@ public:
     void setPlaceTw(int left, int top, int width, int height);
 
 signals:
+    // Also from the keyboard on a read-only box: Enter, Space or Ctrl+C.
     void clicked();
     void doubleClicked();
     void mouseMoved(QPoint pos);
@@ -31,13 +32,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
     void focusOutEvent(QFocusEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void paintEvent(QPaintEvent*) override;
+    bool event(QEvent*) override;
 
 private:
     void applyPalette();
     Barva back_ = 0xFFFFFF;
     Barva fore_ = 0;
     bool pressed_ = false;
+    bool focusFrame_ = false;
+    QString tipName_;  // the accessible name taken from the tooltip
 };
 
 // Command button whose face shows its back colour.
@@ -54,6 +61,9 @@ public:
     void setPlaceTw(int left, int top, int width, int height);
     // Activates as a click would, for the keyboard and for tests.
     void click() { emit clicked(); }
+    // Whether Space presses the focused button as Enter does (not where
+    // Space is a key of its own).
+    void setSpaceActivates(bool on) { spaceActivates_ = on; }
 
 signals:
     void clicked();
@@ -71,6 +81,7 @@ private:
     Barva back_ = 0xC0C0C0;
     Barva fore_ = 0;
     bool pressed_ = false;
+    bool spaceActivates_ = true;
 };
 
 }  // namespace velora

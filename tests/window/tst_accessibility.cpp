@@ -1,0 +1,266 @@
+// What assistive technology reads from the window: every control that shows
+// something has a name and a fitting role in every mode, the values and
+// counters are read as values, clickable labels can be pressed, and the focus
+// sink stays out of sight.
+#include "quiz/ctview.h"
+#include "support/testenv.h"
+#include "window/controls/accessible.h"
+#include "window/controls/framebox.h"
+#include "window/controls/label.h"
+#include "window/controls/textbox.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+
+using namespace velora;
+
+namespace {
+
+// The scenes of the window, each reached as a user reaches it.
+void scene(Ordaxo& w, const QString& name) {
+    auto click = [](QWidget* wd) { QTest::mouseClick(wd, Qt::LeftButton, {}, test::centre(wd)); };
+    auto find = [&w](const char* n) { return w.klient->findChild<QWidget*>(QString::fromLatin1(n)); };
+    if (name == "names with iron") {
+        click(w.Z[26]);
+        click(find("Text3"));  // the panel shows the copy
+    } else if (name == "configuration of thallium") {
+        w.mnuEln->trigger();
+        click(w.Z[81]);
+    } else if (name == "oxidation with a button") {
+        w.mnuOx->trigger();
+        click(find("Ox5"));
+    } else if (name == "oxidation with iron") {
+        w.mnuOx->trigger();
+        click(w.Z[26]);
+    } else if (name == "Mr with a formula") {
+        w.mnuMr->trigger();
+        click(w.Z[29]);
+        click(w.Z[16]);
+        click(w.Z[8]);
+        click(find("Zn4"));
+    } else if (name.startsWith("properties ")) {
+        w.mnuVl->trigger();
+        const int k = name.endsWith("states") ? 0 : name.endsWith("radioactivity") ? 1 : 2;
+        click(find(QStringLiteral("btnVl%1").arg(k).toLatin1().constData()));
+    } else if (name == "position test") {
+        w.mnuPoz->trigger();
+    } else if (name == "moment of truth, picture") {
+        w.mnuCT->trigger();
+    } else if (name == "moment of truth, question") {
+        w.mnuCT->trigger();
+        click(find("CT_obr"));
+    }
+}
+
+QStringList sceneNames() {
+    return {"names with iron",     "configuration of thallium", "oxidation with a button",
+            "oxidation with iron", "Mr with a formula",         "properties states",
+            "properties radioactivity", "properties discovery", "position test",
+            "moment of truth, picture", "moment of truth, question"};
+}
+
+QAccessibleInterface* iface(QWidget* wd) { return QAccessible::queryAccessibleInterface(wd); }
+
+QString text(QWidget* wd, QAccessible::Text t) { return iface(wd)->text(t); }
+
+}  // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::Czech)); }
+
+    void everyShownControlIsNamed_data() {
+        QTest::addColumn<QString>("scene");
+        for (const QString& s : sceneNames()) QTest::newRow(s.toUtf8().constData()) << s;
+    }
+
+    void everyShownControlIsNamed() {
+        QFETCH(QString, scene);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        ::scene(*w, scene);
+        int checked = 0;
+        for (QWidget* wd : w->klient->findChildren<QWidget*>()) {
+            if (!wd->isVisible() || isFocusSink(wd)) continue;
+            QAccessibleInterface* a = iface(wd);
+            QVERIFY2(a, qPrintable(wd->objectName()));
+            if (a->state().invisible) continue;
+            ++checked;
+            QVERIFY2(!a->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(QStringLiteral("%1 (%2) has no name").arg(wd->objectName(), wd->metaObject()->className())));
+            // A role of its own, not the generic one of a bare widget.
+            QVERIFY2(a->role() != QAccessible::Client, qPrintable(wd->objectName()));
+        }
+        // The 109 cells, the 7 period and the labelled group captions at least.
+        QVERIFY(checked > 109 + 7 + 10);
+    }
+
+    void controls_data() {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");  // "*" for any
+        QTest::addColumn<QString>("value");        // "*" for any
+        const int button = QAccessible::Button, text = QAccessible::StaticText, edit = QAccessible::EditableText;
+        const QString any = QStringLiteral("*");
+        QTest::newRow("cell of iron") << "names with iron" << "Z26" << button << "Fe"
+                                      << "Železo, Fe, protonové číslo 26" << "";
+        QTest::newRow("English name box") << "names with iron" << "Text3" << edit << "Anglický název" << any
+                                          << "  Iron";
+        QTest::newRow("mass box") << "names with iron" << "Text6" << edit << "Atomová relativní hmotnost" << any
+                                  << "55,845";
+        QTest::newRow("clipboard panel") << "names with iron" << "Text8" << edit << "Schránka" << any << "Iron";
+        QTest::newRow("clipboard frame") << "names with iron" << "Frame" << text << "Schránka"
+                                         << "Kliknutím zde se vymaže obsah schránky!" << "";
+        QTest::newRow("Czech flag") << "names with iron" << "Czech" << int(QAccessible::Graphic) << "Český název"
+                                    << "" << "";
+        QTest::newRow("label Ar copies") << "names with iron" << "Data2" << button
+                                         << "Atomová relativní hmotnost (IUPAC 1995)" << "" << "Ar";
+        QTest::newRow("period") << "names with iron" << "Perioda4" << text << "Perioda 4" << "" << "4";
+        QTest::newRow("halogens") << "names with iron" << "Skupina17" << text << "Skupina 17" << "Halogeny" << any;
+        QTest::newRow("lanthanides") << "names with iron" << "Popis1" << text << "Lanthanoidy"
+                                     << "prvky následující za Lanthanem" << "";
+        QTest::newRow("about box") << "names with iron" << "AboutBox" << button << "© 2026 autoři programu Velora"
+                                   << "About" << "";
+        QTest::newRow("proton number of thallium") << "configuration of thallium" << "Pr" << text
+                                                   << "Protonové číslo" << "" << "81";
+        QTest::newRow("name of thallium") << "configuration of thallium" << "NazevCfg" << text << "Thallium:" << ""
+                                          << "";
+        QTest::newRow("oxidation button") << "oxidation with a button" << "Ox0" << button << "Oxidační číslo –4"
+                                          << "" << "";
+        QTest::newRow("oxidation numbers of iron") << "oxidation with iron" << "lblOx" << text
+                                                   << "Oxidační čísla prvku"
+                                                   << "v závorce neběžná oxidační čísla" << "+2, +3";
+        QTest::newRow("bracket") << "Mr with a formula" << "Zn13" << button << "Levá hranatá závorka" << "" << "";
+        QTest::newRow("digit") << "Mr with a formula" << "Zn7" << button << "7" << "" << "";
+        QTest::newRow("clear") << "Mr with a formula" << "MrCl" << button << "Vymazat vzorec" << "" << "";
+        QTest::newRow("formula") << "Mr with a formula" << "Vzorec" << text << "Vzorec" << "" << any;
+        QTest::newRow("state button") << "properties states" << "btnVl0" << button << "Skupenství" << "" << "";
+        QTest::newRow("liquid legend") << "properties states" << "lblVl1" << text << any << any << "";
+        QTest::newRow("discovery legend") << "properties discovery" << "lblVl9" << button << any
+                                          << "zvýrazní prvky objevené v tomto období" << "";
+        QTest::newRow("asked symbol") << "position test" << "TestP" << text << "Hledaný prvek"
+                                      << "Značka prvku, který máte najít v tabulce" << any;
+        QTest::newRow("right answers") << "position test" << "Dobre" << text << "správně" << "správné odpovědi"
+                                       << "0";
+        QTest::newRow("wrong answers") << "position test" << "Spatne" << text << "špatně" << "špatné odpovědi"
+                                       << "0";
+        QTest::newRow("lanthanides box") << "position test" << "chbLant" << int(QAccessible::CheckBox)
+                                         << "včetně Lanthanoidů" << any << any;
+        QTest::newRow("count box") << "position test" << "PocetPr" << edit << "počet zkoušených prvků" << any
+                                   << "30";
+        QTest::newRow("television") << "moment of truth, picture" << "CT_obr" << button << "pokračovat" << ""
+                                    << "";
+        QTest::newRow("name entry") << "moment of truth, question" << "CT_nazev" << edit << "vložte název prvku"
+                                    << any << "";
+        QTest::newRow("asked mass") << "moment of truth, question" << "CT_Ar" << text
+                                    << "Atomová relativní hmotnost hledaného prvku"
+                                    << "atomová relativní hmotnost (IUPAC 2001)" << any;
+        QTest::newRow("report") << "moment of truth, question" << "CT_err" << text << "Hlášení" << any << any;
+    }
+
+    void controls() {
+        QFETCH(QString, scene);
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QFETCH(QString, value);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        ::scene(*w, scene);
+        auto* wd = w->klient->findChild<QWidget*>(control);
+        QVERIFY(wd);
+        QVERIFY(wd->isVisible());
+        QCOMPARE(int(iface(wd)->role()), role);
+        const QString n = text(wd, QAccessible::Name);
+        if (name == "*")
+            QVERIFY(!n.isEmpty());
+        else
+            QCOMPARE(n, name);
+        if (description != "*") QCOMPARE(text(wd, QAccessible::Description).trimmed(), description);
+        const QString v = text(wd, QAccessible::Value);
+        if (value.isEmpty())
+            QCOMPARE(v, QString());
+        else if (value != "*")
+            QVERIFY2(v.contains(value), qPrintable(v));
+    }
+
+    void nameFollowsTheCaption() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        w->setSkupiny(Skupiny::IUPAC);
+        QCOMPARE(text(w->Skupina[17], QAccessible::Value), QStringLiteral("17"));
+        w->mnuOx->trigger();
+        auto* lbl = w->klient->findChild<Label*>("lblOx");
+        QTest::mouseClick(w->Z[10], Qt::LeftButton);
+        QCOMPARE(text(lbl, QAccessible::Value), QStringLiteral("– – –"));
+        QTest::mouseClick(w->Z[1], Qt::LeftButton);
+        QCOMPARE(text(lbl, QAccessible::Value), QStringLiteral("–1, +1"));
+        // A label whose name comes from its caption and tooltip.
+        Label plain;
+        plain.setToolTip(QStringLiteral(" nápověda "));
+        QCOMPARE(text(&plain, QAccessible::Name), QStringLiteral("nápověda"));
+        QCOMPARE(text(&plain, QAccessible::Description), QString());
+        plain.setCaption(QStringLiteral("  Hg "));
+        QCOMPARE(text(&plain, QAccessible::Name), QStringLiteral("Hg"));
+        QCOMPARE(text(&plain, QAccessible::Description), QStringLiteral("nápověda"));
+    }
+
+    void textBoxIsNamedByItsTooltip() {
+        TextBox t;
+        t.setToolTip(QStringLiteral(" Send Email to Author "));
+        QCOMPARE(text(&t, QAccessible::Name), QStringLiteral("Send Email to Author"));
+        t.setToolTip(QStringLiteral(" jiný "));
+        QCOMPARE(text(&t, QAccessible::Name), QStringLiteral("jiný"));
+        TextBox named;
+        named.setAccessibleName(QStringLiteral("Schránka"));
+        named.setToolTip(QStringLiteral(" tip "));
+        QCOMPARE(text(&named, QAccessible::Name), QStringLiteral("Schránka"));
+    }
+
+    void pressingThroughAccessibility() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        // A cell pressed by assistive technology is a click on it.
+        QAccessibleActionInterface* a = iface(w->Z[26])->actionInterface();
+        QVERIFY(a);
+        QVERIFY(a->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        a->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(w->klient->findChild<TextBox*>("Text1")->text(), QStringLiteral("  Železo  "));
+        // A legend label of the discovery classes fades the other cells.
+        w->mnuVl->trigger();
+        auto* od1950 = w->klient->findChild<Label*>("lblVl9");
+        iface(od1950)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(w->Z[1]->backColor(), Barva(0x00B0FFFF));
+        QCOMPARE(w->Z[109]->backColor(), od1950->backColor());
+        // The state legend reacts to nothing, so it offers no press.
+        auto* kapalne = w->klient->findChild<Label*>("lblVl1");
+        QVERIFY(!iface(kapalne)->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        // A button.
+        w->mnuOx->trigger();
+        auto* plus8 = w->klient->findChild<QWidget*>("Ox11");
+        iface(plus8)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(w->Z[76]->backColor(), Barva(0x0080FF80));
+    }
+
+    void focusSinkIsNotPresented() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        QVERIFY(isFocusSink(w->Blank));
+        QAccessibleInterface* a = iface(w->Blank);
+        QVERIFY(a);
+        for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+            QCOMPARE(a->text(t), QString());
+        QVERIFY(a->state().invisible);
+        QCOMPARE(w->Blank->text(), QStringLiteral("Text1"));
+    }
+};
+
+VELORA_TEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
