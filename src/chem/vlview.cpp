@@ -89,6 +89,14 @@ VlMode::VlMode(Ordaxo& win) : Mode(win, Stav::Vlastnosti), cellCursor_(w.Z[1]->c
         connect(l, &Label::mouseMoved, &w, &Ordaxo::hoverBackground);
         lbl_[i] = l;
     }
+    // Tab runs from the top: the discovery button and its legend, then the other two buttons.
+    QWidget* prev = btn_[Objev];
+    for (int i = Do1800; i < PocetStitkuVl; ++i) {
+        QWidget::setTabOrder(prev, lbl_[i]);
+        prev = lbl_[i];
+    }
+    QWidget::setTabOrder(prev, btn_[0]);
+    QWidget::setTabOrder(btn_[0], btn_[1]);
 }
 
 void VlMode::enterOwn() {
