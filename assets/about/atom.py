@@ -2,7 +2,8 @@
 """Draws the seven frames of the About window's atom: 33 x 29 pixels in 16
 colours on the window's light yellow, a blue nucleus, three crossing grey
 orbits and one red electron on each, moved on by a seventh of a turn from one
-frame to the next. Writes atom1.png ... atom7.png beside this script.
+frame to the next. Writes atom1.png ... atom7.png beside this script, and
+atom1@2x.png ... atom7@2x.png at twice the size for dense screens.
 
 Standard library only: shapes are sampled 8 x 8 times per pixel and each
 pixel takes the nearest colour of the palette."""
@@ -83,15 +84,16 @@ def chunk(kind, data):
 
 
 def png(pixels):
+    w, h = len(pixels[0]), len(pixels)
     raw = bytearray()
     for row in pixels:
         raw.append(0)
-        for i in range(0, W, 2):
+        for i in range(0, w, 2):
             hi = row[i]
-            lo = row[i + 1] if i + 1 < W else 0
+            lo = row[i + 1] if i + 1 < w else 0
             raw.append((hi << 4) | lo)
     return (b"\x89PNG\r\n\x1a\n"
-            + chunk(b"IHDR", struct.pack(">IIBBBBB", W, H, 4, 3, 0, 0, 0))
+            + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 4, 3, 0, 0, 0))
             + chunk(b"PLTE", bytes(v for c in PALETTE for v in c))
             + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
             + chunk(b"IEND", b""))
@@ -99,22 +101,23 @@ def png(pixels):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    for frame in range(FRAMES):
-        electrons = [electron_place(k, frame) for k in range(len(ORBITS))]
-        pixels = []
-        for py in range(H):
-            row = []
-            for px in range(W):
-                acc = [0, 0, 0]
-                for sy in range(SS):
-                    for sx in range(SS):
-                        c = sample(px + (sx + 0.5) / SS, py + (sy + 0.5) / SS, electrons)
-                        for i in range(3):
-                            acc[i] += c[i]
-                row.append(nearest(tuple(a / (SS * SS) for a in acc)))
-            pixels.append(row)
-        with open(os.path.join(here, "atom%d.png" % (frame + 1)), "wb") as f:
-            f.write(png(pixels))
+    for scale, suffix in ((1, ""), (2, "@2x")):
+        for frame in range(FRAMES):
+            electrons = [electron_place(k, frame) for k in range(len(ORBITS))]
+            pixels = []
+            for py in range(H * scale):
+                row = []
+                for px in range(W * scale):
+                    acc = [0, 0, 0]
+                    for sy in range(SS):
+                        for sx in range(SS):
+                            c = sample((px + (sx + 0.5) / SS) / scale, (py + (sy + 0.5) / SS) / scale, electrons)
+                            for i in range(3):
+                                acc[i] += c[i]
+                    row.append(nearest(tuple(a / (SS * SS) for a in acc)))
+                pixels.append(row)
+            with open(os.path.join(here, "atom%d%s.png" % (frame + 1, suffix)), "wb") as f:
+                f.write(png(pixels))
 
 
 if __name__ == "__main__":

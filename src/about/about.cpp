@@ -66,6 +66,18 @@ TextBox* odkaz(QWidget* parent, int left, int top, int width, int height, const 
     return t;
 }
 
+// A frame of the atom; on a dense screen the one drawn at twice the size.
+QPixmap atomFrame(int k, qreal dpr) {
+    if (dpr > 1.0) {
+        QPixmap pm(QStringLiteral(":/about/atom%1@2x.png").arg(k));
+        if (!pm.isNull()) {
+            pm.setDevicePixelRatio(2.0);
+            return pm;
+        }
+    }
+    return QPixmap(QStringLiteral(":/about/atom%1.png").arg(k));
+}
+
 QString sLomitkem(const QString& address) {
     return address.endsWith(QLatin1Char('/')) ? address : address + QLatin1Char('/');
 }
@@ -161,7 +173,7 @@ dlgAbout::dlgAbout(Services services, QWidget* parent) : QDialog(parent), sv(std
         QLabel* a = popisek(Frame, 3480, 300, 495, 435);
         a->setObjectName(QStringLiteral("Atom%1").arg(k + 1));
         a->setAccessibleName(QStringLiteral("Animace atomu"));
-        a->setPixmap(QPixmap(QStringLiteral(":/about/atom%1.png").arg(k + 1)));
+        a->setPixmap(atomFrame(k + 1, devicePixelRatioF()));
         a->hide();
         Atom[k] = a;
     }
