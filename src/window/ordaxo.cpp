@@ -206,7 +206,8 @@ void Ordaxo::buildControls() {
     AboutBox->setPlaceTw(5880, 3465, 2760, 240);
     AboutBox->setAlignment(Qt::AlignHCenter);
     AboutBox->setTransparent(true);
-    AboutBox->setFontSpec(QStringLiteral("Arial"), 8, false);
+    // The form's own face, as the menu uses: one font engine fewer at start-up.
+    AboutBox->setFontSpec(QStringLiteral("MS Sans Serif"), 8.25, false);
     AboutBox->setCursor(ruka);
     AboutBox->setToolTip(QStringLiteral(" About "));
     AboutBox->setCaption(QStringLiteral("© 2026 autoři programu Velora"));
