@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSet>
 #include <QTimer>
 #include <random>
 
@@ -80,6 +81,7 @@ private slots:
                                   w->mnuCAS,      w->mnuPismo,      w->mnuBarvyBgr,  w->mnuBarvyClick,
                                   w->mnuBarvyTemp, w->mnuBarvy,     w->mnuBarvaZn,   w->mnuBarvaP,
                                   w->mnuAutor};
+        QSet<int> visited;
         for (int step = 0; step < steps; ++step) {
             QList<QWidget*> visible;
             for (QWidget* c : w->klient->findChildren<QWidget*>())
@@ -129,7 +131,10 @@ private slots:
             QCoreApplication::processEvents();
             checkInvariants(*w, step, what);
             if (QTest::currentTestFailed()) return;
+            if (Mode* m = w->current()) visited.insert(int(m->stav()));
         }
+        // The walk is only worth something if it went through every mode.
+        QCOMPARE(visited.size(), qsizetype(kModes.size()));
     }
 
 private:
