@@ -4,6 +4,7 @@
 #include "window/controls/label.h"
 #include "window/controls/textbox.h"
 #include "window/nazvy.h"
+#include "window/keyboard.h"
 #include "window/ordaxo.h"
 
 #include <QAction>
@@ -32,7 +33,8 @@ constexpr KlavesaVK kKlavesy[] = {
     {Qt::Key_8, 1, 104},         {Qt::Key_9, 1, 105},         {Qt::Key_Asterisk, 1, 106},
     {Qt::Key_Asterisk, 0, 42},   {Qt::Key_Backspace, -1, 8},  {Qt::Key_Space, -1, 32},
     {Qt::Key_Left, -1, 37},      {Qt::Key_Up, -1, 38},        {Qt::Key_Right, -1, 39},
-    {Qt::Key_Down, -1, 40},
+    {Qt::Key_Down, -1, 40},      {Qt::Key_Return, -1, 13},    {Qt::Key_Enter, -1, 13},
+    {Qt::Key_Insert, -1, 45},
     // The main row of the Czech layout types these letters unshifted; its
     // keys are the digit keys all the same.
     {Qt::Key_Plus, 0, 49},       {0x011A /* Ě */, 0, 50},     {0x0160 /* Š */, 0, 51},
@@ -140,6 +142,8 @@ void MrMode::enterOwn() {
 }
 
 void MrMode::konec() {
+    if (kurzor_ > 0 && w.cellColor(kurzor_) == w.nast.BgrT) w.paintCell(kurzor_, w.nast.BgrS);
+    kurzor_ = 0;
     if (Vzorec->font().pointSizeF() == 8.0) Vzorec->setFontSpec(QStringLiteral("Arial"), 10, true);
     w.Text8->hide();
     Vzorec->hide();
@@ -181,9 +185,25 @@ void MrMode::keyUp(int key, Qt::KeyboardModifiers mods) {
             showOutput(formula_.keySpace());
         else if (code == vk::Multiply || code == vk::Star)
             showOutput(formula_.keyStar());
+        else if (code == vk::Left || code == vk::Up || code == vk::Right || code == vk::Down)
+            moveCursor(code);
+        else if (kurzor_ > 0 && (code == vk::Insert || (code == vk::Return && QApplication::focusWidget() == w.Blank)))
+            w.ZClick(kurzor_);  // Enter presses a focused button instead
         return;
     }
     if (formula_.mr() == Formula::MaxSlotu) w.sv.msgBox(Formula::tooLongMessage(), MsgPlain, QString());
+}
+
+void MrMode::moveCursor(int code) {
+    // The arrows walk a marker over the cells, as they move the selection in
+    // the names mode; Enter or Insert then adds the marked element, so a
+    // formula can be built without the mouse.
+    const int odkud = kurzor_;
+    const int kam = odkud == 0 ? 1 : arrowTarget(code, odkud);
+    if (kam == 0) return;
+    if (odkud > 0 && w.cellColor(odkud) == w.nast.BgrT) w.paintCell(odkud, w.nast.BgrS);
+    kurzor_ = kam;
+    if (w.cellColor(kam) == w.nast.BgrS) w.paintCell(kam, w.nast.BgrT);
 }
 
 void MrMode::showOutput(const Formula::Vystup& out) {

@@ -19,7 +19,7 @@ class Label;
 int windowsKeyCode(int qtKey, Qt::KeyboardModifiers mods);
 
 namespace vk {
-inline constexpr int Back = 8, Space = 32, Left = 37, Up = 38, Right = 39, Down = 40, Star = 42, Digit0 = 48,
+inline constexpr int Back = 8, Return = 13, Space = 32, Insert = 45, Left = 37, Up = 38, Right = 39, Down = 40, Star = 42, Digit0 = 48,
                      Digit9 = 57, Numpad0 = 96, Numpad9 = 105, Multiply = 106;
 }
 
@@ -56,9 +56,11 @@ protected:
 
 private:
     void showOutput(const Formula::Vystup& out);
+    void moveCursor(int code);
     void hoverButton(int n);
 
     Formula formula_;
+    int kurzor_ = 0;  // the cell the arrow keys mark, 0 for none
     std::array<Button*, 15> Zn{};
 };
 

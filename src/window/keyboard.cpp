@@ -2,13 +2,12 @@
 // the key-release handler (arrow keys, formula entry).
 #include "chem/mrview.h"
 #include "window/controls/label.h"
+#include "window/keyboard.h"
 #include "window/ordaxo.h"
 
 #include <QGuiApplication>
 
 namespace velora {
-
-namespace {
 
 // Where an arrow key moves from proton number p; 0 for no move. The rows of
 // one key are tried from the top, and at most one of them fires.
@@ -31,8 +30,6 @@ int arrowTarget(int code, int p) {
         default: return 0;
     }
 }
-
-}  // namespace
 
 void Ordaxo::Form_KeyPress(int c) {
     if (isCurrent(Stav::Mr) || T != 0) return;

@@ -58,6 +58,44 @@ class TestMrView : public QObject {
 private slots:
     void init() { QLocale::setDefault(QLocale(QLocale::Czech)); }
 
+    // Without the mouse: the arrows mark a cell, Enter or Insert adds it.
+    void keyboardBuildsAFormula() {
+        test::TestEnv env;
+        auto w = mrWindow(env);
+        w->focusBlank();
+        keyRelease(*w, Qt::Key_Down);  // the first arrow marks hydrogen
+        QCOMPARE(w->Z[1]->backColor(), w->nast.BgrT);
+        keyRelease(*w, Qt::Key_Down);  // lithium
+        keyRelease(*w, Qt::Key_Right);  // beryllium
+        QCOMPARE(w->Z[1]->backColor(), w->nast.BgrS);
+        QCOMPARE(w->Z[4]->backColor(), w->nast.BgrT);
+        keyRelease(*w, Qt::Key_Down);  // magnesium
+        keyRelease(*w, Qt::Key_Return);
+        keyRelease(*w, Qt::Key_Up);  // beryllium
+        keyRelease(*w, Qt::Key_Right);
+        keyRelease(*w, Qt::Key_Right);
+        keyRelease(*w, Qt::Key_Right);
+        keyRelease(*w, Qt::Key_Right);  // oxygen
+        keyRelease(*w, Qt::Key_Insert);
+        QCOMPARE(w->mr->Vzorec->caption(), QStringLiteral("MgO"));
+        QCOMPARE(clip(), QStringLiteral("40,304400"));
+        // Leaving takes the mark away (the properties mode repaints nothing itself).
+        w->mnuVl->trigger();
+        QCOMPARE(w->Z[8]->backColor(), w->nast.BgrS);
+    }
+
+    void enterOnAFocusedButtonPressesOnlyTheButton() {
+        test::TestEnv env;
+        auto w = mrWindow(env);
+        w->focusBlank();
+        keyRelease(*w, Qt::Key_Right);  // hydrogen marked
+        keyRelease(*w, Qt::Key_Return);
+        QCOMPARE(w->mr->Vzorec->caption(), QStringLiteral("H"));
+        w->mr->zn(2)->setFocus(Qt::TabFocusReason);
+        keyRelease(*w, Qt::Key_Return);
+        QCOMPARE(w->mr->Vzorec->caption(), QStringLiteral("H2"));
+    }
+
     void entryShowsTheCalculator() {
         test::TestEnv env;
         auto w = env.makeWindow();
