@@ -3,6 +3,7 @@
 // counters are read as values, clickable labels can be pressed, and the focus
 // sink stays out of sight.
 #include "quiz/ctview.h"
+#include "support/scenes.h"
 #include "support/testenv.h"
 #include "window/controls/accessible.h"
 #include "window/controls/framebox.h"
@@ -18,42 +19,6 @@
 using namespace velora;
 
 namespace {
-
-// The scenes of the window, each reached as a user reaches it.
-void scene(Ordaxo& w, const QString& name) {
-    auto click = [](QWidget* wd) { QTest::mouseClick(wd, Qt::LeftButton, {}, test::centre(wd)); };
-    auto find = [&w](const char* n) { return w.klient->findChild<QWidget*>(QString::fromLatin1(n)); };
-    if (name == "names with iron") {
-        click(w.Z[26]);
-        click(find("Text3"));  // the panel shows the copy
-    } else if (name == "configuration of thallium") {
-        w.mnuEln->trigger();
-        click(w.Z[81]);
-    } else if (name == "oxidation with a button") {
-        w.mnuOx->trigger();
-        click(find("Ox5"));
-    } else if (name == "oxidation with iron") {
-        w.mnuOx->trigger();
-        click(w.Z[26]);
-    } else if (name == "Mr with a formula") {
-        w.mnuMr->trigger();
-        click(w.Z[29]);
-        click(w.Z[16]);
-        click(w.Z[8]);
-        click(find("Zn4"));
-    } else if (name.startsWith("properties ")) {
-        w.mnuVl->trigger();
-        const int k = name.endsWith("states") ? 0 : name.endsWith("radioactivity") ? 1 : 2;
-        click(find(QStringLiteral("btnVl%1").arg(k).toLatin1().constData()));
-    } else if (name == "position test") {
-        w.mnuPoz->trigger();
-    } else if (name == "moment of truth, picture") {
-        w.mnuCT->trigger();
-    } else if (name == "moment of truth, question") {
-        w.mnuCT->trigger();
-        click(find("CT_obr"));
-    }
-}
 
 QStringList sceneNames() {
     return {"names with iron",     "configuration of thallium", "oxidation with a button",
@@ -82,7 +47,7 @@ private slots:
         QFETCH(QString, scene);
         test::TestEnv env;
         auto w = env.makeWindow();
-        ::scene(*w, scene);
+        test::goToScene(*w, scene);
         int checked = 0;
         for (QWidget* wd : w->klient->findChildren<QWidget*>()) {
             if (!wd->isVisible() || isFocusSink(wd)) continue;
@@ -173,7 +138,7 @@ private slots:
         QFETCH(QString, value);
         test::TestEnv env;
         auto w = env.makeWindow();
-        ::scene(*w, scene);
+        test::goToScene(*w, scene);
         auto* wd = w->klient->findChild<QWidget*>(control);
         QVERIFY(wd);
         QVERIFY(wd->isVisible());
