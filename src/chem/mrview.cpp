@@ -113,6 +113,15 @@ MrMode::MrMode(Ordaxo& win) : Mode(win, Stav::Mr) {
     Vzorec->setAccessibleName(QStringLiteral("Vzorec"));
     Vzorec->hide();
     connect(Vzorec, &Label::mouseMoved, &w, &Ordaxo::hoverBackground);
+
+    // The second click of a quick pair comes as a double click. Here every
+    // click adds an atom (H, H, H is H3), as the formula buttons count both
+    // clicks of a pair; in the other modes, the tests above all, a double
+    // click stays one click and cannot answer two questions.
+    for (int i = 1; i <= PocetPrvku; ++i)
+        connect(w.Z[i], &Label::doubleClicked, this, [this, i] {
+            if (isCurrent()) w.ZClick(i);
+        });
 }
 
 bool MrMode::indicatorVisible() const { return !Vzorec->isHidden(); }
@@ -159,7 +168,7 @@ void MrMode::konec() {
 
 void MrMode::cellClick(int i) {
     if (formula_.mr() >= Formula::MaxSlotu) return;
-    showOutput(formula_.addElement(w.Z[i]->caption(), w.Ar));
+    showOutput(formula_.addElement(i, w.Z[i]->caption(), w.Ar));
 }
 
 void MrMode::ZnClick(int n) {

@@ -156,15 +156,16 @@ Formula::Vystup Formula::clear() {
     return out;
 }
 
-Formula::Vystup Formula::addElement(const QString& symbol, double ar) {
+Formula::Vystup Formula::addElement(int z, const QString& symbol, double ar) {
     if (mr_ >= MaxSlotu) return {};
     tmpKey_ = false;
     Vystup out;
     out.tooLong = mr_ == MaxSlotu - 1;
     out.shrinkFont = caption_.size() > kDelkaPisma;
-    // Elements are told apart by their mass: curium then berkelium count as one.
+    // The same element, not merely the same mass: curium then berkelium
+    // (both 247) is CmBk.
     Slot& last = slots_[std::size_t(mr_)];
-    if (last.ArVz && *last.ArVz == ar) {
+    if (last.druh == Druh::Element && last.Z == z) {
         last.PocetVz = Pocet::cislo(last.PocetVz.value() + 1);
     } else {
         ++mr_;
@@ -172,6 +173,7 @@ Formula::Vystup Formula::addElement(const QString& symbol, double ar) {
         s.druh = Druh::Element;
         s.ZnakVz = symbol;
         s.ArVz = ar;
+        s.Z = z;
         s.PocetVz = Pocet::cislo(s.PocetVz.value() + 1);
     }
     caption_ = text(false);

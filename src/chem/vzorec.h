@@ -76,6 +76,7 @@ public:
         QString ZnakVz;              // symbol, "(", ")", "[", "]", "*", " " or empty
         Pocet PocetVz;
         std::optional<double> ArVz;  // elements only
+        int Z = 0;                   // proton number, elements only
     };
 
     // What the view must do after an input, besides showing caption().
@@ -95,8 +96,10 @@ public:
     // --- inputs ---------------------------------------------------------------
     // The clear button and leaving the mode.
     Vystup clear();
-    // A click on an element cell; ignored with 20 slots in use.
-    Vystup addElement(const QString& symbol, double ar);
+    // A click on the cell of element z (shown as symbol, weighing ar); a
+    // click on the element of the last slot raises its count. Ignored with
+    // 20 slots in use.
+    Vystup addElement(int z, const QString& symbol, double ar);
     // Formula button n: digits 0..9, "*" (10), "(" (11), ")" (12), "[" (13), "]" (14).
     Vystup button(int n);
     // Keyboard: a digit, the space bar, the separator key, Backspace.

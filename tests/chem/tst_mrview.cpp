@@ -1,16 +1,24 @@
 // The Mr mode on the real window: entry and leaving, formulas entered by
 // clicks on cells and formula buttons with the Mr on the system clipboard,
 // the buttons' hover and focus, the clear button, the slot limit, the font
-// rule, the colour of the buttons, and a seeded walk of clicks and keys.
+// rule, the colour of the buttons, quick clicks on the cells (counted here,
+// not in the tests), an Mr too wide for its box, and a seeded walk of clicks
+// and keys.
 #include "chem/mrview.h"
 #include "support/testenv.h"
 #include "window/controls/framebox.h"
 #include "window/controls/label.h"
 #include "window/controls/textbox.h"
 
+#include "quiz/ctview.h"
+#include "quiz/ovladace.h"
+
 #include <QAction>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QRegularExpression>
+#include <QToolTip>
+#include <QWindow>
 #include <random>
 
 using namespace velora;
@@ -43,6 +51,23 @@ void enter(Ordaxo& w, const QString& script) {
 void keyRelease(Ordaxo& w, Qt::Key key, Qt::KeyboardModifiers mods = {}) {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
     QTest::keyClick(target, key, mods);
+}
+
+// n quick clicks on a cell through the window system, which turns the
+// second click of each pair into a double click.
+void quickClicks(Ordaxo& w, QWidget* cell, int n) {
+    QWindow* win = w.windowHandle();
+    const QPoint at = win->mapFromGlobal(cell->mapToGlobal(cell->rect().center()));
+    for (int k = 0; k + 1 < n; k += 2) QTest::mouseDClick(win, Qt::LeftButton, {}, at);
+    if (n % 2) QTest::mouseClick(win, Qt::LeftButton, {}, at);
+}
+
+// Key events carrying the text, accents included.
+void typeText(QWidget* wd, const QString& text) {
+    for (QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, wd, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, wd, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 std::unique_ptr<Ordaxo> mrWindow(test::TestEnv& env) {
@@ -316,6 +341,115 @@ private slots:
         test::hover(w->mr->zn(7));
         test::hover(w->klient, QPoint(3, 340));
         QCOMPARE(w->mr->zn(7)->backColor(), Barva(0x00D0F0D0));
+    }
+
+    // Words "symbol:n": n quick clicks on the element's cell.
+    void everyQuickClickCounts_data() {
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("mr");
+        QTest::newRow("three on hydrogen") << "H:3" << "H3" << "3,023820";
+        QTest::newRow("six on carbon") << "C:6" << "C6" << "72,064200";
+        QTest::newRow("a pair on each of two cells") << "H:2 O:2" << "H2O2" << "34,014680";
+        QTest::newRow("a pair on curium, one on berkelium") << "Cm:2 Bk:1" << "Cm2Bk" << "741,000000";
+    }
+    void everyQuickClickCounts() {
+        QFETCH(QString, clicks);
+        QFETCH(QString, caption);
+        QFETCH(QString, mr);
+        test::TestEnv env;
+        auto w = mrWindow(env);
+        for (const QString& word : clicks.split(u' ')) {
+            const QStringList parts = word.split(u':');
+            quickClicks(*w, w->Z[cellOf(parts[0])], parts[1].toInt());
+        }
+        QCOMPARE(w->mr->Vzorec->caption(), caption);
+        QCOMPARE(w->Text8->text(), mr);
+        QCOMPARE(clip(), mr);
+    }
+
+    // In the two tests a quick pair of clicks answers one question only.
+    void doubleClickAnswersOnce_data() {
+        QTest::addColumn<Stav>("mode");
+        QTest::newRow("position test") << Stav::TestPozice;
+        QTest::newRow("moment of truth") << Stav::TestCT;
+    }
+    void doubleClickAnswersOnce() {
+        QFETCH(Stav, mode);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->mnuMr->trigger();  // the test comes after the Mr mode
+        auto* ct = static_cast<CTMode*>(w->ensureMode(Stav::TestCT));
+        if (mode == Stav::TestCT) {
+            w->mnuCT->trigger();
+            QTest::mouseClick(ct->CT_obr, Qt::LeftButton);
+            typeText(ct->CT_nazev, Nazev(w->T));
+            typeText(ct->CT_znacka, Znacka(w->T));
+        } else {
+            w->mnuPoz->trigger();
+        }
+        QVERIFY(w->isCurrent(mode));
+        const int asked = w->T;
+        QVERIFY(asked >= 1 && asked <= PocetPrvku);
+        quickClicks(*w, w->Z[asked], 2);
+        QCOMPARE(w->Dobre->caption(), QStringLiteral("1"));
+        QCOMPARE(w->Spatne->caption(), QStringLiteral("0"));
+        QVERIFY(w->T != asked);
+        QVERIFY(env.boxes.isEmpty());  // the answered cell was not clicked again
+        if (mode == Stav::TestCT) QVERIFY(ct->CT_err->caption().isEmpty());
+    }
+
+    // An Mr too wide for its box shows its start with an ellipsis; the box
+    // and the clipboard keep the whole value, which the pointer shows too.
+    void wideMrShowsItsStart_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("fits") << "U 5" << false;
+        QTest::newRow("eleven nines") << "H 9 9 9 9 9 9 9 9 9 9 9" << true;
+        QString huge = QStringLiteral("H 9 9 9 9 9 9 9 9 9 9 9 9");
+        for (int k = 0; k < 10; ++k) huge += QStringLiteral(" ) 9 9 9 9 9 9 9 9 9 9 9 9");
+        QTest::newRow("stacked brackets") << huge << true;
+    }
+    void wideMrShowsItsStart() {
+        QFETCH(QString, script);
+        QFETCH(bool, cut);
+        test::TestEnv env;
+        auto w = mrWindow(env);
+        enter(*w, script);
+        TextBox* box = w->Text8;
+        const QString whole = Formula::formatMr(w->mr->formula().hodnota());
+        QCOMPARE(box->text(), whole);
+        QCOMPARE(clip(), whole);
+        const QString shown = box->shownText();
+        QCOMPARE(shown.endsWith(u'…'), cut);
+        if (!cut) {
+            QCOMPARE(shown, whole);
+        } else {
+            QVERIFY(shown.size() > 4);
+            QVERIFY2(whole.startsWith(shown.chopped(1)), qPrintable(shown));
+        }
+        // Drawn exactly as a box that holds just the shown text.
+        TextBox same(w->klient);
+        same.setGeometry(box->geometry());
+        same.setFont(box->font());
+        same.setBackColor(box->backColor());
+        same.setForeColor(box->foreColor());
+        same.setText(shown);
+        same.setCursorPosition(0);  // unscrolled, also when the text just fits
+        QCOMPARE(same.shownText(), shown);
+        same.show();
+        QCOMPARE(box->grab().toImage(), same.grab().toImage());
+        // Hovering shows the whole value when it is cut.
+        QToolTip::hideText();
+        const QPoint at = box->rect().center();
+        QHelpEvent help(QEvent::ToolTip, at, box->mapToGlobal(at));
+        QApplication::sendEvent(box, &help);
+        QCOMPARE(QToolTip::isVisible(), cut);
+        if (cut) QCOMPARE(QToolTip::text(), whole);
+        QToolTip::hideText();
+        QCOMPARE(box->toolTip(), QString());
     }
 
     void walkOfClicksAndKeys() {

@@ -17,10 +17,15 @@ using namespace velora;
 
 namespace {
 
-double arOf(const QString& symbol) {
+const PrvekRadek* rowOf(const QString& symbol) {
     for (const PrvekRadek& r : katalog())
-        if (symbol == QString::fromUtf8(r.Znacka)) return r.Ar;
-    return -1.0;
+        if (symbol == QString::fromUtf8(r.Znacka)) return &r;
+    return nullptr;
+}
+
+double arOf(const QString& symbol) {
+    const PrvekRadek* r = rowOf(symbol);
+    return r ? r->Ar : -1.0;
 }
 
 struct Run {
@@ -40,10 +45,10 @@ Formula::Vystup step(Formula& f, const QString& word) {
     if (word == u"k*") return f.keyStar();
     if (word.size() == 2 && word[0] == u'k' && word[1].isDigit()) return f.keyDigit(word[1].digitValue());
     if (word.size() == 2 && word[0] == u'b') return f.button(int(buttons.indexOf(word[1])));
-    const double ar = arOf(word);
-    if (ar < 0) qFatal("unknown input %s", qPrintable(word));
+    const PrvekRadek* r = rowOf(word);
+    if (!r) qFatal("unknown input %s", qPrintable(word));
     f.clearKey();  // as every cell click does
-    return f.addElement(word, ar);
+    return f.addElement(r->ProtonC, word, r->Ar);
 }
 
 Run run(Formula& f, const QString& script) {
@@ -127,7 +132,7 @@ public:
     Generated next() {
         for (;;) {
             g_ = {};
-            lastAr_ = -1;
+            last_.clear();
             if (pick(3) == 0) count(2 + pick(30), true);
             part(0, QChar());
             const int parts = pick(3);
@@ -148,7 +153,7 @@ private:
         g_.words << word;
         g_.text += text;
         ++g_.slotCount;
-        lastAr_ = -1;
+        last_.clear();
     }
     void count(int n, bool leading) {
         const QString digits = QString::number(n);
@@ -164,16 +169,15 @@ private:
                                             QStringLiteral("Bk"), QStringLiteral("U")};
         QString s;
         do s = symbols[pick(int(symbols.size()))];
-        while (arOf(s) == lastAr_);  // a click on the same mass raises the count instead
+        while (s == last_);  // a click on the same element raises the count instead
         g_.words << s;
         g_.text += s;
         ++g_.slotCount;
-        const double ar = arOf(s);
         if (pick(2)) {
             const int n = 2 + pick(pick(4) == 0 ? 120 : 9);
             count(n, false);
         }
-        lastAr_ = ar;
+        last_ = s;
     }
     void part(int depth, QChar enclosing) {
         const int items = 1 + pick(3);
@@ -194,7 +198,7 @@ private:
 
     std::mt19937_64 rnd_;
     Generated g_;
-    double lastAr_ = -1;
+    QString last_;
 };
 
 // --- the random walk's own reading of the slot table ----------------------
@@ -279,7 +283,12 @@ private slots:
         QTest::newRow("keyboard 0 then 2 keeps the zero") << "H k0 k2" << "H02" << "2.015880";
         QTest::newRow("bracket after a typed 1 only appends") << "H b1 b(" << "H1(" << "1.007940";
         QTest::newRow("next click rebuilds without the 1") << "H b1 b( O" << "H(O" << "17.007340";
-        QTest::newRow("curium then berkelium weigh as one") << "Cm Bk" << "Cm2" << "494.000000";
+        // Equal masses are still different elements.
+        QTest::newRow("curium then berkelium") << "Cm Bk" << "CmBk" << "494.000000";
+        QTest::newRow("berkelium then curium twice") << "Bk Cm Cm" << "BkCm2" << "741.000000";
+        QTest::newRow("lawrencium, dubnium, bohrium") << "Lr Db Bh" << "LrDbBh" << "786.000000";
+        QTest::newRow("curium twice then berkelium twice") << "Cm Cm Bk Bk" << "Cm2Bk2" << "988.000000";
+        QTest::newRow("Backspace back to curium, then curium") << "Cm Bk BS Cm" << "Cm2" << "494.000000";
         QTest::newRow("closing bracket 2 then 3 is 23") << "H b) b2 b3" << "H)23" << "23.182620";
         QTest::newRow("Backspace withdraws the 23") << "H b) b2 b3 BS" << "H)" << "1.007940";
         QTest::newRow("square brackets triple H") << "b[ H b] b3" << "[H]3" << "3.023820";

@@ -5,10 +5,13 @@
 #include "window/controls/twips.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QToolTip>
 
 namespace velora {
 
@@ -93,8 +96,40 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
     QLineEdit::keyPressEvent(e);
 }
 
+QRect TextBox::lineRect() const {
+    // As QLineEdit lays out its single line: the contents without the text
+    // margins, 2 pixels in from the sides, centred vertically.
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this).marginsRemoved(textMargins());
+    const int h = fontMetrics().height();
+    return QRect(r.x() + 2, r.y() + (r.height() - h + 1) / 2, r.width() - 4, h);
+}
+
+QString TextBox::shownText() const {
+    const QString t = text();
+    if (t.isEmpty() || hasSelectedText()) return t;
+    const int room = lineRect().width();
+    // The line edit scrolls once the text and its cursor pass the room.
+    if (qRound(QFontMetricsF(font()).horizontalAdvance(t)) + 1 <= room) return t;
+    return fontMetrics().elidedText(t, Qt::ElideRight, room);
+}
+
 void TextBox::paintEvent(QPaintEvent* e) {
-    QLineEdit::paintEvent(e);
+    // Too long a text would show its end, the line edit scrolling to the
+    // cursor; the start with an ellipsis reads better (a huge Mr).
+    const QString shown = shownText();
+    if (shown == text()) {
+        QLineEdit::paintEvent(e);
+    } else {
+        QPainter p(this);
+        QStyleOptionFrame opt;
+        initStyleOption(&opt);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, this);
+        p.setPen(palette().color(QPalette::Text));
+        p.setFont(font());
+        p.drawText(lineRect(), int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextSingleLine, shown);
+    }
     if (focusFrame_ && hasFocus()) {
         QPainter p(this);
         drawFocusFrame(p, rect());
@@ -102,6 +137,12 @@ void TextBox::paintEvent(QPaintEvent* e) {
 }
 
 bool TextBox::event(QEvent* e) {
+    // A cut text shows whole under the pointer, unless the box has a
+    // tooltip of its own.
+    if (e->type() == QEvent::ToolTip && toolTip().isEmpty() && shownText() != text()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text(), this);
+        return true;
+    }
     // Without a name of its own the box is called by its tooltip.
     if (e->type() == QEvent::ToolTipChange && (accessibleName().isEmpty() || accessibleName() == tipName_)) {
         tipName_ = accessibleTip(this);

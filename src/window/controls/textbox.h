@@ -18,6 +18,9 @@ public:
     void setForeColor(Barva c);
     Barva foreColor() const { return fore_; }
     void setPlaceTw(int left, int top, int width, int height);
+    // The text as the box shows it: whole when it fits, else its start and
+    // an ellipsis (a selection shows the text as the line edit scrolls it).
+    QString shownText() const;
 
 signals:
     // Also from the keyboard on a read-only box: Enter, Space or Ctrl+C.
@@ -40,6 +43,8 @@ protected:
 
 private:
     void applyPalette();
+    // Where the line edit puts its line of text.
+    QRect lineRect() const;
     Barva back_ = 0xFFFFFF;
     Barva fore_ = 0;
     bool pressed_ = false;
