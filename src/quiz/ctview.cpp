@@ -166,8 +166,7 @@ void CTMode::beforeLeave() {
     w.klient->setBackColor(w.nast.Bgr);
     hra_.novaHra();
     showCounts();
-    w.Dobre->setLeftTw(1860);
-    w.Spatne->setLeftTw(2200);
+    w.placeCounters(1860, 2200);
     w.nFaze = 0;
 }
 
