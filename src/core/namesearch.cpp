@@ -1,0 +1,90 @@
+#include "namesearch.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace velora {
+
+namespace {
+
+// Articles a user may type before a German name, as written out or as the
+// catalogue abbreviates them ("das Eisen", "s Eisen").
+bool isGermanArticle(const QString& word) {
+    static const QStringList articles = {QStringLiteral("der"), QStringLiteral("die"), QStringLiteral("das"),
+                                         QStringLiteral("r"),   QStringLiteral("e"),   QStringLiteral("s")};
+    return articles.contains(word);
+}
+
+}  // namespace
+
+QString NameSearch::fold(const QString& text) {
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    QString out;
+    out.reserve(decomposed.size());
+    for (QChar c : decomposed) {
+        if (c.category() == QChar::Mark_NonSpacing) continue;
+        if (c == QChar(0x00DF)) {  // ß has no decomposition
+            out += QStringLiteral("ss");
+            continue;
+        }
+        out += c.toLower();
+    }
+    return out.simplified();
+}
+
+QString NameSearch::germanNoun(const QString& display) {
+    const QString t = display.trimmed();
+    const qsizetype blank = t.indexOf(QLatin1Char(' '));
+    if (blank > 0 && isGermanArticle(fold(t.left(blank)))) return t.mid(blank + 1).trimmed();
+    return t;
+}
+
+QString NameSearch::label(int z) {
+    const ElementRow* r = elementRow(z);
+    if (!r) return {};
+    return QString::fromUtf8(r->name) + QStringLiteral(" — ") + QString::fromUtf8(r->symbol);
+}
+
+NameSearch::NameSearch() {
+    for (const ElementRow& r : catalogue()) {
+        Keys& k = keys_[std::size_t(r.protonNumber - 1)];
+        k.symbol = fold(QString::fromUtf8(r.symbol));
+        k.names = {fold(QString::fromUtf8(r.name)), fold(QString::fromUtf8(r.latinName)),
+                   fold(QString::fromUtf8(r.englishName)), fold(germanNoun(QString::fromUtf8(r.germanName)))};
+    }
+}
+
+QList<NameSearch::Match> NameSearch::find(const QString& query) const {
+    QString q = fold(query);
+    // "das Eisen" and "s Eisen" look for "eisen"; a lone "s" stays the symbol of sulphur.
+    const qsizetype blank = q.indexOf(QLatin1Char(' '));
+    if (blank > 0 && isGermanArticle(q.left(blank))) q = q.mid(blank + 1);
+    QList<Match> out;
+    if (q.isEmpty()) return out;
+    for (int i = 0; i < ElementCount; ++i) {
+        const Keys& k = keys_[i];
+        const auto& n = k.names;
+        Rank rank;
+        if (q == k.symbol)
+            rank = Rank::Symbol;
+        else if (std::find(n.begin(), n.end(), q) != n.end())
+            rank = Rank::Name;
+        else if (n[0].startsWith(q))
+            rank = Rank::CzechPrefix;
+        else if (std::any_of(n.begin() + 1, n.end(), [&q](const QString& s) { return s.startsWith(q); }))
+            rank = Rank::OtherPrefix;
+        else
+            continue;
+        out.append({i + 1, rank});
+    }
+    // The loop visits the elements by proton number, so a stable sort keeps that order within a rank.
+    std::stable_sort(out.begin(), out.end(), [](const Match& a, const Match& b) { return a.rank < b.rank; });
+    return out;
+}
+
+int NameSearch::best(const QString& query) const {
+    const QList<Match> m = find(query);
+    return m.isEmpty() ? 0 : m.first().z;
+}
+
+}  // namespace velora

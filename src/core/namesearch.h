@@ -1,0 +1,60 @@
+// Finding an element by what a user types: its Czech, Latin, English or
+// German name or its symbol, in any letter case, with or without diacritics
+// ("zelezo", "ŽELEZO", "ferrum", "iron", "eisen", "Fe" are all iron), and
+// completing from the first letters.
+#pragma once
+
+#include "catalogue.h"
+
+#include <QList>
+#include <QString>
+#include <array>
+
+namespace velora {
+
+class NameSearch {
+public:
+    // How an element matches a query; the lower, the better.
+    enum class Rank {
+        Symbol,       // the query is the symbol ("fe")
+        Name,         // the query is a whole name in any of the four languages ("iron")
+        CzechPrefix,  // the Czech name begins with it ("zel")
+        OtherPrefix,  // a Latin, English or German name begins with it ("wolfr", "tung")
+    };
+
+    struct Match {
+        int z;
+        Rank rank;
+        bool operator==(const Match&) const = default;
+    };
+
+    NameSearch();
+
+    // Every element that matches, the best first: by rank, then by proton
+    // number (the lighter, more familiar element first within one rank).
+    // An element appears once, with its best rank. Empty for a blank query.
+    QList<Match> find(const QString& query) const;
+
+    // The proton number of the best match; 0 when nothing matches.
+    int best(const QString& query) const;
+
+    // What a list of matches shows: the Czech name and the symbol, "Železo — Fe".
+    static QString label(int z);
+
+    // The form names are compared in: lower case, diacritics dropped,
+    // "ß" as "ss", blanks at both ends and doubled blanks removed.
+    static QString fold(const QString& text);
+
+    // The German name without the article letter the catalogue keeps for
+    // display: "s Eisen" gives "Eisen".
+    static QString germanNoun(const QString& display);
+
+private:
+    struct Keys {
+        QString symbol;
+        std::array<QString, 4> names;  // folded: Czech, Latin, English, German noun
+    };
+    std::array<Keys, ElementCount> keys_;
+};
+
+}  // namespace velora

@@ -1,0 +1,184 @@
+// Finding an element by a typed name or symbol: folding of case and
+// diacritics, the German article, and the order of the matches.
+#include "catalogue.h"
+#include "namesearch.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace velora;
+
+using Rank = NameSearch::Rank;
+Q_DECLARE_METATYPE(NameSearch::Rank)
+
+class TestNameSearch : public QObject {
+    Q_OBJECT
+private slots:
+    void best_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("z");
+        QTest::addColumn<Rank>("rank");
+        QTest::newRow("Czech without diacritics") << "zelezo" << 26 << Rank::Name;
+        QTest::newRow("Czech in capitals with diacritics") << "ŽELEZO" << 26 << Rank::Name;
+        QTest::newRow("Latin") << "ferrum" << 26 << Rank::Name;
+        QTest::newRow("English") << "iron" << 26 << Rank::Name;
+        QTest::newRow("German without the article") << "eisen" << 26 << Rank::Name;
+        QTest::newRow("German with the article written out") << "das Eisen" << 26 << Rank::Name;
+        QTest::newRow("German as the catalogue shows it") << "s Eisen" << 26 << Rank::Name;
+        QTest::newRow("German umlaut left out") << "molybdan" << 42 << Rank::Name;
+        QTest::newRow("German umlaut typed") << "Zäsium" << 55 << Rank::Name;
+        QTest::newRow("symbol") << "Fe" << 26 << Rank::Symbol;
+        QTest::newRow("symbol in small letters") << "hg" << 80 << Rank::Symbol;
+        QTest::newRow("symbol in capitals") << "HG" << 80 << Rank::Symbol;
+        QTest::newRow("oxygen in capitals") << "KYSLÍK" << 8 << Rank::Name;
+        QTest::newRow("oxygen without the accent") << "kyslik" << 8 << Rank::Name;
+        QTest::newRow("gold in English") << "Gold" << 79 << Rank::Name;
+        QTest::newRow("mercury by its Czech name") << "rtuť" << 80 << Rank::Name;
+        QTest::newRow("mercury by its Latin name") << "Hydrargyrum" << 80 << Rank::Name;
+        QTest::newRow("Czech prefix") << "wolfr" << 74 << Rank::CzechPrefix;
+        QTest::newRow("English prefix") << "tung" << 74 << Rank::OtherPrefix;
+        QTest::newRow("German prefix") << "quecks" << 80 << Rank::OtherPrefix;
+        QTest::newRow("blanks around") << "  iron " << 26 << Rank::Name;
+        // A one-letter symbol beats the names that begin with that letter.
+        QTest::newRow("lone s is sulphur") << "s" << 16 << Rank::Symbol;
+        QTest::newRow("k is potassium, not kyslík") << "k" << 19 << Rank::Symbol;
+        // Two letters that are a symbol and begin other names.
+        QTest::newRow("co is cobalt") << "co" << 27 << Rank::Symbol;
+        // Within one rank the lighter element comes first.
+        QTest::newRow("ka: cadmium before californium") << "ka" << 48 << Rank::CzechPrefix;
+    }
+
+    void best() {
+        QFETCH(QString, query);
+        QFETCH(int, z);
+        QFETCH(Rank, rank);
+        NameSearch s;
+        QCOMPARE(s.best(query), z);
+        const QList<NameSearch::Match> m = s.find(query);
+        QVERIFY(!m.isEmpty());
+        QCOMPARE(m.first(), (NameSearch::Match{z, rank}));
+    }
+
+    void nothing_data() {
+        QTest::addColumn<QString>("query");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "   ";
+        QTest::newRow("no such name") << "unobtainium";
+        QTest::newRow("an article alone before nothing") << "das ";
+        QTest::newRow("letters inside a name") << "sen";  // in Eisen, but not its beginning
+    }
+
+    void nothing() {
+        QFETCH(QString, query);
+        NameSearch s;
+        QVERIFY(s.find(query).isEmpty());
+        QCOMPARE(s.best(query), 0);
+    }
+
+    // Each name of each element, in any case, finds that element and no other first.
+    void everyNameFindsItsElement() {
+        NameSearch s;
+        int checked = 0;
+        for (const ElementRow& r : catalogue()) {
+            const QString german = QString::fromUtf8(r.germanName);
+            const QStringList names = {QString::fromUtf8(r.symbol),      QString::fromUtf8(r.name),
+                                       QString::fromUtf8(r.latinName),   QString::fromUtf8(r.englishName),
+                                       german,                           NameSearch::germanNoun(german)};
+            for (const QString& n : names) {
+                for (const QString& q : {n, n.toUpper(), n.toLower()}) {
+                    QVERIFY2(s.best(q) == r.protonNumber,
+                             qPrintable(QStringLiteral("%1 finds %2, not %3").arg(q).arg(s.best(q)).arg(r.protonNumber)));
+                    ++checked;
+                }
+            }
+        }
+        QCOMPARE(checked, 109 * 6 * 3);
+    }
+
+    // For every one- and two-letter query: each element at most once, ranks
+    // in order, and the lighter element first within a rank.
+    void orderOfTheList() {
+        NameSearch s;
+        QStringList queries;
+        for (char a = 'a'; a <= 'z'; ++a) {
+            queries << QString(QChar(a));
+            for (char b = 'a'; b <= 'z'; ++b) queries << QString(QChar(a)) + QChar(b);
+        }
+        int nonEmpty = 0;
+        for (const QString& q : queries) {
+            const QList<NameSearch::Match> m = s.find(q);
+            if (!m.isEmpty()) ++nonEmpty;
+            QSet<int> seen;
+            for (int i = 0; i < m.size(); ++i) {
+                QVERIFY2(!seen.contains(m[i].z), qPrintable(q));
+                seen.insert(m[i].z);
+                if (i == 0) continue;
+                QVERIFY2(m[i - 1].rank <= m[i].rank, qPrintable(q));
+                if (m[i - 1].rank == m[i].rank) QVERIFY2(m[i - 1].z < m[i].z, qPrintable(q));
+            }
+        }
+        QVERIFY(nonEmpty > 100);
+    }
+
+    void listOfAPrefix() {
+        // "ni": nickel by its symbol, then the Czech names that begin so, then the others.
+        NameSearch s;
+        const QList<NameSearch::Match> m = s.find(QStringLiteral("ni"));
+        QList<int> zs;
+        for (const auto& x : m) zs << x.z;
+        QCOMPARE(zs.first(), 28);                                 // Ni
+        QVERIFY(zs.indexOf(41) > 0);                              // Niob
+        QVERIFY(zs.indexOf(7) > zs.indexOf(41));                  // Nitrogenium, Nitrogen: Latin and English
+        QCOMPARE(m[zs.indexOf(7)].rank, Rank::OtherPrefix);
+    }
+
+    void fold_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("Czech capitals") << "ŽELEZO" << "zelezo";
+        QTest::newRow("háček and kroužek") << "Řeřicha růže" << "rericha ruze";
+        QTest::newRow("German sharp s") << "Straße" << "strasse";
+        QTest::newRow("umlaut") << "Molybdän" << "molybdan";
+        QTest::newRow("blanks") << "  a   b " << "a b";
+    }
+
+    void fold() {
+        QFETCH(QString, text);
+        QFETCH(QString, folded);
+        QCOMPARE(NameSearch::fold(text), folded);
+    }
+
+    void germanNoun_data() {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("noun");
+        QTest::newRow("das") << "s Eisen" << "Eisen";
+        QTest::newRow("der") << "r Wasserstoff" << "Wasserstoff";
+        QTest::newRow("die") << "e Kupfer" << "Kupfer";
+        QTest::newRow("no article") << "Eisen" << "Eisen";
+        QTest::newRow("a word that is no article") << "Roter Phosphor" << "Roter Phosphor";
+    }
+
+    void germanNoun() {
+        QFETCH(QString, display);
+        QFETCH(QString, noun);
+        QCOMPARE(NameSearch::germanNoun(display), noun);
+    }
+
+    void label_data() {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("iron") << 26 << "Železo — Fe";
+        QTest::newRow("meitnerium") << 109 << "Meitnerium — Mt";
+        QTest::newRow("the hidden cell") << 0 << "";
+        QTest::newRow("past the catalogue") << 110 << "";
+    }
+
+    void label() {
+        QFETCH(int, z);
+        QFETCH(QString, label);
+        QCOMPARE(NameSearch::label(z), label);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNameSearch)
+#include "tst_namesearch.moc"

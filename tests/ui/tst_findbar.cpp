@@ -1,0 +1,340 @@
+// The find field of the window, driven with real key and mouse events: what
+// it finds, what Enter and Escape do in each mode, that the window's own key
+// handlers never see what is typed into it, where it lies, and what
+// assistive technology reads from it.
+#include "support/scenes.h"
+#include "support/testenv.h"
+#include "ui/findbar.h"
+#include "window/controls/framebox.h"
+#include "window/controls/label.h"
+#include "window/controls/textbox.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+
+using namespace velora;
+
+namespace {
+
+QWidget* focus(Ordaxo& w) { return QApplication::focusWidget() ? QApplication::focusWidget() : &w; }
+
+// Every key goes where the keyboard sends it: to the control that has the focus.
+void key(Ordaxo& w, Qt::Key k, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(focus(w), k, mods); }
+
+// Types text as a keyboard does, letters outside Latin-1 included.
+void type(Ordaxo& w, const QString& text) {
+    for (QChar c : text) {
+        const int k = c.isLetter() ? c.toUpper().unicode() : c.unicode();
+        QKeyEvent down(QEvent::KeyPress, k, Qt::NoModifier, QString(c));
+        QKeyEvent up(QEvent::KeyRelease, k, Qt::NoModifier, QString(c));
+        QWidget* to = focus(w);
+        QApplication::sendEvent(to, &down);
+        QApplication::sendEvent(focus(w), &up);
+    }
+}
+
+FindBar* bar(Ordaxo& w) { return w.klient->findChild<FindBar*>(); }
+
+FindBar* openFind(Ordaxo& w) {
+    key(w, Qt::Key_F, Qt::ControlModifier);
+    return bar(w);
+}
+
+QString listText(FindBar* b) {
+    QStringList rows;
+    for (int i = 0; i < b->list()->count(); ++i) rows << b->list()->item(i)->text();
+    return rows.join(QLatin1Char('|'));
+}
+
+QList<int> selectedCells(const Ordaxo& w) {
+    QList<int> out;
+    for (int z = 1; z <= 109; ++z)
+        if (w.Z[z]->backColor() == w.nast.BgrA) out << z;
+    return out;
+}
+
+TextBox* box(Ordaxo& w, int k) { return w.klient->findChild<TextBox*>(QStringLiteral("Text%1").arg(k)); }
+
+QString formula(Ordaxo& w) { return w.klient->findChild<Label*>(QStringLiteral("Vzorec"))->caption(); }
+
+}  // namespace
+
+class TestFindBar : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::Czech)); }
+
+    void enterShowsTheElement_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("z");
+        QTest::newRow("Czech without diacritics") << "zelezo" << 26;
+        QTest::newRow("Czech in capitals") << "KYSLÍK" << 8;
+        QTest::newRow("Czech capitals with háček") << "ŽELEZO" << 26;
+        QTest::newRow("Latin") << "ferrum" << 26;
+        QTest::newRow("English") << "Gold" << 79;
+        QTest::newRow("German") << "eisen" << 26;
+        QTest::newRow("symbol") << "Hg" << 80;
+        QTest::newRow("prefix") << "wolfr" << 74;
+        QTest::newRow("one letter") << "c" << 6;
+    }
+
+    void enterShowsTheElement() {
+        QFETCH(QString, query);
+        QFETCH(int, z);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        QTest::mouseClick(w->Z[1], Qt::LeftButton);  // hydrogen selected before
+        FindBar* b = openFind(*w);
+        QVERIFY(b && b->isVisible());
+        QCOMPARE(QApplication::focusWidget(), b->field());
+        type(*w, query);
+        QCOMPARE(b->field()->text(), query);
+        QCOMPARE(b->list()->item(0)->text(), NameSearch::label(z));
+        // Nothing happens in the table while the user types.
+        QCOMPARE(selectedCells(*w), QList<int>{1});
+        QVERIFY(!w->Frame->isVisible());
+        key(*w, Qt::Key_Return);
+        QVERIFY(!b->isVisible());
+        QCOMPARE(selectedCells(*w), QList<int>{z});
+        QCOMPARE(box(*w, 1)->text(), w->strNazvy[z]);
+        QCOMPARE(w->ProtonC, z);
+        // The focus is back where it was, on the window's focus sink.
+        QCOMPARE(QApplication::focusWidget(), w->Blank);
+    }
+
+    void escapeChangesNothing_data() {
+        QTest::addColumn<bool>("elementShown");
+        QTest::newRow("right after start") << false;
+        QTest::newRow("iron shown") << true;
+    }
+
+    void escapeChangesNothing() {
+        QFETCH(bool, elementShown);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        if (elementShown) QTest::mouseClick(w->Z[26], Qt::LeftButton);
+        const QList<int> before = selectedCells(*w);
+        const int proton = w->ProtonC;
+        FindBar* b = openFind(*w);
+        type(*w, QStringLiteral("co"));
+        key(*w, Qt::Key_Escape);
+        QVERIFY(!b->isVisible());
+        // Neither the typed letters (find by symbol) nor the release of
+        // Escape (which, right after start, would show ruthenium) reached the table.
+        QCOMPARE(selectedCells(*w), before);
+        QCOMPARE(w->ProtonC, proton);
+        QVERIFY(!w->Frame->isVisible());
+        QCOMPARE(QApplication::focusWidget(), w->Blank);
+        // Opened again, the field is empty.
+        openFind(*w);
+        QVERIFY(b->field()->text().isEmpty());
+        QVERIFY(!b->list()->isVisible());
+    }
+
+    void mrModeAddsTheElement() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        w->mnuMr->trigger();
+        QTest::mouseClick(w->Z[1], Qt::LeftButton);
+        QCOMPARE(formula(*w), QStringLiteral("H"));
+        openFind(*w);
+        // A digit and Backspace are the formula's keys outside the field: here they only edit the query.
+        type(*w, QStringLiteral("kysl2"));
+        QCOMPARE(formula(*w), QStringLiteral("H"));
+        key(*w, Qt::Key_Backspace);
+        type(*w, QStringLiteral("ik"));
+        QCOMPARE(formula(*w), QStringLiteral("H"));
+        key(*w, Qt::Key_Return);
+        QCOMPARE(formula(*w), QStringLiteral("HO"));
+        // A second time raises the count, as a second click does.
+        openFind(*w);
+        type(*w, QStringLiteral("oxygen"));
+        key(*w, Qt::Key_Enter);
+        QCOMPARE(formula(*w), QStringLiteral("HO2"));
+        QCOMPARE(w->Text8->text(), QLocale().toString(1.00794 + 2 * 15.9994, 'f', 6));
+    }
+
+    void otherModesDoWhatAClickDoes() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        w->mnuOx->trigger();
+        openFind(*w);
+        type(*w, QStringLiteral("mangan"));
+        key(*w, Qt::Key_Return);
+        QCOMPARE(selectedCells(*w), QList<int>{25});
+        QCOMPARE(w->klient->findChild<Label*>(QStringLiteral("lblOx"))->caption(), QStringLiteral(" +2, +3, +4, +7  (+6)"));
+
+        w->mnuEln->trigger();
+        openFind(*w);
+        type(*w, QStringLiteral("thallium"));
+        key(*w, Qt::Key_Return);
+        QCOMPARE(w->klient->findChild<Label*>(QStringLiteral("NazevCfg"))->caption(), QStringLiteral("Thallium:"));
+    }
+
+    void notOfferedInTheTests_data() {
+        QTest::addColumn<QString>("scene");
+        QTest::newRow("position test") << "position test";
+        QTest::newRow("moment of truth, picture") << "moment of truth, picture";
+        QTest::newRow("moment of truth, question") << "moment of truth, question";
+    }
+
+    void notOfferedInTheTests() {
+        QFETCH(QString, scene);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        test::goToScene(*w, scene);
+        QWidget* before = QApplication::focusWidget();
+        FindBar* b = openFind(*w);
+        QVERIFY(!b->isVisible());
+        QCOMPARE(QApplication::focusWidget(), before);
+        QVERIFY(!b->open());
+    }
+
+    // A test entered while the field is open closes it, and Enter no longer answers.
+    void closesWhenATestBegins() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        FindBar* b = openFind(*w);
+        type(*w, QStringLiteral("fe"));
+        w->mnuPoz->trigger();
+        QVERIFY(!b->isVisible());
+        const int asked = w->T;
+        key(*w, Qt::Key_Return);
+        QCOMPARE(w->T, asked);
+        QCOMPARE(w->Dobre->caption(), QStringLiteral("0"));
+        QCOMPARE(w->Spatne->caption(), QStringLiteral("0"));
+        // Back in the names mode it is offered again.
+        w->mnuNazvy->trigger();
+        QVERIFY(openFind(*w)->isVisible());
+    }
+
+    void arrowsAndMouseChooseInTheList() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        FindBar* b = openFind(*w);
+        type(*w, QStringLiteral("ka"));
+        // Cadmium and californium begin so in Czech; potassium (Kalium) only in Latin, after them.
+        QVERIFY(listText(b).startsWith(QStringLiteral("Kadmium — Cd|Kalifornium — Cf|")));
+        QVERIFY(listText(b).indexOf(QStringLiteral("Draslík — K")) > 0);
+        key(*w, Qt::Key_Down);
+        QCOMPARE(b->marked(), 98);
+        key(*w, Qt::Key_Up);
+        key(*w, Qt::Key_Up);  // stays on the first
+        QCOMPARE(b->marked(), 48);
+        key(*w, Qt::Key_Down);
+        key(*w, Qt::Key_Return);
+        QCOMPARE(selectedCells(*w), QList<int>{98});
+
+        openFind(*w);
+        type(*w, QStringLiteral("zl"));
+        QListWidget* l = b->list();
+        QCOMPARE(l->item(0)->text(), QStringLiteral("Zlato — Au"));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
+        QVERIFY(!b->isVisible());
+        QCOMPARE(selectedCells(*w), QList<int>{79});
+    }
+
+    void nothingFound() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        QTest::mouseClick(w->Z[26], Qt::LeftButton);
+        FindBar* b = openFind(*w);
+        type(*w, QStringLiteral("xyz"));
+        QCOMPARE(listText(b), QStringLiteral("nic nenalezeno"));
+        QCOMPARE(b->marked(), 0);
+        key(*w, Qt::Key_Return);
+        // Enter with nothing found leaves the field open and the table as it was.
+        QVERIFY(b->isVisible());
+        QCOMPARE(selectedCells(*w), QList<int>{26});
+    }
+
+    void ctrlFAgainSelectsTheQuery() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        FindBar* b = openFind(*w);
+        type(*w, QStringLiteral("fe"));
+        openFind(*w);
+        type(*w, QStringLiteral("o"));
+        QCOMPARE(b->field()->text(), QStringLiteral("o"));
+    }
+
+    void aClickElsewhereClosesIt() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        FindBar* b = openFind(*w);
+        type(*w, QStringLiteral("fe"));
+        QTest::mouseClick(w->klient, Qt::LeftButton, {}, QPoint(5, w->klient->height() - 5));
+        QVERIFY(!b->isVisible());
+        QVERIFY(selectedCells(*w).isEmpty());
+    }
+
+    // However long the list, the field and its list cover no cell.
+    void coversNoCell_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("longList");
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("a long list") << "a" << true;
+        QTest::newRow("nothing found") << "qq" << false;
+    }
+
+    void coversNoCell() {
+        QFETCH(QString, query);
+        QFETCH(bool, longList);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        FindBar* b = openFind(*w);
+        type(*w, query);
+        if (longList) {
+            // More matches than rows shown: the list scrolls instead of growing over the table.
+            QVERIFY(b->list()->count() > 5);
+            QVERIFY(b->list()->verticalScrollBar()->maximum() > 0);
+            QVERIFY(b->list()->height() >= 3 * b->list()->sizeHintForRow(0));
+        }
+        const QRect r = b->geometry();
+        QVERIFY(w->klient->rect().contains(r));
+        for (int z = 1; z <= 109; ++z)
+            QVERIFY2(!r.intersects(w->Z[z]->geometry()), qPrintable(Znacka(z)));
+        // The field shows the whole query and a few letters more.
+        QVERIFY(b->field()->width() > b->field()->fontMetrics().horizontalAdvance(QStringLiteral("Praseodym — Pr")));
+    }
+
+    void assistiveTechnologyReadsIt() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        FindBar* b = openFind(*w);
+        type(*w, QStringLiteral("zel"));
+        QAccessibleInterface* group = QAccessible::queryAccessibleInterface(b);
+        QCOMPARE(group->role(), QAccessible::Grouping);
+        QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Hledání prvku"));
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(b->field());
+        QCOMPARE(field->role(), QAccessible::EditableText);
+        QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Najít prvek"));
+        QVERIFY(field->state().focused);
+        QCOMPARE(field->text(QAccessible::Value), QStringLiteral("zel"));
+        // The visible caption is tied to the field as its label.
+        const auto labels = field->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Najít:"));
+
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(b->list());
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Nalezené prvky"));
+        QVERIFY(list->childCount() >= 1);
+        QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("Železo — Fe"));
+
+        // The marked match is the selected item of the list.
+        b->field()->selectAll();
+        type(*w, QStringLiteral("ka"));
+        key(*w, Qt::Key_Down);
+        QVERIFY(!list->child(0)->state().selected);
+        QVERIFY(list->child(1)->state().selected);
+        QCOMPARE(list->child(1)->text(QAccessible::Name), QStringLiteral("Kalifornium — Cf"));
+    }
+};
+
+VELORA_TEST_MAIN(TestFindBar)
+#include "tst_findbar.moc"

@@ -1,0 +1,172 @@
+// The help window: F1 opens it over the real window, it is not modal, keeps
+// nothing between openings and closes with Escape; its document is whole
+// (pictures, links) and lists every key the window answers to.
+#include "support/testenv.h"
+#include "ui/helpwindow.h"
+#include "window/controls/label.h"
+
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTextBrowser>
+
+using namespace velora;
+
+namespace {
+
+QWidget* focus(QWidget& w) { return QApplication::focusWidget() ? QApplication::focusWidget() : &w; }
+
+HelpWindow* helpOf(Ordaxo& w) { return w.findChild<HelpWindow*>(); }
+
+HelpWindow* pressF1(Ordaxo& w) {
+    QTest::keyClick(focus(w), Qt::Key_F1);
+    return helpOf(w);
+}
+
+QString documentSource() {
+    QFile f(QStringLiteral(":/help/napoveda.html"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// A key as the help's key table writes it.
+QString helpForm(const QKeySequence& k) {
+    QString s = k.toString(QKeySequence::PortableText);
+    const bool keypad = s.contains(QStringLiteral("Num+"));
+    s.remove(QStringLiteral("Num+"));
+    if (s == QStringLiteral("+") || s.endsWith(QStringLiteral("++")))
+        s = s.chopped(1) + QStringLiteral("plus");
+    else if (s == QStringLiteral("-") || s.endsWith(QStringLiteral("+-")))
+        s = s.chopped(1) + QStringLiteral("minus");
+    if (keypad && s.endsWith(QStringLiteral("plus"))) s = QStringLiteral("plus na numerické klávesnici");
+    return s;
+}
+
+}  // namespace
+
+class TestHelp : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::Czech)); }
+
+    void f1OpensTheHelp() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        HelpWindow* h = pressF1(*w);
+        QVERIFY(h);
+        QVERIFY(h->isVisible());
+        QCOMPARE(h->windowTitle(), QStringLiteral("Nápověda"));
+        QVERIFY(h->isWindow());
+        // Not modal: the table still takes clicks while the help is open.
+        QVERIFY(!h->isModal());
+        QVERIFY(!QApplication::activeModalWidget());
+        QTest::mouseClick(w->Z[26], Qt::LeftButton);
+        QCOMPARE(w->ProtonC, 26);
+        // The document itself, not an empty page.
+        const QString text = h->browser()->toPlainText();
+        QVERIFY(text.contains(QStringLiteral("Klávesnice")));
+        QVERIFY(text.contains(QStringLiteral("Ordaxo.ini")));
+        QVERIFY(text.contains(QStringLiteral("hodina pravdy")));
+        // A second F1 raises the same window.
+        QTest::keyClick(w.get(), Qt::Key_F1);
+        QCOMPARE(w->findChildren<HelpWindow*>().size(), 1);
+    }
+
+    // The release of F1 lands on the table, which takes any key released
+    // right after start as a move to ruthenium; it must not.
+    void f1ChangesNothingInTheTable() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        QTest::keyClick(w->Blank, Qt::Key_F1);
+        QVERIFY(helpOf(*w));
+        QCOMPARE(w->ProtonC, 0);
+    }
+
+    void escapeClosesAndNothingIsKept() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        QPointer<HelpWindow> h = pressF1(*w);
+        QVERIFY(QTest::qWaitForWindowActive(h));
+        QTRY_COMPARE(QApplication::focusWidget(), h->browser());
+        QScrollBar* bar = h->browser()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        QTest::keyClick(h->browser(), Qt::Key_Escape);
+        QVERIFY(!h || !h->isVisible());
+        QTRY_VERIFY(!h);  // deleted, with its scroll position
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        HelpWindow* again = pressF1(*w);
+        QVERIFY(again);
+        QCOMPARE(again->browser()->verticalScrollBar()->value(), 0);
+        // The window's settings file is not touched by the help.
+        QVERIFY(!QFile::exists(env.dir.filePath(QStringLiteral("Ordaxo.ini"))));
+    }
+
+    void closesWithTheWindow() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        QPointer<HelpWindow> h = pressF1(*w);
+        w.reset();
+        QVERIFY(!h);
+    }
+
+    void picturesAndLinksAreWhole() {
+        const QString html = documentSource();
+        QVERIFY(!html.isEmpty());
+        static const QRegularExpression img(QStringLiteral("<img src=\"([^\"]+)\"[^>]*alt=\"([^\"]+)\""));
+        int pictures = 0;
+        qint64 bytes = 0;
+        for (const auto& m : img.globalMatch(html)) {
+            const QString path = QStringLiteral(":/help/") + m.captured(1);
+            QImage im(path);
+            QVERIFY2(!im.isNull(), qPrintable(path));
+            // Small enough to read beside the text, large enough to see the controls.
+            QVERIFY2(im.width() >= 300 && im.width() <= 620, qPrintable(path));
+            bytes += QFile(path).size();
+            ++pictures;
+        }
+        // One picture of each mode and of the two tests, and one of the find field; each with a text for those who cannot see it.
+        QCOMPARE(pictures, 8);
+        QCOMPARE(html.count(QStringLiteral("<img ")), pictures);
+        QVERIFY2(bytes < 400 * 1024, qPrintable(QString::number(bytes)));
+        static const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
+        int links = 0;
+        for (const auto& m : link.globalMatch(html)) {
+            QVERIFY2(html.contains(QStringLiteral("name=\"%1\"").arg(m.captured(1))), qPrintable(m.captured(1)));
+            ++links;
+        }
+        QVERIFY(links >= 10);
+    }
+
+    // Each key the window answers to stands in the key table, so the help
+    // cannot fall behind a new shortcut.
+    void everyKeyIsListed() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        HelpWindow h;
+        const QString text = h.browser()->toPlainText();
+        QStringList keys;
+        for (QShortcut* s : w->findChildren<QShortcut*>())
+            for (const QKeySequence& k : s->keys()) keys << helpForm(k);
+        for (QAction* a : w->findChildren<QAction*>())
+            for (const QKeySequence& k : a->shortcuts()) keys << helpForm(k);
+        // The menus' access keys.
+        for (QAction* a : w->menuBar()->actions()) {
+            const qsizetype amp = a->text().indexOf(QLatin1Char('&'));
+            if (amp >= 0) keys << QStringLiteral("Alt+") + a->text().at(amp + 1).toUpper();
+        }
+        QVERIFY(keys.contains(QStringLiteral("Ctrl+F")));
+        QVERIFY(keys.contains(QStringLiteral("F1")));
+        QVERIFY(keys.contains(QStringLiteral("Alt+N")));
+        for (const QString& k : keys) QVERIFY2(text.contains(k), qPrintable(k + " is not in the help"));
+    }
+};
+
+VELORA_TEST_MAIN(TestHelp)
+#include "tst_help.moc"
