@@ -49,6 +49,7 @@ void checkEffect(const Ucinek& u) {
             check(!u.text.isEmpty() && !blank(u.text.front()) && !blank(u.text.back()));
             check(!u.text.contains(QLatin1Char(':')) && !u.text.contains(QLatin1Char('\r')) &&
                   !u.text.contains(QLatin1Char('\n')));
+            check(u.klic != Klic::Font || u.text.size() <= MaxFaceLength);
             break;
         case Klic::Size: check(u.cislo > 5 && u.cislo < 13); break;
         case Klic::Bold:

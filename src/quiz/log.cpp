@@ -1,7 +1,8 @@
 #include "quiz/log.h"
 
+#include "settings/safefile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QStringEncoder>
 
 #include <cmath>
@@ -74,24 +75,20 @@ QString cestaLogu(const QString& dir) { return QDir(dir).filePath(QStringLiteral
 
 namespace {
 
-QString zapis(const QString& dir, const QString& text, QIODevice::OpenMode mode) {
+QByteArray bajty(const QString& text) {
     QStringEncoder enc("windows-1250");
-    const QByteArray bytes = enc.isValid() ? QByteArray(enc.encode(text)) : text.toLatin1();
-    QFile f(cestaLogu(dir));
-    if (!f.open(mode)) return f.errorString();
-    if (f.write(bytes) != bytes.size() || !f.flush()) return f.errorString();
-    f.close();
-    return {};
+    return enc.isValid() ? QByteArray(enc.encode(text)) : text.toLatin1();
 }
 
 }  // namespace
 
 QString pripisDoLogu(const QString& dir, const QString& radek) {
-    return zapis(dir, radek, QIODevice::WriteOnly | QIODevice::Append);
+    return safefile::append(cestaLogu(dir), bajty(radek));
 }
 
 QString vymazLog(const QString& dir) {
-    return zapis(dir, hlavickaLogu() + QLatin1String("\r\n"), QIODevice::WriteOnly | QIODevice::Truncate);
+    // A new file in the old one's place: a failure keeps the old log whole.
+    return safefile::replace(cestaLogu(dir), bajty(hlavickaLogu() + QLatin1String("\r\n")));
 }
 
 }  // namespace velora

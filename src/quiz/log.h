@@ -56,7 +56,11 @@ QString radekLogu(const ZaznamLogu& z, const QLocale& loc = QLocale());
 // Path of the log in directory dir.
 QString cestaLogu(const QString& dir);
 
-// Both return an empty text on success, else the reason it failed.
+// Both return an empty text on success, else the reason it failed, and then
+// the log is as it was: a line is appended whole or not at all, and clearing
+// replaces the file only once the heading is safely written. Only a regular
+// file is written (or one that does not exist yet), and through a symbolic
+// link only the user's own.
 QString pripisDoLogu(const QString& dir, const QString& radek);
 QString vymazLog(const QString& dir);
 

@@ -1,8 +1,7 @@
 #include "settings/soubor.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "settings/safefile.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <cmath>
@@ -22,7 +21,8 @@ namespace velora::soubor {
 // Keys are compared exactly ("bgrs" is no key). In a value "Pravda" becomes
 // the locale's word for true, then "Nepravda" its word for false.
 //
-//   Stav, Font          any non-empty text
+//   Stav                any non-empty text
+//   Font                any non-empty text of at most 255 characters
 //   Size                a number above 5 and below 13 ("10", "10,5" under Czech, "10.5")
 //   Bold, Italic        "True" or "Pravda" sets it; anything else leaves it
 //   BgrS, BgrA, BgrT    a colour above 0
@@ -122,6 +122,8 @@ std::optional<Ucinek> radek(QStringView line, const QLocale& locale, const Pravd
         case Klic::Stav:
         case Klic::Font:
             if (v.isEmpty()) return std::nullopt;
+            // No face has a longer name; the cells given one would stall the start.
+            if (*k == Klic::Font && v.size() > MaxFaceLength) return std::nullopt;
             u.text = v;
             return u;
         case Klic::Size: {
@@ -219,27 +221,17 @@ QByteArray zapis(const Zaznam& z, const QLocale& locale) {
 }
 
 std::optional<QByteArray> nacti(const QString& path) {
-    // Only a regular file: a directory, a pipe or a device in its place counts as no file.
-    const QFileInfo fi(path);
-    if (!fi.isFile()) return std::nullopt;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return f.read(MaxDelka);
+    std::optional<safefile::Content> c = safefile::readRegular(path, MaxDelka);
+    if (!c) return std::nullopt;
+    if (c->more) {
+        // The limit cuts the file: a value cut with it could be taken as another one.
+        qsizetype end = c->bytes.size();
+        while (end > 0 && c->bytes[end - 1] != '\n' && c->bytes[end - 1] != '\r') --end;
+        c->bytes.truncate(end);
+    }
+    return std::move(c->bytes);
 }
 
-QString uloz(const QString& path, const QByteArray& bytes) {
-    QSaveFile f(path);
-    // Where no temporary file can be made beside it (a read-only directory
-    // holding a writable file), the file is written in place.
-    f.setDirectWriteFallback(true);
-    if (!f.open(QIODevice::WriteOnly)) return f.errorString();
-    if (f.write(bytes) != bytes.size()) {
-        const QString reason = f.errorString();
-        f.cancelWriting();
-        return reason;
-    }
-    if (!f.commit()) return f.errorString();
-    return {};
-}
+QString uloz(const QString& path, const QByteArray& bytes) { return safefile::replace(path, bytes); }
 
 }  // namespace velora::soubor

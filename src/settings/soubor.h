@@ -20,8 +20,12 @@ inline const QString& JmenoSouboru() {
 }
 
 // Reading stops after this many bytes: the file the program writes holds a
-// few hundred, and a device or a runaway file must not stall the start.
-inline constexpr qint64 MaxDelka = 16 * 1024 * 1024;
+// few hundred, and a runaway file must not stall the start. A line that the
+// limit would cut is not read at all.
+inline constexpr qint64 MaxDelka = 64 * 1024;
+
+// The longest font face name there is; a longer Font value is ignored.
+inline constexpr qsizetype MaxFaceLength = 255;
 
 // The words for true and false: Czech under a Czech locale, else English.
 struct PravdivostniSlova {
@@ -68,11 +72,12 @@ struct Zaznam {
 // The thirteen lines, Windows-1250, each ended by CR LF.
 QByteArray zapis(const Zaznam& z, const QLocale& locale = QLocale());
 
-// The file's bytes, or nothing when it is missing, is not a regular file or
-// cannot be opened.
+// The file's bytes up to MaxDelka, ending with the last whole line there,
+// or nothing when it is missing, is not a regular file or cannot be opened.
 std::optional<QByteArray> nacti(const QString& path);
 
-// Replaces the file atomically with `bytes`; the reason on failure, else empty.
+// Replaces the file atomically with `bytes` (safefile::replace); the reason
+// on failure, else empty, and then the old file is as it was.
 QString uloz(const QString& path, const QByteArray& bytes);
 
 }  // namespace velora::soubor

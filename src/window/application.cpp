@@ -9,12 +9,19 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include <csignal>
+
 static void initResources() { Q_INIT_RESOURCE(assets); }
 
 namespace velora {
 
 void initApplication(QApplication& app) {
     initResources();
+#ifdef SIGXFSZ
+    // A file-size limit then makes a write fail, which the program reports,
+    // instead of ending it with a half-written file.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QApplication::setApplicationName(QStringLiteral("Velora"));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                             .arg(VELORA_VERSION_MAJOR)

@@ -5,7 +5,8 @@ class QApplication;
 
 namespace velora {
 
-// Names, style and font substitutions; call once after the QApplication exists.
+// Names, style, font substitutions and a file-size limit that fails writes
+// rather than ending the program; call once after the QApplication exists.
 void initApplication(QApplication& app);
 
 }  // namespace velora

@@ -2,10 +2,14 @@
 // CR LF, appending, clearing, and a log that cannot be written.
 #include "quiz/log.h"
 
+#include "support/hostilefiles.h"
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <optional>
 
 using namespace velora;
 
@@ -33,6 +37,8 @@ ZaznamLogu priklad() {
 class TestLog : public QObject {
     Q_OBJECT
 private slots:
+    // A file-size limit must fail the write, as the program has it, not end the test.
+    void initTestCase() { std::signal(SIGXFSZ, SIG_IGN); }
     void init() { QLocale::setDefault(QLocale(QLocale::Czech)); }
 
     // 30 right in 60 s: the line, byte for byte, as the file holds it.
@@ -122,6 +128,120 @@ private slots:
         QVERIFY(notADir.open());
         QVERIFY(!pripisDoLogu(notADir.fileName(), QStringLiteral("x\r\n")).isEmpty());
         QVERIFY(!vymazLog(notADir.fileName()).isEmpty());
+    }
+
+    // A line that does not fit leaves the log as it was: an old log keeps its
+    // length, a log the line would have started is not left behind.
+    void failedAppendLeavesTheLog_data() {
+        QTest::addColumn<int>("oldLength");  // -1: no log yet
+        QTest::addColumn<bool>("fullDisk");  // else the file-size limit
+        QTest::addColumn<int>("room");       // bytes of the line that still fit
+        QTest::newRow("full disk") << 4096 << true << 0;
+        QTest::newRow("full disk, part of the line fits") << 4096 - 10 << true << 10;
+        QTest::newRow("full disk, no log yet") << -1 << true << 0;
+        QTest::newRow("file-size limit") << 3000 << false << 0;
+        QTest::newRow("file-size limit, part of the line fits") << 3000 << false << 10;
+        QTest::newRow("file-size limit, no log yet") << -1 << false << 10;
+    }
+    void failedAppendLeavesTheLog() {
+        QFETCH(int, oldLength);
+        QFETCH(bool, fullDisk);
+        QFETCH(int, room);
+        test::SmallDisk disk;
+        VELORA_NEED_SMALL_DISK(disk);
+        const QString log = cestaLogu(disk.path());
+        QByteArray old;
+        if (oldLength >= 0) {
+            old = QByteArray(oldLength - 2, 'o') + "\r\n";
+            QVERIFY(test::writeBytes(log, old));
+        }
+        std::optional<test::FileSizeLimit> limit;
+        if (fullDisk) {
+            QVERIFY(disk.fill());
+        } else {
+            limit.emplace(rlim_t(qMax(oldLength, 0) + room));
+            QVERIFY(limit->ok());
+        }
+        const QString reason = pripisDoLogu(disk.path(), radekLogu(priklad()));
+        limit.reset();
+        QVERIFY2(!reason.isEmpty(), "the append reported success");
+        QCOMPARE(test::fileBytes(log), oldLength >= 0 ? old : QByteArray("<no file>"));
+        QCOMPARE(test::entries(disk.path()), oldLength >= 0 ? QStringList{"Ordaxo.log"} : QStringList{});
+    }
+
+    // Clearing that fails keeps the whole old log.
+    void failedClearKeepsTheLog_data() {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("full disk") << true;
+        QTest::newRow("file-size limit") << false;
+    }
+    void failedClearKeepsTheLog() {
+        QFETCH(bool, fullDisk);
+        test::SmallDisk disk;
+        VELORA_NEED_SMALL_DISK(disk);
+        const QString log = cestaLogu(disk.path());
+        const QByteArray old = radekLogu(priklad()).toLatin1().repeated(3);
+        QVERIFY(test::writeBytes(log, old));
+        std::optional<test::FileSizeLimit> limit;
+        if (fullDisk) QVERIFY(disk.fill());
+        else limit.emplace(10);
+        QVERIFY(fullDisk || limit->ok());
+        const QString reason = vymazLog(disk.path());
+        limit.reset();
+        QVERIFY2(!reason.isEmpty(), "clearing reported success");
+        QCOMPARE(test::fileBytes(log), old);
+        QCOMPARE(test::entries(disk.path()), QStringList{"Ordaxo.log"});
+    }
+
+    // Neither appending nor clearing opens a FIFO in the log's place, so neither waits for one.
+    void fifoBlocksNothing_data() {
+        QTest::addColumn<bool>("clear");
+        QTest::newRow("append") << false;
+        QTest::newRow("clear") << true;
+    }
+    void fifoBlocksNothing() {
+        QFETCH(bool, clear);
+        QTemporaryDir dir;
+        QVERIFY(test::makeFifo(cestaLogu(dir.path())));
+        test::FifoWatch watch(cestaLogu(dir.path()));
+        const QString reason = clear ? vymazLog(dir.path()) : pripisDoLogu(dir.path(), radekLogu(priklad()));
+        QVERIFY2(!watch.blocked(), "the log blocked on a FIFO");
+        QVERIFY(!reason.isEmpty());
+        QVERIFY(test::isFifo(cestaLogu(dir.path())));
+    }
+
+    // Through the user's own link the file it points at is written; another
+    // user's link is not followed, and the file it points at stays.
+    void links_data() {
+        QTest::addColumn<bool>("clear");
+        QTest::addColumn<bool>("foreign");
+        QTest::newRow("append, own link") << false << false;
+        QTest::newRow("clear, own link") << true << false;
+        QTest::newRow("append, another user's link") << false << true;
+        QTest::newRow("clear, another user's link") << true << true;
+    }
+    void links() {
+        QFETCH(bool, clear);
+        QFETCH(bool, foreign);
+        if (foreign) VELORA_NEED_SUPERUSER();
+        QTemporaryDir dir;
+        const QString mine = dir.filePath(QStringLiteral("results.txt"));
+        const QByteArray old = "my own results\r\n";
+        QVERIFY(test::writeBytes(mine, old));
+        QVERIFY(test::plantLink(mine, cestaLogu(dir.path()), foreign ? test::kOtherUser : ::geteuid()));
+        const QString line = radekLogu(priklad());
+        const QString reason = clear ? vymazLog(dir.path()) : pripisDoLogu(dir.path(), line);
+        QCOMPARE(reason.isEmpty(), !foreign);
+        QByteArray expected = old;
+        if (!foreign) {
+            QTemporaryDir plain;
+            QVERIFY(test::writeBytes(cestaLogu(plain.path()), old));
+            QVERIFY((clear ? vymazLog(plain.path()) : pripisDoLogu(plain.path(), line)).isEmpty());
+            expected = obsah(plain.path());
+        }
+        QCOMPARE(test::fileBytes(mine), expected);
+        QVERIFY(QFileInfo(cestaLogu(dir.path())).isSymLink());
+        QCOMPARE(test::entries(dir.path()), (QStringList{"Ordaxo.log", "results.txt"}));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "quiz/ovladace.h"
 #include "quiz/pozice.h"
 #include "quiz/poziceview.h"
+#include "support/hostilefiles.h"
 #include "support/testenv.h"
 #include "window/controls/framebox.h"
 #include "window/controls/label.h"
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryFile>
+#include <algorithm>
 
 using namespace velora;
 
@@ -235,6 +237,66 @@ private slots:
         QCOMPARE(f.w->Dobre->caption(), QStringLiteral("0"));
         QCOMPARE(f.p->engine().deska()[f.w->T], Bunka::Otevrena);
         QCOMPARE(f.p->TestP->caption(), Znacka(f.w->T));
+    }
+
+    // A log that must not or cannot be written: a FIFO, another user's link
+    // to a file of ours, a full disk. Nothing blocks, the warning box comes,
+    // the run still ends, and what was there stays as it was.
+    void logThatCannotBeWritten_data() {
+        QTest::addColumn<QString>("trap");
+        QTest::addColumn<bool>("clear");
+        for (const char* trap : {"FIFO", "another user's link", "full disk"}) {
+            QTest::addRow("%s, end of a run", trap) << QString::fromLatin1(trap) << false;
+            QTest::addRow("%s, clearing", trap) << QString::fromLatin1(trap) << true;
+        }
+    }
+    void logThatCannotBeWritten() {
+        QFETCH(QString, trap);
+        QFETCH(bool, clear);
+        if (trap == QLatin1String("another user's link")) VELORA_NEED_SUPERUSER();
+        test::SmallDisk disk;
+        VELORA_NEED_SMALL_DISK(disk);
+        Fixture f;
+        f.w->sv.dir = disk.path();
+        const QString log = cestaLogu(disk.path());
+        const QString mine = disk.filePath(QStringLiteral("results.txt"));
+        const QByteArray old = "my own results\r\n";
+        if (trap == QLatin1String("FIFO")) {
+            QVERIFY(test::makeFifo(log));
+        } else {
+            QVERIFY(test::writeBytes(mine, old));
+            if (trap == QLatin1String("full disk"))
+                QVERIFY(test::writeBytes(log, QByteArray(4094, 'o') + "\r\n") && disk.fill());
+            else
+                QVERIFY(test::plantLink(mine, log, test::kOtherUser));
+        }
+        const QByteArray before = trap == QLatin1String("FIFO") ? QByteArray() : test::fileBytes(log);
+        f.w->mnuLog->trigger();
+        f.typeCount(QStringLiteral("3"));
+        f.click(f.w->T);
+        f.click(f.w->T);
+        {
+            test::FifoWatch watch(log);
+            if (clear) f.w->mnuLogClear->trigger();
+            else f.click(f.w->T);
+            QVERIFY2(!watch.blocked(), "the window blocked on the log");
+        }
+        const int warnings = int(std::count_if(f.env.boxes.begin(), f.env.boxes.end(),
+                                               [](const test::MsgRecord& b) { return b.style == MsgWarning; }));
+        QCOMPARE(warnings, 1);
+        const test::MsgRecord& box = f.env.boxes.last();
+        QCOMPARE(box.style, int(MsgWarning));
+        QCOMPARE(box.title, QStringLiteral("Upozornění"));
+        QVERIFY2(box.text.contains(QDir::toNativeSeparators(log)), qPrintable(box.text));
+        if (!clear) {
+            // The run ended: the result came first, the board is cleared, a new element is asked.
+            QCOMPARE(f.env.boxes.first().title, QStringLiteral("Výsledek"));
+            QCOMPARE(f.w->Dobre->caption(), QStringLiteral("0"));
+            QCOMPARE(f.p->engine().deska()[f.w->T], Bunka::Otevrena);
+        }
+        if (trap == QLatin1String("FIFO")) QVERIFY(test::isFifo(log));
+        else QCOMPARE(test::fileBytes(log), before);
+        if (trap != QLatin1String("FIFO")) QCOMPARE(test::fileBytes(mine), old);
     }
 
     void clearingTheLogTwice() {

@@ -1,5 +1,6 @@
 // The settings file as the window reads it at start-up and writes it at closing.
 #include "settings/soubor.h"
+#include "support/hostilefiles.h"
 #include "support/testenv.h"
 #include "window/controls/framebox.h"
 #include "window/controls/label.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QDir>
 #include <QStringEncoder>
+#include <optional>
 #include <random>
 
 using namespace velora;
@@ -257,6 +259,122 @@ private slots:
         QCOMPARE(parts.size(), 2);
         QVERIFY(!parts[1].trimmed().isEmpty());
         QVERIFY(QFileInfo(env.dir.filePath(QStringLiteral("Ordaxo.ini"))).isDir());
+    }
+
+    // Closing on a full disk or against the file-size limit: the warning box
+    // names the file and the reason, the window closes, the old file stays
+    // byte for byte. The limit fails the write only because the program's
+    // start-up has the signal it raises ignored.
+    void closingThatCannotSaveKeepsTheFile_data() {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("full disk") << true;
+        QTest::newRow("file-size limit") << false;
+    }
+    void closingThatCannotSaveKeepsTheFile() {
+        QFETCH(bool, fullDisk);
+        test::SmallDisk disk;
+        VELORA_NEED_SMALL_DISK(disk);
+        const QString p = disk.filePath(QStringLiteral("Ordaxo.ini"));
+        const QByteArray old = lines({{"Stav", "Eln"}, {"BgrS", "255"}}, "IUPAC");
+        QVERIFY(test::writeBytes(p, old));
+        test::TestEnv env;
+        Services s = env.services();
+        s.dir = disk.path();
+        auto w = std::make_unique<Ordaxo>(s);
+        w->show();
+        QVERIFY(w->isCurrent(Stav::Eln));
+        w->mnuMr->trigger();
+        std::optional<test::FileSizeLimit> limit;
+        if (fullDisk) QVERIFY(disk.fill());
+        else limit.emplace(10);
+        QVERIFY(fullDisk || limit->ok());
+        QVERIFY(w->close());
+        limit.reset();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(env.boxes.size(), 1);
+        QCOMPARE(env.boxes[0].style, int(MsgWarning));
+        QVERIFY2(env.boxes[0].text.contains(QDir::toNativeSeparators(p)), qPrintable(env.boxes[0].text));
+        QVERIFY(!env.boxes[0].text.split(QStringLiteral("\n\n")).value(1).trimmed().isEmpty());
+        QCOMPARE(test::fileBytes(p), old);
+        QCOMPARE(test::entries(disk.path()), QStringList{"Ordaxo.ini"});
+    }
+
+    // A FIFO named Ordaxo.ini blocks neither the start nor the closing.
+    void fifoInPlaceOfTheFile() {
+        test::TestEnv env;
+        const QString p = env.dir.filePath(QStringLiteral("Ordaxo.ini"));
+        QVERIFY(test::makeFifo(p));
+        std::unique_ptr<Ordaxo> w;
+        {
+            test::FifoWatch watch(p);
+            w = env.makeWindow();
+            QVERIFY2(!watch.blocked(), "the start blocked on the FIFO");
+        }
+        QVERIFY(w->isCurrent(Stav::Nazvy));
+        QVERIFY(w->mnuCAS->isChecked());
+        {
+            test::FifoWatch watch(p);
+            QVERIFY(w->close());
+            QVERIFY2(!watch.blocked(), "closing blocked on the FIFO");
+        }
+        QVERIFY(!w->isVisible());
+        QCOMPARE(env.boxes.size(), 1);
+        QCOMPARE(env.boxes[0].style, int(MsgWarning));
+        QVERIFY(env.boxes[0].text.contains(QDir::toNativeSeparators(p)));
+        QVERIFY(test::isFifo(p));
+    }
+
+    // Ordaxo.ini as a link to a file of the user's. Planted by another user it
+    // is not written through: the box, and the file stays. The user's own link
+    // works as before, and the file it points at is what is replaced.
+    void linkInPlaceOfTheFile_data() {
+        QTest::addColumn<bool>("foreign");
+        QTest::newRow("another user's link") << true;
+        QTest::newRow("own link") << false;
+    }
+    void linkInPlaceOfTheFile() {
+        QFETCH(bool, foreign);
+        if (foreign) VELORA_NEED_SUPERUSER();
+        test::TestEnv env;
+        const QString mine = env.dir.filePath(QStringLiteral("mine.ini"));
+        const QByteArray old = lines({{"Stav", "Mr"}});
+        QVERIFY(test::writeBytes(mine, old));
+        const QString p = env.dir.filePath(QStringLiteral("Ordaxo.ini"));
+        QVERIFY(test::plantLink(QStringLiteral("mine.ini"), p, foreign ? test::kOtherUser : ::geteuid()));
+        auto w = env.makeWindow();
+        QVERIFY(w->isCurrent(Stav::Mr));
+        w->mnuEln->trigger();
+        QVERIFY(w->close());
+        QVERIFY(!w->isVisible());
+        QCOMPARE(env.boxes.size(), foreign ? 1 : 0);
+        if (foreign) {
+            QCOMPARE(env.boxes[0].style, int(MsgWarning));
+            QVERIFY(env.boxes[0].text.contains(QDir::toNativeSeparators(p)));
+        }
+        QCOMPARE(test::fileBytes(mine), foreign ? old : lines({{"Stav", "Eln"}}));
+        QVERIFY(QFileInfo(p).isSymLink());
+        QCOMPARE(test::entries(env.dir.path()), (QStringList{"mine.ini", "Ordaxo.ini"}));
+    }
+
+    // A Font value that cannot be a face name is ignored: the cells keep the
+    // face before it, and closing does not write it back.
+    void faceNameTooLong_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("face");
+        const QByteArray face255(soubor::MaxFaceLength, 'f');
+        QTest::newRow("4 MB") << "Font: " + QByteArray(4 << 20, 'x') + "\r\n" << "Arial";
+        QTest::newRow("256 characters") << "Font: Verdana\r\nFont: " + face255 + "g\r\n" << "Verdana";
+        QTest::newRow("255 characters") << "Font: " + face255 + "\r\n" << QString::fromLatin1(face255);
+    }
+    void faceNameTooLong() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, face);
+        test::TestEnv env;
+        env.writeFile(QStringLiteral("Ordaxo.ini"), file);
+        auto w = env.makeWindow();
+        QCOMPARE(w->Z[26]->font().family(), face);
+        w->close();
+        QCOMPARE(fileOf(env), lines({{"Font", face}}));
     }
 
     void bgrWrittenAsTheWindowShowsIt() {

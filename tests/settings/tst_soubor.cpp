@@ -8,9 +8,9 @@
 #include <QTest>
 #include <random>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
+#include "support/hostilefiles.h"
+
+#include <optional>
 
 using namespace velora;
 using namespace velora::soubor;
@@ -59,6 +59,9 @@ QByteArray cteni(const QString& path) {
 class TestSoubor : public QObject {
     Q_OBJECT
 private slots:
+    // A file-size limit must fail the write, as the program has it, not end the test.
+    void initTestCase() { std::signal(SIGXFSZ, SIG_IGN); }
+
     void reader_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("locale");
@@ -131,6 +134,12 @@ private slots:
         row("NUL in a value", QByteArray("Size: 8\0\r\nBgrS: 7", 17), {"BgrS=7"});
         row("NUL before a key", QByteArray("\0Size: 8", 8), {});
         row("group separator rejected", "BgrS: 1,000", {}, en);
+        const QByteArray face255(MaxFaceLength, 'f');
+        row("face of 255 characters taken", "Font: " + face255, {"Font=" + QString::fromLatin1(face255)});
+        row("face of 255 characters and blanks taken", "Font:  " + face255 + " \t",
+            {"Font=" + QString::fromLatin1(face255)});
+        row("face of 256 characters ignored", "Font: Verdana\r\nFont: " + face255 + "g", {"Font=Verdana"});
+        row("stav of 256 characters kept", "Stav: " + face255 + "g", {"Stav=" + QString::fromLatin1(face255 + "g")});
     }
     void reader() {
         QFETCH(QByteArray, bytes);
@@ -140,10 +149,12 @@ private slots:
     }
 
     void megabyteLineAndNoLineEnd() {
-        QByteArray b = "Font: " + QByteArray(1 << 20, 'x');
+        QByteArray b = "Stav: " + QByteArray(1 << 20, 'x');
         const QList<Ucinek> e = cti(b, QLocale(QLocale::Czech));
         QCOMPARE(e.size(), 1);
         QCOMPARE(e[0].text.size(), 1 << 20);
+        // No face is that long.
+        QVERIFY(cti("Font: " + QByteArray(1 << 20, 'x'), QLocale(QLocale::Czech)).isEmpty());
         b = QByteArray(1 << 20, 'x') + "\r\nSize: 8";
         QCOMPARE(popisy(cti(b, QLocale(QLocale::Czech))), QStringList{"Size=8"});
     }
@@ -340,14 +351,33 @@ private slots:
         QCOMPARE(nacti(p).value(), QByteArray("Size: 8\r\n"));
     }
 
+    // What the reader takes of a file longer than it reads: whole lines only.
+    void readingStopsAtTheLimit_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("taken");
+        // `n` bytes of lines that do nothing, the last ended by CR LF.
+        auto lines = [](qsizetype n) {
+            QByteArray b;
+            while (b.size() + 9 <= n - 4) b += "Size 8\r\n";
+            return b + QByteArray(n - b.size() - 2, 'x') + "\r\n";
+        };
+        QTest::newRow("the limit exactly") << lines(MaxDelka) << lines(MaxDelka);
+        // The limit falls after "BgrS: 25", which is no value the file holds.
+        QTest::newRow("a line cut by the limit") << lines(MaxDelka - 8) + "BgrS: 2551\r\n" << lines(MaxDelka - 8);
+        QTest::newRow("CR within the limit, LF past it")
+            << lines(MaxDelka - 9) + "Size: 12\r\n" << lines(MaxDelka - 9) + "Size: 12\r";
+        QTest::newRow("no line end before the limit") << QByteArray(MaxDelka + 4096, '\0') << QByteArray();
+    }
     void readingStopsAtTheLimit() {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, taken);
         QTemporaryDir d;
         const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
-        QFile f(p);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(f.resize(MaxDelka + 4096));
-        f.close();
-        QCOMPARE(nacti(p).value().size(), MaxDelka);
+        QVERIFY(test::writeBytes(p, file));
+        const QByteArray got = nacti(p).value();
+        QCOMPARE(got.size(), taken.size());
+        QCOMPARE(got, taken);
+        QVERIFY(!popisy(cti(got, QLocale(QLocale::Czech))).contains(QStringLiteral("BgrS=25")));
     }
 
     void saveReplacesTheFileWhole() {
@@ -357,10 +387,143 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(5000, 'x'));
         f.close();
+        QVERIFY(::chmod(QFile::encodeName(p).constData(), 0640) == 0);
         QCOMPARE(uloz(p, "Size: 8\r\n"), QString());
         QCOMPARE(cteni(p), QByteArray("Size: 8\r\n"));
         QCOMPARE(QDir(d.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{"Ordaxo.ini"});
+        // The new file has the old one's permissions.
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(p).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+    }
+
+    // A save that runs out of room or into the file-size limit keeps the old
+    // file byte for byte, whether it writes a new file beside it or, in a
+    // folder that admits none, rewrites it in place.
+    void failedSaveKeepsTheOldFile_data() {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("full disk") << true << false;
+        QTest::newRow("file-size limit") << false << false;
+        QTest::newRow("full disk, rewritten in place") << true << true;
+        QTest::newRow("file-size limit, rewritten in place") << false << true;
+    }
+    void failedSaveKeepsTheOldFile() {
+        QFETCH(bool, fullDisk);
+        QFETCH(bool, inPlace);
+        test::SmallDisk disk;
+        VELORA_NEED_SMALL_DISK(disk);
+        const QString p = disk.filePath(QStringLiteral("Ordaxo.ini"));
+        const QByteArray old = zapis(Zaznam{});
+        QVERIFY(test::writeBytes(p, old));
+        // More than the page the old file has, and more than the limit.
+        const QByteArray bytes = zapis(Zaznam{}).repeated(40);
+        std::optional<test::FileSizeLimit> limit;
+        if (fullDisk) QVERIFY(disk.fill());
+        else limit.emplace(old.size());
+        QVERIFY(fullDisk || limit->ok());
+        QString reason;
+        {
+            test::InReadOnlyFolder ro(disk.path(), p, inPlace);
+            QVERIFY(ro.ok());
+            reason = uloz(p, bytes);
+        }
+        limit.reset();
+        QVERIFY2(!reason.isEmpty(), "the save reported success");
+        QCOMPARE(cteni(p), old);
+        QCOMPARE(test::entries(disk.path()), QStringList{"Ordaxo.ini"});
+    }
+
+    // A folder the user cannot add to, holding a file the user can write.
+    void saveInAReadOnlyFolderRewritesInPlace() {
+        QTemporaryDir d;
+        const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
+        QVERIFY(test::writeBytes(p, QByteArray(5000, 'x')));
+        struct stat before {}, after {};
+        QVERIFY(::stat(QFile::encodeName(p).constData(), &before) == 0);
+        QString reason;
+        {
+            test::InReadOnlyFolder ro(d.path(), p, true);
+            QVERIFY(ro.ok());
+            reason = uloz(p, "Size: 8\r\n");
+        }
+        QCOMPARE(reason, QString());
+        QCOMPARE(cteni(p), QByteArray("Size: 8\r\n"));
+        QVERIFY(::stat(QFile::encodeName(p).constData(), &after) == 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(test::entries(d.path()), QStringList{"Ordaxo.ini"});
+    }
+
+    // A FIFO in the file's place blocks neither the reading nor the saving.
+    void fifoBlocksNothing() {
+        QTemporaryDir d;
+        const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
+        QVERIFY(test::makeFifo(p));
+        {
+            test::FifoWatch watch(p);
+            QVERIFY(!nacti(p).has_value());
+            QVERIFY2(!watch.blocked(), "reading blocked on the FIFO");
+        }
+        {
+            test::FifoWatch watch(p);
+            QVERIFY(!uloz(p, "Size: 8\r\n").isEmpty());
+            QVERIFY2(!watch.blocked(), "saving blocked on the FIFO");
+        }
+        QVERIFY(test::isFifo(p));
+        QCOMPARE(test::entries(d.path()), QStringList{"Ordaxo.ini"});
+    }
+
+    // Saving through a symbolic link: only through the user's own, and then
+    // the file it points at is replaced, the link stays.
+    void saveThroughLinks_data() {
+        QTest::addColumn<QString>("link");    // where Ordaxo.ini points
+        QTest::addColumn<bool>("foreign");    // the link belongs to another user
+        QTest::addColumn<QString>("via");     // a second link on the way, "" for none, "other" another user's
+        QTest::addColumn<bool>("written");
+        QTest::newRow("own link") << "mine.txt" << false << "" << true;
+        QTest::newRow("own link into a folder") << "sub/mine.txt" << false << "" << true;
+        QTest::newRow("own link, absolute") << "/ABS/mine.txt" << false << "" << true;
+        QTest::newRow("own link to an own link") << "hop" << false << "own" << true;
+        QTest::newRow("another user's link") << "mine.txt" << true << "" << false;
+        QTest::newRow("own link to another user's link") << "hop" << false << "other" << false;
+    }
+    void saveThroughLinks() {
+        QFETCH(QString, link);
+        QFETCH(bool, foreign);
+        QFETCH(QString, via);
+        QFETCH(bool, written);
+        if (foreign || via == QLatin1String("other")) VELORA_NEED_SUPERUSER();
+        QTemporaryDir d;
+        QVERIFY(QDir(d.path()).mkdir(QStringLiteral("sub")));
+        link.replace(QStringLiteral("/ABS"), d.path());
+        const QString mine = link.endsWith(QLatin1String("mine.txt")) ? QDir(d.path()).absoluteFilePath(link)
+                                                                       : d.filePath(QStringLiteral("mine.txt"));
+        const QByteArray old = "my own file\n";
+        QVERIFY(test::writeBytes(mine, old));
+        if (!via.isEmpty())
+            QVERIFY(test::plantLink(QStringLiteral("mine.txt"), d.filePath(QStringLiteral("hop")),
+                                    via == QLatin1String("other") ? test::kOtherUser : ::geteuid()));
+        const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
+        QVERIFY(test::plantLink(link, p, foreign ? test::kOtherUser : ::geteuid()));
+        const QString pointsAt = QFileInfo(p).symLinkTarget();
+        const QStringList before = test::entries(d.path()) + test::entries(d.filePath(QStringLiteral("sub")));
+
+        const QString reason = uloz(p, "Size: 8\r\n");
+        QCOMPARE(reason.isEmpty(), written);
+        QCOMPARE(cteni(mine), written ? QByteArray("Size: 8\r\n") : old);
+        QVERIFY(QFileInfo(p).isSymLink());
+        QCOMPARE(QFileInfo(p).symLinkTarget(), pointsAt);
+        QCOMPARE(test::entries(d.path()) + test::entries(d.filePath(QStringLiteral("sub"))), before);
+    }
+
+    void saveThroughAnOwnDanglingLinkMakesTheFile() {
+        QTemporaryDir d;
+        const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
+        QVERIFY(test::plantLink(QStringLiteral("later.ini"), p, ::geteuid()));
+        QCOMPARE(uloz(p, "Size: 8\r\n"), QString());
+        QCOMPARE(cteni(d.filePath(QStringLiteral("later.ini"))), QByteArray("Size: 8\r\n"));
+        QVERIFY(QFileInfo(p).isSymLink());
     }
 
     void saveFailureNamesTheReason() {
