@@ -1,5 +1,6 @@
 #include "chem/elnview.h"
 
+#include "window/controls/accessible.h"
 #include "window/controls/framebox.h"
 #include "window/controls/label.h"
 #include "window/ordaxo.h"
@@ -39,13 +40,14 @@ constexpr KonfigMisto kKonfig[PocetKonfig + 1] = {
 
 constexpr int SirkaKonf = 255;
 
-// What a box of the strip holds, in words; a subshell name speaks for itself.
-QString popisPole(const KonfStitek& s) {
+// What a box of the strip holds, in words, with the subshell it belongs to;
+// a subshell name speaks for itself.
+QString popisPole(const KonfStitek& s, const QString& podslupka) {
     if (s.druh != KonfDruh::Box) return QString();
     switch (s.sipek()) {
-        case 0: return QStringLiteral("prázdný orbital");
-        case 1: return QStringLiteral("orbital s jedním elektronem");
-        default: return QStringLiteral("orbital se dvěma elektrony");
+        case 0: return QStringLiteral("prázdný orbital %1").arg(podslupka);
+        case 1: return QStringLiteral("orbital %1 s jedním elektronem").arg(podslupka);
+        default: return QStringLiteral("orbital %1 se dvěma elektrony").arg(podslupka);
     }
 }
 
@@ -102,6 +104,7 @@ ElnMode::ElnMode(Ordaxo& win) : Mode(win, Stav::Eln) {
         l->setAlignment(Qt::AlignCenter);
         l->setFontSpec(QStringLiteral("Arial"), 6.75, false);
         l->setBackColor(okno);
+        setCaptionDrawsName(l);  // the arrows of a box are read as words
         Konf[n] = l;
     }
 
@@ -158,9 +161,11 @@ void ElnMode::cellClick(int i) {
 void ElnMode::showLayout(const KonfRozvrh& r) {
     for (int n = 1; n <= PocetKonfig; ++n) Konfig[n]->setCaption(r.konfig[n]);
     const QString sipky = sipkovyFont();
+    QString podslupka;
     for (int n = 1; n <= PocetKonf; ++n) {
         const KonfStitek& s = r.konf[n];
         Label* l = Konf[n];
+        if (s.druh == KonfDruh::Nazev) podslupka = s.caption.trimmed();
         QString face = l->font().family();
         if (s.pismo == KonfPismo::Arial) {
             face = QStringLiteral("Arial");
@@ -173,8 +178,8 @@ void ElnMode::showLayout(const KonfRozvrh& r) {
         }
         l->setFontSpec(face, s.size, s.bold);
         l->setCaption(s.caption);
-        l->setAccessibleName(s.druh == KonfDruh::Box ? QStringLiteral("orbital") : QString());
-        l->setAccessibleDescription(popisPole(s));
+        // Screen readers read a label by its name: the box says what it holds.
+        l->setAccessibleName(popisPole(s, podslupka));
         l->setBorder(s.border);
         l->setTransparent(!s.opaque);
         l->setAlignment(s.align);

@@ -68,7 +68,7 @@ private slots:
         QTest::addColumn<QString>("scene");
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("role");
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("name");  // "*" for any; "…: *" for the name and the caption
         QTest::addColumn<QString>("description");  // "*" for any
         QTest::addColumn<QString>("value");        // "*" for any
         const int button = QAccessible::Button, text = QAccessible::StaticText, edit = QAccessible::EditableText;
@@ -87,33 +87,33 @@ private slots:
         QTest::newRow("label Ar copies") << "names with iron" << "Data2" << button
                                          << "Atomová relativní hmotnost (IUPAC 1995)" << "" << "Ar";
         QTest::newRow("period") << "names with iron" << "Perioda4" << text << "Perioda 4" << "" << "4";
-        QTest::newRow("halogens") << "names with iron" << "Skupina17" << text << "Skupina 17" << "Halogeny" << any;
+        QTest::newRow("halogens") << "names with iron" << "Skupina17" << text << "Skupina 17: VIIA" << "Halogeny" << any;
         QTest::newRow("lanthanides") << "names with iron" << "Popis1" << text << "Lanthanoidy"
                                      << "prvky následující za Lanthanem" << "";
         QTest::newRow("about box") << "names with iron" << "AboutBox" << button << "© 2026 autoři programu Velora"
                                    << "About" << "";
         QTest::newRow("proton number of thallium") << "configuration of thallium" << "Pr" << text
-                                                   << "Protonové číslo" << "" << "81";
+                                                   << "Protonové číslo: 81" << "" << "81";
         QTest::newRow("name of thallium") << "configuration of thallium" << "NazevCfg" << text << "Thallium:" << ""
                                           << "";
         QTest::newRow("oxidation button") << "oxidation with a button" << "Ox0" << button << "Oxidační číslo –4"
                                           << "" << "";
         QTest::newRow("oxidation numbers of iron") << "oxidation with iron" << "lblOx" << text
-                                                   << "Oxidační čísla prvku"
+                                                   << "Oxidační čísla prvku: +2, +3"
                                                    << "v závorce neběžná oxidační čísla" << "+2, +3";
         QTest::newRow("bracket") << "Mr with a formula" << "Zn13" << button << "Levá hranatá závorka" << "" << "";
         QTest::newRow("digit") << "Mr with a formula" << "Zn7" << button << "7" << "" << "";
         QTest::newRow("clear") << "Mr with a formula" << "MrCl" << button << "Vymazat vzorec" << "" << "";
-        QTest::newRow("formula") << "Mr with a formula" << "Vzorec" << text << "Vzorec" << "" << any;
+        QTest::newRow("formula") << "Mr with a formula" << "Vzorec" << text << "Vzorec: CuSO4" << "" << "CuSO4";
         QTest::newRow("state button") << "properties states" << "btnVl0" << button << "Skupenství" << "" << "";
         QTest::newRow("liquid legend") << "properties states" << "lblVl1" << text << any << any << "";
         QTest::newRow("discovery legend") << "properties discovery" << "lblVl9" << button << any
                                           << "zvýrazní prvky objevené v tomto období" << "";
-        QTest::newRow("asked symbol") << "position test" << "TestP" << text << "Hledaný prvek"
+        QTest::newRow("asked symbol") << "position test" << "TestP" << text << "Hledaný prvek: *"
                                       << "Značka prvku, který máte najít v tabulce" << any;
-        QTest::newRow("right answers") << "position test" << "Dobre" << text << "správně" << "správné odpovědi"
+        QTest::newRow("right answers") << "position test" << "Dobre" << text << "správně: 0" << "správné odpovědi"
                                        << "0";
-        QTest::newRow("wrong answers") << "position test" << "Spatne" << text << "špatně" << "špatné odpovědi"
+        QTest::newRow("wrong answers") << "position test" << "Spatne" << text << "špatně: 0" << "špatné odpovědi"
                                        << "0";
         QTest::newRow("lanthanides box") << "position test" << "chbLant" << int(QAccessible::CheckBox)
                                          << "včetně Lanthanoidů" << any << any;
@@ -124,9 +124,12 @@ private slots:
         QTest::newRow("name entry") << "moment of truth, question" << "CT_nazev" << edit << "vložte název prvku"
                                     << any << "";
         QTest::newRow("asked mass") << "moment of truth, question" << "CT_Ar" << text
-                                    << "Atomová relativní hmotnost hledaného prvku"
+                                    << "Atomová relativní hmotnost hledaného prvku: *"
                                     << "atomová relativní hmotnost (IUPAC 2001)" << any;
-        QTest::newRow("report") << "moment of truth, question" << "CT_err" << text << "Hlášení" << any << any;
+        QTest::newRow("report") << "moment of truth, question" << "CT_err" << text
+                                << "Hlášení: pro uvedenou Ar doplňte název prvku, jeho značku a klikněte na jeho "
+                                   "umístění v tabulce."
+                                << any << "pro uvedenou Ar";
     }
 
     void controls() {
@@ -144,10 +147,16 @@ private slots:
         QVERIFY(wd->isVisible());
         QCOMPARE(int(iface(wd)->role()), role);
         const QString n = text(wd, QAccessible::Name);
-        if (name == "*")
+        if (name == "*") {
             QVERIFY(!n.isEmpty());
-        else
+        } else if (name.endsWith(QLatin1String(": *"))) {
+            // A name of its own, then what the label shows.
+            auto* l = qobject_cast<Label*>(wd);
+            QVERIFY(l && !l->caption().trimmed().isEmpty());
+            QCOMPARE(n, name.chopped(1) + l->caption().simplified());
+        } else {
             QCOMPARE(n, name);
+        }
         if (description != "*") QCOMPARE(text(wd, QAccessible::Description).trimmed(), description);
         const QString v = text(wd, QAccessible::Value);
         if (value.isEmpty())
@@ -212,6 +221,70 @@ private slots:
         auto* plus8 = w->klient->findChild<QWidget*>("Ox11");
         iface(plus8)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(w->Z[76]->backColor(), Barva(0x0080FF80));
+    }
+
+    // A reader reads a label's caption as its text, character by character,
+    // and finds each character where it is drawn.
+    void labelTextIsTheCaption() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        QVERIFY(!iface(w->klient->findChild<QWidget*>("Czech"))->textInterface());  // a picture only
+
+        test::goToScene(*w, "Mr with a formula");
+        auto* vzorec = w->klient->findChild<Label*>("Vzorec");
+        QAccessibleTextInterface* t = iface(vzorec)->textInterface();
+        QVERIFY(t);
+        QCOMPARE(t->characterCount(), 5);
+        QCOMPARE(t->text(0, -1), QStringLiteral("CuSO4"));
+        QCOMPARE(t->text(2, 4), QStringLiteral("SO"));
+        const QRect place(vzorec->mapToGlobal(QPoint(0, 0)), vzorec->size());
+        int right = place.left();
+        for (int i = 0; i < 5; ++i) {
+            const QRect r = t->characterRect(i);
+            QVERIFY2(place.contains(r.center()), qPrintable(QString::number(i)));
+            QVERIFY(r.left() >= right - 1);  // left to right
+            right = r.right();
+            QCOMPARE(t->offsetAtPoint(r.center()), i);
+        }
+        QVERIFY(place.right() - right <= 3);  // the formula stands at the right
+        QCOMPARE(t->characterRect(5), QRect());
+        QCOMPARE(t->offsetAtPoint(place.topLeft() + QPoint(1, 1)), -1);  // before the text
+        QCOMPARE(t->offsetAtPoint(place.bottomRight() + QPoint(5, 5)), -1);
+
+        // A message of three lines reads as three lines, each drawn below the last.
+        test::goToScene(*w, "moment of truth, question");
+        auto* err = w->klient->findChild<Label*>("CT_err");
+        t = iface(err)->textInterface();
+        QVERIFY(t);
+        const QString text = t->text(0, t->characterCount());
+        QCOMPARE(text.count(QLatin1Char('\n')), 2);
+        QVERIFY(!text.contains(QLatin1Char('\r')));
+        QVERIFY(iface(err)->state().multiLine);
+        const int second = int(text.indexOf(QLatin1Char('\n'))) + 3;
+        const int third = int(text.lastIndexOf(QLatin1Char('\n'))) + 3;
+        QVERIFY(t->characterRect(second).top() >= t->characterRect(0).bottom());
+        QVERIFY(t->characterRect(third).top() >= t->characterRect(second).bottom());
+        QCOMPARE(t->offsetAtPoint(t->characterRect(third).center()), third);
+    }
+
+    // The boxes of the configuration say in words what their arrows draw.
+    void orbitalBoxesAreNamedInWords() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        w->mnuEln->trigger();
+        QTest::mouseClick(w->Z[26], Qt::LeftButton);
+        auto box = [&w](int n) { return w->klient->findChild<QWidget*>(QStringLiteral("Konf%1").arg(n)); };
+        QStringList names;
+        for (int n = 1; n <= 8; ++n) names << text(box(n), QAccessible::Name);
+        QCOMPARE(names, (QStringList{"4s", "orbital 4s se dvěma elektrony", "3d", "orbital 3d se dvěma elektrony",
+                                     "orbital 3d s jedním elektronem", "orbital 3d s jedním elektronem",
+                                     "orbital 3d s jedním elektronem", "orbital 3d s jedním elektronem"}));
+        // Palladium after iron: the empty 5s box, and no box keeps iron's words.
+        QTest::mouseClick(w->Z[46], Qt::LeftButton);
+        QCOMPARE(text(box(2), QAccessible::Name), QStringLiteral("prázdný orbital 5s"));
+        QCOMPARE(text(box(5), QAccessible::Name), QStringLiteral("orbital 4d se dvěma elektrony"));
+        QCOMPARE(text(box(9), QAccessible::Name), QString());
+        QVERIFY(iface(box(9))->state().invisible);
     }
 
     void focusSinkIsNotPresented() {

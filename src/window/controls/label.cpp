@@ -23,12 +23,10 @@ Label::Label(QWidget* parent) : QWidget(parent) {
 
 void Label::setCaption(const QString& text) {
     if (text == caption_) return;
+    const QString before = caption_;
     caption_ = text;
-    // The accessible name follows the caption (unless one is set apart).
-    if (QAccessible::isActive()) {
-        QAccessibleEvent ev(this, accessibleName().isEmpty() ? QAccessible::NameChanged : QAccessible::ValueChanged);
-        QAccessible::updateAccessibility(&ev);
-    }
+    // The accessible name and text follow the caption.
+    if (QAccessible::isActive()) announceCaption(this, before);
     update();
 }
 
@@ -117,7 +115,9 @@ void Label::paintEvent(QPaintEvent*) {
     if (!picture_.isNull()) {
         p.drawPixmap(r, picture_);
     }
-    if (!caption_.isEmpty()) {
+    // A caption in its own background's colour is not drawn: a test board
+    // saved or printed then holds no hidden answers as text.
+    if (!caption_.isEmpty() && (transparent_ || !picture_.isNull() || fore_ != back_ || !isEnabled())) {
         QColor c = isEnabled() ? qbarva(fore_) : palette().color(QPalette::Disabled, QPalette::WindowText);
         p.setPen(c);
         p.setFont(font());
@@ -126,8 +126,9 @@ void Label::paintEvent(QPaintEvent*) {
                    int(align_) | Qt::AlignTop | Qt::TextSingleLine, caption_);
     }
     if (border_) {
-        // Whole device pixels, the same on all four sides at any scale.
-        const qreal dpr = devicePixelRatioF();
+        // Whole device pixels, the same on all four sides at any scale: the
+        // screen's, or that of an image or page the window is painted onto.
+        const qreal dpr = std::sqrt(std::abs(p.deviceTransform().determinant()));
         QPen pen(QColor(0, 0, 0), std::max(1.0, std::floor(dpr)));
         pen.setCosmetic(true);
         pen.setJoinStyle(Qt::MiterJoin);

@@ -1,0 +1,493 @@
+// What a screen reader reads from the window over AT-SPI: the program runs
+// with Qt's bridge on an X display and a private session bus, and a reader
+// process (atspi_client.py, on pyatspi) walks its tree and listens to its
+// events for the whole run. The labels that carry what a user reads (the
+// formula, the counters, the test's question and messages, the configuration
+// and its boxes) and the boxes of the names mode must reach it in their
+// names and texts, and their changes must be reported to it.
+#include "support/scenes.h"
+#include "support/testenv.h"
+#include "window/controls/label.h"
+#include "window/controls/textbox.h"
+
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+using namespace velora;
+
+namespace {
+
+struct Node {
+    QString role;
+    QString name;
+    QString description;
+    std::optional<QString> text;  // none without the Text interface
+    QRect extents;
+    bool showing = false;
+};
+
+// The reader: one process for the whole run, so that what its library
+// caches stays as stale as the program lets it.
+class Reader {
+public:
+    QString start() {
+        const QString python = qEnvironmentVariable("VELORA_ATSPI_PYTHON");
+        const QString client = qEnvironmentVariable("VELORA_ATSPI_CLIENT");
+        if (python.isEmpty() || client.isEmpty())
+            return QStringLiteral("VELORA_ATSPI_PYTHON and VELORA_ATSPI_CLIENT are not set: run the test through CTest");
+        proc_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        proc_.start(python, {client, QString::number(QCoreApplication::applicationPid())});
+        if (!proc_.waitForStarted(10000)) return QStringLiteral("the reader did not start: ") + proc_.errorString();
+        const QJsonObject hello = read(30000);
+        return hello.value(QStringLiteral("ready")).toBool() ? QString() : QStringLiteral("the reader found no window");
+    }
+
+    void stop() {
+        if (proc_.state() == QProcess::NotRunning) return;
+        proc_.closeWriteChannel();
+        if (!proc_.waitForFinished(5000)) proc_.kill();
+        proc_.waitForFinished(2000);
+    }
+
+    QList<Node> tree() {
+        QList<Node> out;
+        for (const QJsonValue& v : ask("tree").value(QStringLiteral("tree")).toArray()) out.append(node(v.toObject()));
+        return out;
+    }
+
+    // Waits until an event satisfies ok, taking in what the reader heard.
+    bool heard(const std::function<bool(const QJsonObject&)>& ok, int timeoutMs = 5000) {
+        QElapsedTimer t;
+        t.start();
+        do {
+            for (const QJsonValue& v : ask("events").value(QStringLiteral("events")).toArray())
+                heard_.append(v.toObject());
+            for (const QJsonObject& e : std::as_const(heard_))
+                if (ok(e)) return true;
+            QTest::qWait(50);
+        } while (t.elapsed() < timeoutMs);
+        return false;
+    }
+
+    void forgetEvents() {
+        ask("events");
+        heard_.clear();
+    }
+
+    static Node node(const QJsonObject& o) {
+        Node n;
+        n.role = o.value(QStringLiteral("role")).toString();
+        n.name = o.value(QStringLiteral("name")).toString();
+        n.description = o.value(QStringLiteral("description")).toString();
+        if (o.value(QStringLiteral("text")).isString()) n.text = o.value(QStringLiteral("text")).toString();
+        const QJsonArray e = o.value(QStringLiteral("extents")).toArray();
+        if (e.size() == 4) n.extents = QRect(e[0].toInt(), e[1].toInt(), e[2].toInt(), e[3].toInt());
+        n.showing = o.value(QStringLiteral("showing")).toBool();
+        return n;
+    }
+
+private:
+    QJsonObject ask(const char* command) {
+        proc_.write(QByteArray(command) + '\n');
+        return read(20000);
+    }
+
+    // The event loop runs while waiting, never sleeping: the bridge answers
+    // each of the reader's calls from it.
+    QJsonObject read(int timeoutMs) {
+        if (!proc_.canReadLine() && proc_.state() == QProcess::Running) {
+            QEventLoop loop;
+            QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+            QObject::connect(&proc_, &QProcess::readyReadStandardOutput, &loop, [this, &loop] {
+                if (proc_.canReadLine()) loop.quit();
+            });
+            QObject::connect(&proc_, &QProcess::finished, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        if (!proc_.canReadLine()) {
+            qWarning("the reader did not answer within %d ms", timeoutMs);
+            return {};
+        }
+        const QJsonObject o = QJsonDocument::fromJson(proc_.readLine()).object();
+        if (o.contains(QStringLiteral("error")))
+            qWarning("reader: %s", qPrintable(o.value(QStringLiteral("error")).toString()));
+        return o;
+    }
+
+    QProcess proc_;
+    QList<QJsonObject> heard_;
+};
+
+QString roleOf(const QWidget* w) {
+    switch (QAccessible::queryAccessibleInterface(const_cast<QWidget*>(w))->role()) {
+        case QAccessible::StaticText: return QStringLiteral("label");
+        case QAccessible::Button: return QStringLiteral("push button");
+        case QAccessible::EditableText: return QStringLiteral("text");
+        case QAccessible::Graphic: return QStringLiteral("image");
+        default: return QString();
+    }
+}
+
+// The reader's object for a widget: the showing one of its role on its place.
+std::optional<Node> nodeOf(const QList<Node>& tree, const QWidget* w, QString* why = nullptr) {
+    const QRect place(w->mapToGlobal(QPoint(0, 0)), w->size());
+    const QString role = roleOf(w);
+    QList<Node> found;
+    for (const Node& n : tree)
+        if (n.showing && n.role == role && n.extents == place) found.append(n);
+    if (found.size() == 1) return found.first();
+    if (why)
+        *why = QStringLiteral("%1 (%2 at %3,%4 %5x%6): %7 objects")
+                   .arg(w->objectName(), role)
+                   .arg(place.x())
+                   .arg(place.y())
+                   .arg(place.width())
+                   .arg(place.height())
+                   .arg(found.size());
+    return std::nullopt;
+}
+
+// The caption as a text: its CR LF breaks are single line ends.
+QString asText(QString caption) { return caption.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+
+bool hasWordCharacter(const QString& s) {
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+}  // namespace
+
+class TestAtSpi : public QObject {
+    Q_OBJECT
+
+    test::TestEnv env_;
+    std::unique_ptr<Ordaxo> w_;
+    Reader reader_;
+
+    QWidget* find(const QString& name) const {
+        QWidget* wd = w_->klient->findChild<QWidget*>(name);
+        if (!wd) qWarning("no control %s", qPrintable(name));
+        return wd;
+    }
+
+    void click(QWidget* wd) { QTest::mouseClick(wd, Qt::LeftButton, {}, test::centre(wd)); }
+
+    std::optional<Node> read(const QString& control) {
+        QWidget* wd = find(control);
+        if (!wd || !wd->isVisible()) return std::nullopt;
+        QString why;
+        std::optional<Node> n = nodeOf(reader_.tree(), wd, &why);
+        if (!n) qWarning("%s", qPrintable(why));
+        return n;
+    }
+
+    bool heardText(const QString& inserted, const QString& sourceName) {
+        return reader_.heard([&](const QJsonObject& e) {
+            const QJsonObject src = e.value(QStringLiteral("source")).toObject();
+            return e.value(QStringLiteral("type")).toString() == QLatin1String("object:text-changed:insert") &&
+                   e.value(QStringLiteral("data")).toString() == inserted &&
+                   src.value(QStringLiteral("name")).toString() == sourceName;
+        });
+    }
+
+    // The reader takes the new name in from the event.
+    bool heardName(const QString& name) {
+        return reader_.heard([&](const QJsonObject& e) {
+            return e.value(QStringLiteral("type")).toString() == QLatin1String("object:property-change:accessible-name") &&
+                   e.value(QStringLiteral("source")).toObject().value(QStringLiteral("name")).toString() == name;
+        });
+    }
+
+private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale(QLocale::Czech));
+        // The bridge to AT-SPI belongs to the X11 platform; offscreen has none.
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        w_ = env_.makeWindow();
+        // The bridge comes up once it has reached the accessibility bus.
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 15000);
+        const QString error = reader_.start();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    void cleanupTestCase() {
+        reader_.stop();
+        w_.reset();
+    }
+
+    void namesModeBoxes_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Czech name") << "Text1" << "Český název" << "  Železo  ";
+        QTest::newRow("Latin name") << "Text2" << "Latinský název" << "  Ferrum";
+        QTest::newRow("English name") << "Text3" << "Anglický název" << "  Iron";
+        QTest::newRow("German name") << "Text4" << "Německý název" << "  s Eisen";
+        QTest::newRow("proton number") << "Text5" << "Protonové číslo" << "26";
+        QTest::newRow("mass") << "Text6" << "Atomová relativní hmotnost" << "55,845";
+        QTest::newRow("clipboard") << "Text8" << "Schránka" << "Iron";
+    }
+
+    void namesModeBoxes() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        test::goToScene(*w_, QStringLiteral("names with iron"));
+        const std::optional<Node> n = read(control);
+        QVERIFY(n);
+        QCOMPARE(n->role, QStringLiteral("text"));
+        QCOMPARE(n->name, name);
+        QVERIFY(n->text);
+        QCOMPARE(*n->text, text);
+    }
+
+    void configuration_data() {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QStringList>("fields");  // the lower row, left to right
+        QTest::addColumn<QStringList>("boxNames");
+        QTest::addColumn<QStringList>("boxTexts");
+        const QString pair = QStringLiteral(" ↑↓"), one = QStringLiteral(" ↑");
+        QTest::newRow("iron") << 26 << "Železo:" << QStringList{"18", "Ar", "4s", "2", "3d", "6"}
+                              << QStringList{"4s", "orbital 4s se dvěma elektrony", "3d",
+                                             "orbital 3d se dvěma elektrony", "orbital 3d s jedním elektronem",
+                                             "orbital 3d s jedním elektronem", "orbital 3d s jedním elektronem",
+                                             "orbital 3d s jedním elektronem"}
+                              << QStringList{"4s", pair, "3d", pair, one, one, one, one};
+        // After iron, in the same run: the reader must not keep iron's names.
+        QTest::newRow("palladium") << 46 << "Palladium:" << QStringList{"36", "Kr", "5s", "0", "4d", "10"}
+                                   << QStringList{"5s", "prázdný orbital 5s", "4d", "orbital 4d se dvěma elektrony",
+                                                  "orbital 4d se dvěma elektrony", "orbital 4d se dvěma elektrony",
+                                                  "orbital 4d se dvěma elektrony", "orbital 4d se dvěma elektrony"}
+                                   << QStringList{"5s", "", "4d", pair, pair, pair, pair, pair};
+        QTest::newRow("hydrogen") << 1 << "Vodík:" << QStringList{"1s", "1"}
+                                  << QStringList{"1s", "orbital 1s s jedním elektronem"} << QStringList{"1s", one};
+    }
+
+    void configuration() {
+        QFETCH(int, z);
+        QFETCH(QString, element);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, boxNames);
+        QFETCH(QStringList, boxTexts);
+        w_->mnuEln->trigger();
+        click(w_->Z[z]);
+        const QList<Node> tree = reader_.tree();
+        auto at = [&](const QString& control) { return nodeOf(tree, find(control)); };
+
+        const std::optional<Node> pr = at(QStringLiteral("Pr"));
+        QVERIFY(pr && pr->text);
+        QCOMPARE(pr->name, QStringLiteral("Protonové číslo: %1").arg(z));
+        QCOMPARE(*pr->text, QString::number(z));
+        const std::optional<Node> nazev = at(QStringLiteral("NazevCfg"));
+        QVERIFY(nazev && nazev->text);
+        QCOMPARE(nazev->name, element);
+        QCOMPARE(*nazev->text, element);
+
+        // Labels that show nothing are no objects to read.
+        auto blank = [this](const QString& control) {
+            return QAccessible::queryAccessibleInterface(find(control))->state().invisible;
+        };
+        QStringList shownFields;
+        for (int k = 1; k <= 10; ++k) {
+            const QString control = QStringLiteral("Konfig%1").arg(k);
+            if (static_cast<Label*>(find(control))->caption().trimmed().isEmpty()) continue;
+            const std::optional<Node> n = at(control);
+            QVERIFY2(n && n->text, qPrintable(control));
+            shownFields.append(*n->text);
+            QCOMPARE(n->name, *n->text);
+        }
+        QCOMPARE(shownFields, fields);
+
+        QStringList names, texts;
+        for (int k = 1; k <= 20; ++k) {
+            const QString control = QStringLiteral("Konf%1").arg(k);
+            if (blank(control)) continue;
+            const std::optional<Node> n = at(control);
+            QVERIFY2(n && n->text, qPrintable(control));
+            names.append(n->name);
+            texts.append(*n->text);
+        }
+        QCOMPARE(names, boxNames);
+        QCOMPARE(texts, boxTexts);
+    }
+
+    void formula() {
+        w_->mnuMr->trigger();
+        reader_.forgetEvents();
+        click(w_->Z[96]);
+        std::optional<Node> vzorec = read(QStringLiteral("Vzorec"));
+        QVERIFY(vzorec && vzorec->text);
+        QCOMPARE(vzorec->name, QStringLiteral("Vzorec: Cm"));
+        QCOMPARE(*vzorec->text, QStringLiteral("Cm"));
+
+        click(w_->Z[97]);
+        vzorec = read(QStringLiteral("Vzorec"));
+        QVERIFY(vzorec && vzorec->text);
+        QCOMPARE(vzorec->name, QStringLiteral("Vzorec: CmBk"));
+        QCOMPARE(*vzorec->text, QStringLiteral("CmBk"));
+        const std::optional<Node> mr = read(QStringLiteral("Text8"));
+        QVERIFY(mr && mr->text);
+        QVERIFY2(w_->Text8->text().startsWith(QLatin1String("494")), qPrintable(w_->Text8->text()));
+        QCOMPARE(*mr->text, w_->Text8->text());
+
+        // A reader that is not asking hears the formula change.
+        QVERIFY(heardName(QStringLiteral("Vzorec: CmBk")));
+        QVERIFY(heardText(QStringLiteral("CmBk"), QStringLiteral("Vzorec: CmBk")));
+
+        // Cleared, the label reads as its name alone.
+        click(find(QStringLiteral("MrCl")));
+        vzorec = read(QStringLiteral("Vzorec"));
+        QVERIFY(vzorec && vzorec->text);
+        QCOMPARE(vzorec->name, QStringLiteral("Vzorec"));
+        QCOMPARE(*vzorec->text, QString());
+    }
+
+    void positionTest() {
+        w_->mnuPoz->trigger();
+        const QString asked = static_cast<Label*>(find(QStringLiteral("TestP")))->caption();
+        QVERIFY(!asked.isEmpty());
+        std::optional<Node> testP = read(QStringLiteral("TestP"));
+        QVERIFY(testP && testP->text);
+        QCOMPARE(testP->name, QStringLiteral("Hledaný prvek: ") + asked);
+        QCOMPARE(*testP->text, asked);
+        QCOMPARE(testP->description, QStringLiteral("Značka prvku, který máte najít v tabulce"));
+        std::optional<Node> dobre = read(QStringLiteral("Dobre")), spatne = read(QStringLiteral("Spatne"));
+        QVERIFY(dobre && spatne && dobre->text && spatne->text);
+        QCOMPARE(dobre->name, QStringLiteral("správně: 0"));
+        QCOMPARE(*dobre->text, QStringLiteral("0"));
+        QCOMPARE(dobre->description, QStringLiteral("správné odpovědi"));
+        QCOMPARE(spatne->name, QStringLiteral("špatně: 0"));
+        QCOMPARE(spatne->description, QStringLiteral("špatné odpovědi"));
+
+        // The right cell: the counter of right answers reads 1, a new element is asked.
+        const int t = w_->T;
+        QCOMPARE(w_->Z[t]->caption(), asked);
+        reader_.forgetEvents();
+        click(w_->Z[t]);
+        dobre = read(QStringLiteral("Dobre"));
+        QVERIFY(dobre && dobre->text);
+        QCOMPARE(dobre->name, QStringLiteral("správně: 1"));
+        QCOMPARE(*dobre->text, QStringLiteral("1"));
+        QVERIFY(heardName(QStringLiteral("správně: 1")));
+        const QString next = static_cast<Label*>(find(QStringLiteral("TestP")))->caption();
+        testP = read(QStringLiteral("TestP"));
+        QVERIFY(testP && testP->text);
+        QCOMPARE(*testP->text, next);
+        QCOMPARE(testP->name, QStringLiteral("Hledaný prvek: ") + next);
+
+        // A wrong cell of the main table, not answered yet.
+        int wrong = 1;
+        while (wrong == t || wrong == w_->T) ++wrong;
+        click(w_->Z[wrong]);
+        spatne = read(QStringLiteral("Spatne"));
+        QVERIFY(spatne && spatne->text);
+        QCOMPARE(spatne->name, QStringLiteral("špatně: 1"));
+        QCOMPARE(*spatne->text, QStringLiteral("1"));
+        QVERIFY(env_.boxes.isEmpty());
+    }
+
+    void momentOfTruth() {
+        w_->mnuCT->trigger();
+        click(find(QStringLiteral("CT_obr")));
+        std::optional<Node> err = read(QStringLiteral("CT_err"));
+        QVERIFY(err && err->text);
+        QCOMPARE(err->name, QStringLiteral("Hlášení: pro uvedenou Ar doplňte název prvku, jeho značku a klikněte na jeho "
+                                           "umístění v tabulce."));
+        QCOMPARE(*err->text, QStringLiteral(" pro uvedenou Ar doplňte název\n  prvku, jeho značku a klikněte\n  na "
+                                            "jeho umístění v tabulce."));
+        const QString mass = static_cast<Label*>(find(QStringLiteral("CT_Ar")))->caption();
+        QVERIFY(mass.contains(QLatin1Char(',')) || mass.toInt() > 0);
+        const std::optional<Node> ar = read(QStringLiteral("CT_Ar"));
+        QVERIFY(ar && ar->text);
+        QCOMPARE(ar->name, QStringLiteral("Atomová relativní hmotnost hledaného prvku: ") + mass);
+        QCOMPARE(*ar->text, mass);
+
+        // No name typed: the message says so, and the reader hears it.
+        reader_.forgetEvents();
+        click(w_->Z[20]);
+        err = read(QStringLiteral("CT_err"));
+        QVERIFY(err && err->text);
+        QCOMPARE(err->name, QStringLiteral("Hlášení: musíte zadat název prvku"));
+        QCOMPARE(*err->text, QStringLiteral("\n  musíte zadat název prvku\n"));
+        QVERIFY(heardText(QStringLiteral("\n  musíte zadat název prvku\n"), err->name));
+
+        // A wrong answer: the report names what was typed and what was asked.
+        auto* nazev = qobject_cast<QLineEdit*>(find(QStringLiteral("CT_nazev")));
+        auto* znacka = qobject_cast<QLineEdit*>(find(QStringLiteral("CT_znacka")));
+        QVERIFY(nazev && znacka);
+        nazev->setText(QStringLiteral("xyz"));
+        znacka->setText(QStringLiteral("Q"));
+        const int t = w_->T;
+        click(w_->Z[t == 20 ? 21 : 20]);
+        err = read(QStringLiteral("CT_err"));
+        QVERIFY(err && err->text);
+        QVERIFY2(err->name.startsWith(QStringLiteral("Hlášení: Ar ") + mass), qPrintable(err->name));
+        QVERIFY2(err->name.contains(QStringLiteral("nesprávně: xyz - Q")), qPrintable(err->name));
+        QCOMPARE(err->text->count(QLatin1Char('\n')), 2);
+        const std::optional<Node> spatne = read(QStringLiteral("Spatne"));
+        QVERIFY(spatne);
+        QCOMPARE(spatne->name, QStringLiteral("špatně: 1"));
+    }
+
+    // Every label that shows a caption, and every text box, in every scene.
+    void everyShownCaptionReachesTheReader_data() {
+        QTest::addColumn<QString>("scene");
+        for (const char* s : {"names with iron", "configuration of thallium", "Mr with a formula", "oxidation with iron",
+                              "oxidation with a button", "Mr with a long formula", "properties states",
+                              "properties radioactivity", "properties discovery", "position test",
+                              "moment of truth, picture", "moment of truth, question"})
+            QTest::newRow(s) << QString::fromLatin1(s);
+    }
+
+    void everyShownCaptionReachesTheReader() {
+        QFETCH(QString, scene);
+        // The scenes start from the names mode, where the program starts.
+        w_->mnuNazvy->trigger();
+        test::goToScene(*w_, scene);
+        const QList<Node> tree = reader_.tree();
+        int labels = 0;
+        for (Label* l : w_->klient->findChildren<Label*>()) {
+            if (!l->isVisible() || l->caption().trimmed().isEmpty()) continue;
+            if (QAccessible::queryAccessibleInterface(l)->state().invisible) continue;
+            QString why;
+            const std::optional<Node> n = nodeOf(tree, l, &why);
+            QVERIFY2(n, qPrintable(why));
+            QVERIFY2(n->text, qPrintable(l->objectName()));
+            QCOMPARE(*n->text, asText(l->caption()));
+            QVERIFY2(!n->name.trimmed().isEmpty(), qPrintable(l->objectName()));
+            if (n->role != QLatin1String("label")) continue;
+            ++labels;
+            // The name says what the label shows; a caption of signs alone
+            // (the arrows of a box) is said in words.
+            const QString caption = l->caption().simplified();
+            if (hasWordCharacter(caption))
+                QVERIFY2(n->name.contains(caption), qPrintable(QStringLiteral("%1: %2").arg(l->objectName(), n->name)));
+            else
+                QVERIFY2(hasWordCharacter(n->name), qPrintable(QStringLiteral("%1: %2").arg(l->objectName(), n->name)));
+        }
+        QVERIFY(labels >= 8);
+        for (QLineEdit* e : w_->klient->findChildren<QLineEdit*>()) {
+            if (!e->isVisible() || QAccessible::queryAccessibleInterface(e)->state().invisible) continue;
+            QString why;
+            const std::optional<Node> n = nodeOf(tree, e, &why);
+            QVERIFY2(n, qPrintable(why));
+            QVERIFY2(n->text, qPrintable(e->objectName()));
+            QCOMPARE(*n->text, e->text());
+            QVERIFY2(!n->name.trimmed().isEmpty(), qPrintable(e->objectName()));
+        }
+    }
+};
+
+VELORA_TEST_MAIN(TestAtSpi)
+#include "tst_atspi.moc"
