@@ -1,0 +1,701 @@
+// Saving and printing the table: the "Zobrazení" menu and its keys in every
+// mode, files that hold what the window shows (colours, text as text, a
+// sharp PNG at three times the size), the type chosen by extension or
+// filter, and failures that warn and leave nothing half-written.
+#include "support/scenes.h"
+#include "support/testenv.h"
+#include "ui/tableexport.h"
+#include "ui/viewmenu.h"
+#include "controls/label.h"
+#include "controls/textbox.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace velora;
+
+namespace {
+
+const QString kPdfFilter = QStringLiteral("Dokument PDF (*.pdf)");
+const QString kPngFilter = QStringLiteral("Obrázek PNG (*.png)");
+const QString kSvgFilter = QStringLiteral("Obrázek SVG (*.svg)");
+
+TableExport* exporter(Ordaxo& w) { return w.findChild<TableExport*>(); }
+
+QString runTool(const char* name, const QStringList& args) {
+    const QString exe = QStandardPaths::findExecutable(QString::fromLatin1(name));
+    if (exe.isEmpty()) qFatal("%s is missing: scripts/deps.sh installs poppler-utils", name);
+    QProcess p;
+    p.start(exe, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The words of a PDF's text layer.
+QSet<QString> pdfWords(const QString& path) {
+    const QString text = runTool("pdftotext", {path, QStringLiteral("-")});
+    const QStringList w = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return QSet<QString>(w.begin(), w.end());
+}
+
+// The words of an SVG's text elements.
+QSet<QString> svgWords(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&f);
+    QSet<QString> words;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("text")) continue;
+        const QString text = xml.readElementText();
+        for (const QString& s : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            words.insert(s);
+    }
+    return xml.hasError() ? QSet<QString>() : words;
+}
+
+// The first page of a PDF as pixels, `width` wide.
+QImage pdfPage(const QString& path, int width, const QString& dir, int height = -1) {
+    const QString out = QDir(dir).filePath(QStringLiteral("page"));
+    runTool("pdftoppm", {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-scale-to-x"),
+                         QString::number(width), QStringLiteral("-scale-to-y"), QString::number(height), path, out});
+    return QImage(out + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage svgPicture(const QString& path, QSize size) {
+    QSvgRenderer r(path);
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    if (!r.isValid()) return {};
+    QPainter p(&img);
+    r.render(&p);
+    return img;
+}
+
+bool near(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) <= 10 && std::abs(a.green() - b.green()) <= 10 &&
+           std::abs(a.blue() - b.blue()) <= 10;
+}
+
+// Every visible cell has, just inside its border, the colour the window
+// showed there (`shown`, its client area); `origin` and `scale` map the
+// client area onto `saved`.
+void compareCells(Ordaxo& w, const QImage& shown, const QImage& saved, QPointF origin, qreal scale) {
+    const qreal sdpr = shown.devicePixelRatio();
+    QVERIFY(!saved.isNull());
+    QList<QPoint> points{QPoint(3, 340)};  // the window's background below the table
+    for (int z = 1; z <= PocetPrvku; ++z)
+        if (w.Z[z]->isVisible()) points << w.Z[z]->geometry().topLeft() + QPoint(4, 4);
+    for (const QPoint& p : points) {
+        const QColor a = shown.pixelColor((QPointF(p) * sdpr).toPoint());
+        const QColor b = saved.pixelColor((origin + QPointF(p) * scale).toPoint());
+        QVERIFY2(near(a, b), qPrintable(QStringLiteral("at %1,%2: shown %3, saved %4")
+                                            .arg(p.x()).arg(p.y()).arg(a.name(), b.name())));
+    }
+}
+
+// The rectangle of pixels that are not white.
+QRect inkBox(const QImage& img) {
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != qRgb(255, 255, 255)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+void goTo(Ordaxo& w, const QString& scene) {
+    if (scene == QLatin1String("oxidation +3")) {
+        w.mnuOx->trigger();
+        auto* plus3 = w.klient->findChild<QWidget*>(QStringLiteral("Ox6"));
+        QVERIFY(plus3);
+        QTest::mouseClick(plus3, Qt::LeftButton);
+    } else if (scene == QLatin1String("menu bar hidden")) {
+        w.menuBar()->hide();
+    } else if (scene == QLatin1String("configuration")) {
+        w.mnuEln->trigger();
+    } else {
+        test::goToScene(w, scene);
+    }
+}
+
+struct Fixture {
+    test::TestEnv env;
+    std::unique_ptr<Ordaxo> w;
+    TableExport* ex = nullptr;
+    int saveCalls = 0;
+    int printCalls = 0;
+    SaveChoice answer;
+    SaveChoice lastSuggestion;
+
+    Fixture() {
+        w = env.makeWindow();
+        w->activateWindow();
+        (void)QTest::qWaitForWindowActive(w.get());
+        ex = exporter(*w);
+        if (!ex) return;
+        ex->setSaveDialog([this](QWidget*, const SaveChoice& suggestion, const QString&) {
+            ++saveCalls;
+            lastSuggestion = suggestion;
+            return answer;
+        });
+        ex->setPrintDialog([this](QPrinter&, QWidget*) {
+            ++printCalls;
+            return false;
+        });
+    }
+    QString path(const QString& name) const { return env.dir.filePath(name); }
+    QImage shown;  // the client area as the last key found it
+
+    void press(Qt::Key key) {
+        shown = w->klient->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), key, Qt::ControlModifier);
+    }
+    void saveAs(const QString& name, const QString& filter) {
+        answer = {name, filter};
+        shown = w->klient->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_S,
+                        Qt::ControlModifier);
+    }
+};
+
+bool runningAsRoot() { return ::geteuid() == 0; }
+
+// Runs `act` on the modal dialog of type D once it is up; after five
+// seconds without one, whatever modal window there is gets closed.
+template <class D>
+void whenModal(std::function<void(D*)> act) {
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act, tries = 0]() mutable {
+        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+        if (!d && ++tries < 250) return;
+        timer->stop();
+        timer->deleteLater();
+        if (d)
+            act(d);
+        else if (QWidget* other = QApplication::activeModalWidget())
+            other->close();
+    });
+    timer->start(20);
+}
+
+}  // namespace
+
+class TestTableExport : public QObject {
+    Q_OBJECT
+private slots:
+    void viewMenuSitsBeforeAbout() {
+        Fixture t;
+        QMenuBar* bar = t.w->menuBar();
+        QStringList top;
+        for (QAction* a : bar->actions()) top << a->text();
+        QCOMPARE(top, QStringList({"&Názvy prvků", "&Elektronová konfigurace", "&Ox. čísla", "&Mr", "&Vlastnosti",
+                                   "&Test", "Na&stavení", "&Zobrazení", "O &autorovi"}));
+        QMenu* m = viewMenu(bar);
+        QCOMPARE(m->objectName(), QStringLiteral("mnuZobrazeni"));
+        QCOMPARE(viewMenu(bar, t.w->mnuNazvy), m);  // made once
+        QCOMPARE(bar->actions().size(), 9);
+        // Other items may share the menu; these three keep their order in it.
+        const QList<QAction*> mine{t.ex->saveAction(), t.ex->printAction(), t.ex->previewAction()};
+        QList<QPair<QString, QKeySequence>> items;
+        for (QAction* a : mine) items << qMakePair(a->text(), a->shortcut());
+        QVERIFY(m->actions().indexOf(mine[0]) >= 0);
+        QVERIFY(m->actions().indexOf(mine[0]) < m->actions().indexOf(mine[1]));
+        QVERIFY(m->actions().indexOf(mine[1]) < m->actions().indexOf(mine[2]));
+        QCOMPARE(items, (QList<QPair<QString, QKeySequence>>{{"&Uložit obrázek…", QKeySequence("Ctrl+S")},
+                                                             {"&Tisk…", QKeySequence("Ctrl+P")},
+                                                             {"Ná&hled tisku…", QKeySequence()}}));
+        // Access keys clash neither on the bar nor in the menu.
+        for (const QList<QAction*>& group : {bar->actions(), m->actions()}) {
+            QSet<QChar> keys;
+            for (QAction* a : group) {
+                const qsizetype i = a->text().indexOf(QLatin1Char('&'));
+                if (a->isSeparator() || (i < 0 && !mine.contains(a) && group != bar->actions())) continue;
+                QVERIFY2(i >= 0, qPrintable(a->text()));
+                const QChar k = a->text().at(i + 1).toLower();
+                QVERIFY2(!keys.contains(k), qPrintable(a->text()));
+                keys.insert(k);
+            }
+        }
+        // One line within the window's width.
+        const int row = bar->actionGeometry(bar->actions().first()).top();
+        for (QAction* a : bar->actions()) {
+            QCOMPARE(bar->actionGeometry(a).top(), row);
+            QVERIFY2(bar->actionGeometry(a).right() < bar->width(), qPrintable(a->text()));
+        }
+    }
+
+    void accessKeysOpenTheItems() {
+        Fixture t;
+        QMenu* m = viewMenu(t.w->menuBar());
+        QTest::keyClick(t.w.get(), Qt::Key_Z, Qt::AltModifier);
+        QTRY_VERIFY(m->isVisible());
+        QTest::keyClick(m, Qt::Key_U);
+        QTRY_COMPARE(t.saveCalls, 1);
+        QTest::keyClick(t.w.get(), Qt::Key_Z, Qt::AltModifier);
+        QTRY_VERIFY(m->isVisible());
+        QTest::keyClick(m, Qt::Key_T);
+        QTRY_COMPARE(t.printCalls, 1);
+    }
+
+    // The window's own key handling (find by symbol, the Mr formula, the
+    // test's text boxes) must not swallow the two keys in any mode.
+    void keysReachTheItems_data() {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<int>("key");
+        for (const char* scene : {"names with iron", "configuration of thallium", "oxidation +3", "Mr with a formula",
+                                  "properties states", "position test", "moment of truth, picture",
+                                  "moment of truth, question", "menu bar hidden"}) {
+            QTest::addRow("%s, Ctrl+S", scene) << QString::fromLatin1(scene) << int(Qt::Key_S);
+            QTest::addRow("%s, Ctrl+P", scene) << QString::fromLatin1(scene) << int(Qt::Key_P);
+        }
+    }
+    void keysReachTheItems() {
+        QFETCH(QString, scene);
+        QFETCH(int, key);
+        Fixture t;
+        QVERIFY(t.ex);
+        goTo(*t.w, scene);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        auto* box = qobject_cast<QLineEdit*>(focus);
+        const QString typed = box ? box->text() : QString();
+        const QString formula = t.w->Text8->text();
+        QTest::keyClick(focus, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(t.saveCalls, key == Qt::Key_S ? 1 : 0);
+        QCOMPARE(t.printCalls, key == Qt::Key_P ? 1 : 0);
+        if (box) QCOMPARE(box->text(), typed);
+        QCOMPARE(t.w->Text8->text(), formula);
+        QVERIFY(t.env.boxes.isEmpty());
+    }
+
+    void filesHoldWhatIsShown_data() {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<QString>("type");
+        for (const char* scene : {"names with iron", "oxidation +3", "properties radioactivity", "Mr with a formula",
+                                  "position test"})
+            for (const char* type : {"pdf", "png", "svg"})
+                QTest::addRow("%s, %s", scene, type) << QString::fromLatin1(scene) << QString::fromLatin1(type);
+    }
+    void filesHoldWhatIsShown() {
+        QFETCH(QString, scene);
+        QFETCH(QString, type);
+        Fixture t;
+        QVERIFY(t.ex);
+        goTo(*t.w, scene);
+        const QString file = t.path(QStringLiteral("tabulka.") + type);
+        t.saveAs(file, kPdfFilter);
+        QCOMPARE(t.saveCalls, 1);
+        QVERIFY2(t.env.boxes.isEmpty(), qPrintable(t.env.boxes.value(0).text));
+        QVERIFY(QFileInfo(file).isFile());
+
+        // Symbols shown, and symbols drawn in their cell's own colour (the
+        // test's hidden answers), which no file may carry as text.
+        QSet<QString> visible, hidden;
+        for (int z = 1; z <= PocetPrvku; ++z) {
+            Label* c = t.w->Z[z];
+            (c->foreColor() == c->backColor() ? hidden : visible).insert(c->caption());
+        }
+        if (scene == QLatin1String("position test")) {
+            QCOMPARE(visible.size(), 0);
+            auto* asked = t.w->klient->findChild<Label*>(QStringLiteral("TestP"));
+            QVERIFY(asked && !asked->caption().isEmpty());
+            visible.insert(asked->caption());
+            hidden.remove(asked->caption());
+        } else {
+            QVERIFY(visible.contains(QStringLiteral("Fe")));
+        }
+
+        if (type == QLatin1String("png")) {
+            const QImage img(file);
+            QCOMPARE(img.size(), QSize(1815, 1038));
+            compareCells(*t.w, t.shown, img, QPointF(0, 0), 3.0);
+            return;
+        }
+        QImage picture;
+        QSet<QString> words;
+        if (type == QLatin1String("pdf")) {
+            // The design size at 96 dots per inch, in whole points.
+            QVERIFY(runTool("pdfinfo", {file}).contains(QStringLiteral("454 x 260 pts")));
+            words = pdfWords(file);
+            picture = pdfPage(file, 605, t.env.dir.path(), 346);
+        } else {
+            words = svgWords(file);
+            picture = svgPicture(file, QSize(605, 346));
+        }
+        QCOMPARE(picture.size(), QSize(605, 346));
+        compareCells(*t.w, t.shown, picture, QPointF(0, 0), 1.0);
+        for (const QString& s : visible) QVERIFY2(words.contains(s), qPrintable(s));
+        for (const QString& s : hidden) QVERIFY2(!words.contains(s), qPrintable(s));
+        if (scene == QLatin1String("names with iron"))
+            for (const char* name : {"Železo", "Ferrum", "Iron", "Eisen"})
+                QVERIFY2(words.contains(QString::fromUtf8(name)), name);
+    }
+
+    // Painted at three device pixels per logical pixel: a cell border is
+    // three whole pixels and glyph edges fall inside the 3 x 3 blocks, which
+    // an enlarged screen picture would not have.
+    void pngIsSharp() {
+        Fixture t;
+        QVERIFY(t.ex);
+        goTo(*t.w, QStringLiteral("names with iron"));
+        const QString file = t.path(QStringLiteral("ostre.png"));
+        t.saveAs(file, kPngFilter);
+        const QImage img = QImage(file).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(img.size(), QSize(1815, 1038));
+        const QRect g = t.w->Z[26]->geometry();
+        const QRect cell(g.topLeft() * 3, g.size() * 3);
+        const int y = cell.top() + cell.height() * 3 / 4;
+        const QRgb black = qRgb(0, 0, 0);
+        for (int x = cell.left(); x < cell.left() + 3; ++x) QCOMPARE(img.pixel(x, y), black);
+        QVERIFY(img.pixel(cell.left() + 3, y) != black);
+        QVERIFY(img.pixel(cell.left() - 1, y) != black);
+        int inside = 0;
+        for (int yy = cell.top() + 3; yy < cell.bottom() - 3; ++yy)
+            for (int x = cell.left() + 3; x < cell.right() - 3; ++x)
+                if (x % 3 && img.pixel(x, yy) != img.pixel(x - x % 3, yy)) ++inside;
+        QVERIFY2(inside > 20, qPrintable(QString::number(inside)));
+    }
+
+    // Whatever size the client area has now (a zoom), the PNG is three
+    // times its size at 100 %.
+    void pngSizeFollowsTheDesignSize() {
+        Fixture t;
+        QVERIFY(t.ex);
+        t.w->klient->setFixedSize(t.w->klient->size() * 2);
+        const QString file = t.path(QStringLiteral("zoom.png"));
+        t.saveAs(file, kPngFilter);
+        const QImage img(file);
+        QCOMPARE(img.size(), QSize(1815, 1038));
+        compareCells(*t.w, t.shown, img, QPointF(0, 0), 1.5);
+    }
+
+    void typeFromExtensionOrFilter_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("magic");
+        QTest::newRow("extension over filter") << "a.pdf" << kPngFilter << "a.pdf" << QByteArray("%PDF");
+        QTest::newRow("upper-case extension") << "B.SVG" << kPdfFilter << "B.SVG" << QByteArray("<?xml");
+        QTest::newRow("no extension: the filter's") << "c" << kPngFilter << "c.png" << QByteArray("\x89PNG");
+        QTest::newRow("trailing dot") << "d." << kSvgFilter << "d.svg" << QByteArray("<?xml");
+        QTest::newRow("unknown extension: the filter's added") << "e.jpg" << kPdfFilter << "e.jpg.pdf"
+                                                               << QByteArray("%PDF");
+        QTest::newRow("no type at all") << "f.jpg" << "Všechny soubory (*)" << QString() << QByteArray();
+    }
+    void typeFromExtensionOrFilter() {
+        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, magic);
+        Fixture t;
+        QVERIFY(t.ex);
+        t.saveAs(t.path(name), filter);
+        const QStringList files = QDir(t.env.dir.path()).entryList(QDir::Files | QDir::System);
+        if (written.isEmpty()) {
+            QCOMPARE(files, QStringList());
+            QCOMPARE(t.env.boxes.size(), 1);
+            QCOMPARE(t.env.boxes[0].style, int(MsgWarning));
+            QVERIFY(t.env.boxes[0].text.contains(QDir::toNativeSeparators(t.path(name))));
+            QVERIFY(t.env.boxes[0].text.contains(QStringLiteral("Neznámý typ")));
+            return;
+        }
+        QVERIFY(t.env.boxes.isEmpty());
+        QCOMPARE(files, QStringList{written});
+        QFile f(t.path(written));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.read(magic.size()) == magic);
+        // The next dialog starts from this choice.
+        t.saveAs(QString(), QString());
+        QCOMPARE(t.lastSuggestion.fileName, t.path(written));
+        QCOMPARE(TableExport::typeOfFilter(t.lastSuggestion.filter), TableExport::typeOfName(written));
+    }
+
+    void cancelWritesNothing() {
+        Fixture t;
+        QVERIFY(t.ex);
+        t.saveAs(QString(), kPdfFilter);
+        QCOMPARE(t.saveCalls, 1);
+        QVERIFY(t.env.boxes.isEmpty());
+        QCOMPARE(QDir(t.env.dir.path()).entryList(QDir::Files).size(), 0);
+    }
+
+    void failureWarnsAndLeavesNothing_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* k : {"unwritable folder", "missing folder", "full disk", "pipe", "folder of that name",
+                              "link of another user"})
+            QTest::newRow(k) << QString::fromLatin1(k);
+    }
+    void failureWarnsAndLeavesNothing() {
+        QFETCH(QString, kind);
+        Fixture t;
+        QVERIFY(t.ex);
+        QTemporaryDir scratch;
+        QString dir = scratch.path();
+        QString name = QDir(dir).filePath(QStringLiteral("tabulka.png"));
+        const QByteArray old("old bytes");
+        bool mounted = false;
+        rlimit oldLimit{};
+        bool limited = false;
+        auto writeOld = [&] {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        };
+        if (kind == QLatin1String("unwritable folder")) {
+            if (runningAsRoot()) {
+                // Root writes through any mode bits; the process table takes no files at all.
+                dir = QStringLiteral("/proc");
+                name = QStringLiteral("/proc/tabulka.png");
+            } else {
+                QVERIFY(QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            }
+        } else if (kind == QLatin1String("missing folder")) {
+            name = QDir(dir).filePath(QStringLiteral("chybi/tabulka.png"));
+        } else if (kind == QLatin1String("full disk")) {
+            const QStringList args{QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                   QStringLiteral("size=64k"), QStringLiteral("tmpfs"), dir};
+            if (runningAsRoot() && QProcess::execute(QStringLiteral("mount"), args) == 0) {
+                mounted = true;
+            } else {
+                // Without a small disk to fill, a file-size limit fails the write the same way.
+                std::signal(SIGXFSZ, SIG_IGN);
+                getrlimit(RLIMIT_FSIZE, &oldLimit);
+                limited = true;
+            }
+            writeOld();
+            if (limited) {
+                rlimit small = oldLimit;
+                small.rlim_cur = 16 * 1024;
+                setrlimit(RLIMIT_FSIZE, &small);
+            }
+        } else if (kind == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+        } else if (kind == QLatin1String("folder of that name")) {
+            QVERIFY(QDir(dir).mkdir(QStringLiteral("tabulka.png")));
+        } else if (kind == QLatin1String("link of another user")) {
+            if (!runningAsRoot()) QSKIP("only root can make a link that belongs to someone else");
+            const QString target = QDir(dir).filePath(QStringLiteral("cil.png"));
+            QVERIFY(QFile::link(target, name));
+            QCOMPARE(::lchown(QFile::encodeName(name).constData(), 65534, 65534), 0);
+        }
+
+        t.saveAs(name, kPngFilter);
+
+        if (limited) setrlimit(RLIMIT_FSIZE, &oldLimit);
+        const QFileInfo fi(name);
+        const QStringList left = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        QByteArray now;
+        if (QFile f(name); fi.isFile() && f.open(QIODevice::ReadOnly)) now = f.readAll();
+        if (mounted) QProcess::execute(QStringLiteral("umount"), {dir});
+
+        QCOMPARE(t.env.boxes.size(), 1);
+        const test::MsgRecord& box = t.env.boxes[0];
+        QCOMPARE(box.style, int(MsgWarning));
+        const QStringList lines = box.text.split(QLatin1Char('\n'));
+        QVERIFY2(lines.size() >= 4 && lines[1] == QDir::toNativeSeparators(name) && !lines[3].isEmpty(),
+                 qPrintable(box.text));
+        if (kind == QLatin1String("full disk")) {
+            QCOMPARE(left, QStringList{QStringLiteral("tabulka.png")});
+            QCOMPARE(now, old);
+        } else if (kind == QLatin1String("pipe")) {
+            QVERIFY(!fi.isFile() && fi.exists());
+            QCOMPARE(left, QStringList{QStringLiteral("tabulka.png")});
+        } else if (kind == QLatin1String("link of another user")) {
+            QVERIFY(fi.isSymLink());
+            QVERIFY(!QFileInfo::exists(QDir(dir).filePath(QStringLiteral("cil.png"))));
+        } else if (kind != QLatin1String("unwritable folder") || !runningAsRoot()) {
+            QVERIFY(!fi.isFile());
+            QCOMPARE(left, QStringList());
+        } else {
+            QVERIFY(!fi.exists());
+        }
+        if (!runningAsRoot())
+            QFile::setPermissions(scratch.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    void ownLinkIsWrittenThrough() {
+        Fixture t;
+        QVERIFY(t.ex);
+        const QString target = t.path(QStringLiteral("cil.svg"));
+        const QString link = t.path(QStringLiteral("odkaz.svg"));
+        QVERIFY(QFile::link(target, link));
+        t.saveAs(link, kSvgFilter);
+        QVERIFY(t.env.boxes.isEmpty());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(svgWords(target).contains(QStringLiteral("Fe")));
+    }
+
+    // Printing to a file goes through the dialog's printer; the printer
+    // path is the one a real printer takes. Both keep vectors and text, fill
+    // the landscape page's width and keep the mode's colours.
+    void printsFittedVectors_data() {
+        QTest::addColumn<bool>("throughPrinter");
+        QTest::newRow("print to file") << false;
+        QTest::newRow("printer") << true;
+    }
+    void printsFittedVectors() {
+        QFETCH(bool, throughPrinter);
+        Fixture t;
+        QVERIFY(t.ex);
+        goTo(*t.w, QStringLiteral("properties radioactivity"));
+        const QString file = t.path(QStringLiteral("tisk.pdf"));
+        QCOMPARE(t.ex->printer().pageLayout().orientation(), QPageLayout::Landscape);
+        QCOMPARE(t.ex->printer().colorMode(), QPrinter::Color);
+        QPrinter direct(QPrinter::HighResolution);
+        QPrinter& pr = throughPrinter ? direct : t.ex->printer();
+        if (throughPrinter) {
+            direct.setPageOrientation(QPageLayout::Landscape);
+            direct.setOutputFormat(QPrinter::PdfFormat);
+            direct.setOutputFileName(file);
+            t.shown = t.w->klient->grab().toImage();
+            QVERIFY(t.ex->paintPage(direct));
+        } else {
+            t.ex->setPrintDialog([&](QPrinter& p, QWidget*) {
+                p.setOutputFormat(QPrinter::PdfFormat);
+                p.setOutputFileName(file);
+                return true;
+            });
+            t.press(Qt::Key_P);
+            QVERIFY2(t.env.boxes.isEmpty(), qPrintable(t.env.boxes.value(0).text));
+        }
+        const QString info = runTool("pdfinfo", {file});
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
+        QVERIFY2(m.hasMatch(), qPrintable(info));
+        QVERIFY(m.captured(1).toDouble() > m.captured(2).toDouble());
+        QVERIFY(pdfWords(file).contains(QStringLiteral("Fe")));
+
+        const QImage page = pdfPage(file, 1200, t.env.dir.path());
+        const QRect ink = inkBox(page);
+        const QRectF paper = pr.pageLayout().paintRect(QPageLayout::Point);
+        const qreal perPoint = page.width() / m.captured(1).toDouble();
+        // As wide as the printable area, in the table's own proportions.
+        QVERIFY2(std::abs(ink.width() - paper.width() * perPoint) <= 3, qPrintable(QString::number(ink.width())));
+        QVERIFY(std::abs(ink.height() - ink.width() * 346.0 / 605.0) <= 3);
+        compareCells(*t.w, t.shown, page, ink.topLeft(), ink.width() / 605.0);
+    }
+
+    void printFailureWarns() {
+        Fixture t;
+        QVERIFY(t.ex);
+        const QString file = runningAsRoot() ? QStringLiteral("/proc/tisk.pdf") : QStringLiteral("/tisk-velora.pdf");
+        t.ex->setPrintDialog([&](QPrinter& p, QWidget*) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(file);
+            return true;
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(t.env.boxes.size(), 1);
+        QCOMPARE(t.env.boxes[0].style, int(MsgWarning));
+        QVERIFY(t.env.boxes[0].text.contains(file));
+        QVERIFY(!QFileInfo::exists(file));
+        // A printer that takes no job: the page is refused, nothing breaks.
+        QPrinter broken(QPrinter::HighResolution);
+        broken.setOutputFormat(QPrinter::PdfFormat);
+        broken.setOutputFileName(file);
+        QVERIFY(!t.ex->paintPage(broken));
+    }
+
+    // The real dialogs, as a user meets them.
+    void saveDialogIsTheToolkits() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        const QString file = env.dir.filePath(QStringLiteral("dialog"));
+        QString title;
+        QStringList filters;
+        whenModal<QFileDialog>([&](QFileDialog* d) {
+            title = d->windowTitle();
+            filters = d->nameFilters();
+            d->selectNameFilter(kSvgFilter);
+            auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!edit) return d->reject();
+            // Set rather than typed: typing opens the completer's list, which may take the Enter.
+            edit->setText(file);
+            QTest::keyClick(edit, Qt::Key_Return);
+            QTimer::singleShot(5000, d, &QDialog::reject);
+        });
+        QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(title, QStringLiteral("Uložit obrázek"));
+        QCOMPARE(filters, QStringList({kPdfFilter, kPngFilter, kSvgFilter}));
+        QVERIFY(env.boxes.isEmpty());
+        QVERIFY(svgWords(file + QStringLiteral(".svg")).contains(QStringLiteral("Fe")));
+    }
+
+    void printDialogIsTheToolkits() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        bool seen = false;
+        whenModal<QPrintDialog>([&](QPrintDialog* d) {
+            seen = d->printer() == &exporter(*w)->printer() &&
+                   d->printer()->pageLayout().orientation() == QPageLayout::Landscape;
+            d->reject();
+        });
+        QTest::keyClick(w.get(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(seen);
+        QVERIFY(env.boxes.isEmpty());
+    }
+
+    // Qt's own preview, showing one page in the mode's colours; borders
+    // scale with the page there rather than keep their printer widths.
+    void previewShowsThePage() {
+        Fixture t;
+        QVERIFY(t.ex);
+        goTo(*t.w, QStringLiteral("oxidation +3"));
+        const QColor marked = t.w->klient->grab().toImage().pixelColor(t.w->Z[26]->geometry().topLeft() + QPoint(4, 4));
+        int pages = -1;
+        QImage shown;
+        whenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* d) {
+            if (auto* view = d->findChild<QPrintPreviewWidget*>()) {
+                pages = view->pageCount();
+                d->resize(1000, 800);
+                QApplication::processEvents();
+                view->fitInView();
+                QApplication::processEvents();
+                shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            }
+            d->reject();
+        });
+        t.ex->previewAction()->trigger();
+        QCOMPARE(pages, 1);
+        QVERIFY(t.env.boxes.isEmpty());
+        QVERIFY(!shown.isNull());
+        int dark = 0, green = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                if (c.lightness() < 40) ++dark;
+                if (near(c, marked)) ++green;
+            }
+        const int all = shown.width() * shown.height();
+        // Text and borders only: thick borders would black out whole rows.
+        QVERIFY2(dark < all / 8, qPrintable(QStringLiteral("%1 of %2 dark").arg(dark).arg(all)));
+        QVERIFY2(green > all / 100, qPrintable(QStringLiteral("%1 of %2 marked").arg(green).arg(all)));
+    }
+};
+
+VELORA_TEST_MAIN(TestTableExport)
+#include "tst_tableexport.moc"
