@@ -3,7 +3,7 @@
 #include "ui/tableexport.h"
 #include "window/application.h"
 #include "controls/framebox.h"
-#include "window/ordaxo.h"
+#include "window/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,11 +24,11 @@ velora::Services quietServices(const QString& dir) {
 // The properties view coloured by radioactivity: every cell painted.
 void runSave(benchmark::State& state, velora::ImageType type, const char* suffix) {
     QTemporaryDir dir;
-    velora::Ordaxo w(quietServices(dir.path()));
+    velora::MainWindow w(quietServices(dir.path()));
     w.show();
     (void)QTest::qWaitForWindowExposed(&w);
-    w.mnuVl->trigger();
-    if (auto* b = w.klient->findChild<QWidget*>(QStringLiteral("btnVl1"))) QTest::mouseClick(b, Qt::LeftButton);
+    test::item(w, "mnuVl")->trigger();
+    if (auto* b = test::client(w)->findChild<QWidget*>(QStringLiteral("btnVl1"))) QTest::mouseClick(b, Qt::LeftButton);
     auto* ex = w.findChild<velora::TableExport*>();
     const QString file = dir.filePath(QStringLiteral("tabulka.") + QLatin1String(suffix));
     qint64 bytes = 0;
@@ -51,7 +51,7 @@ BENCHMARK(BM_SavePng)->Unit(benchmark::kMillisecond);
 
 void BM_PrintPageToPdfPrinter(benchmark::State& state) {
     QTemporaryDir dir;
-    velora::Ordaxo w(quietServices(dir.path()));
+    velora::MainWindow w(quietServices(dir.path()));
     w.show();
     (void)QTest::qWaitForWindowExposed(&w);
     auto* ex = w.findChild<velora::TableExport*>();

@@ -13,35 +13,35 @@ using velora::Formula;
 // separator and its coefficient.
 void build19(Formula& f) {
     f.clear();
-    auto el = [&f](const char* s, double ar) {
+    auto el = [&f](int z, const char* s, double ar) {
         f.clearKey();
-        f.addElement(QString::fromLatin1(s), ar);
+        f.addElement(z, QString::fromLatin1(s), ar);
     };
-    el("K", 39.0983);
+    el(19, "K", 39.0983);
     f.button(3);
     f.button(13);
-    el("Fe", 55.845);
+    el(26, "Fe", 55.845);
     f.button(11);
-    el("C", 12.0107);
-    el("N", 14.0067);
+    el(6, "C", 12.0107);
+    el(7, "N", 14.0067);
     f.button(12);
     f.button(6);
     f.button(14);
     f.button(10);
     f.button(5);
-    el("H", 1.00794);
+    el(1, "H", 1.00794);
     f.button(2);
-    el("O", 15.9994);
+    el(8, "O", 15.9994);
     f.button(11);
-    el("N", 14.0067);
-    el("H", 1.00794);
+    el(7, "N", 14.0067);
+    el(1, "H", 1.00794);
     f.button(4);
     f.button(12);
     f.button(2);
     f.button(13);
-    el("Cu", 63.546);
+    el(29, "Cu", 63.546);
     f.button(11);
-    el("O", 15.9994);
+    el(8, "O", 15.9994);
 }
 
 void BM_AddElementAt19Slots(benchmark::State& state) {
@@ -49,7 +49,7 @@ void BM_AddElementAt19Slots(benchmark::State& state) {
     build19(f);
     for (auto _ : state) {
         f.clearKey();
-        benchmark::DoNotOptimize(f.addElement(QStringLiteral("O"), 15.9994));
+        benchmark::DoNotOptimize(f.addElement(8, QStringLiteral("O"), 15.9994));
     }
     state.counters["slots"] = f.mr();
 }

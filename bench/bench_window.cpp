@@ -1,9 +1,9 @@
 // Building the main window up to its first exposure, beside a bare window
 // of 110 labels and a menu bar, and the pointer-move handlers.
 #include "window/application.h"
-#include "window/controls/framebox.h"
-#include "window/controls/label.h"
-#include "window/ordaxo.h"
+#include "controls/framebox.h"
+#include "controls/label.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -25,7 +25,7 @@ velora::Services quietServices(const QString& dir) {
 void BM_VeloraWindowToFirstExposure(benchmark::State& state) {
     QTemporaryDir dir;
     for (auto _ : state) {
-        velora::Ordaxo w(quietServices(dir.path()));
+        velora::MainWindow w(quietServices(dir.path()));
         w.show();
         benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(&w));
     }
@@ -54,7 +54,7 @@ BENCHMARK(BM_BareWindowToFirstExposure)->Unit(benchmark::kMillisecond);
 template <typename Move>
 void runMoves(benchmark::State& state, Move move) {
     QTemporaryDir dir;
-    velora::Ordaxo w(quietServices(dir.path()));
+    velora::MainWindow w(quietServices(dir.path()));
     w.show();
     (void)QTest::qWaitForWindowExposed(&w);
     for (auto _ : state) {
@@ -64,27 +64,27 @@ void runMoves(benchmark::State& state, Move move) {
 }
 
 void BM_MoveOverBackground(benchmark::State& state) {
-    runMoves(state, [](velora::Ordaxo& w) { w.hoverBackground(); });
+    runMoves(state, [](velora::MainWindow& w) { w.pointerOverBackground(); });
 }
 BENCHMARK(BM_MoveOverBackground)->Unit(benchmark::kMicrosecond);
 
 void BM_MoveOntoPeriodLabel(benchmark::State& state) {
     // Background first, so that each step lights period 6 afresh (32 cells).
-    runMoves(state, [](velora::Ordaxo& w) {
-        w.hoverBackground();
+    runMoves(state, [](velora::MainWindow& w) {
+        w.pointerOverBackground();
         w.hoverPerioda(6);
     });
 }
 BENCHMARK(BM_MoveOntoPeriodLabel)->Unit(benchmark::kMicrosecond);
 
 void BM_MoveWithinPeriodLabel(benchmark::State& state) {
-    runMoves(state, [](velora::Ordaxo& w) { w.hoverPerioda(6); });
+    runMoves(state, [](velora::MainWindow& w) { w.hoverPerioda(6); });
 }
 BENCHMARK(BM_MoveWithinPeriodLabel)->Unit(benchmark::kMicrosecond);
 
 void BM_MoveOntoGroupLabel(benchmark::State& state) {
-    runMoves(state, [](velora::Ordaxo& w) {
-        w.hoverBackground();
+    runMoves(state, [](velora::MainWindow& w) {
+        w.pointerOverBackground();
         w.hoverSkupina(9);
     });
 }

@@ -17,10 +17,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://velora.example.org/")
-# The libraries the program links come from dpkg-shlibdeps; what it loads at
-# run time (the X11 platform plugin, the SVG icon engine) and the fonts its
-# faces resolve to are named here.
+# The libraries the program links come from dpkg-shlibdeps. What it loads at
+# run time ships with them on Debian 12: the X11 platform plugin in libqt6gui6,
+# the SVG image and icon plugins in libqt6svg6. Only the fonts its faces
+# resolve to are named here. Qt's own Czech translations make the font and
+# colour choosers speak Czech.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= 6.4), qt6-qpa-plugins (>= 6.4), fonts-liberation, fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, hicolor-icon-theme")
 include(CPack)

@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 1: {
                 const int z = 1 + (b / 8) % velora::PocetPrvku;
                 const velora::PrvekRadek* r = velora::radek(z);
-                out = f.addElement(QString::fromUtf8(r->Znacka), r->Ar);
+                out = f.addElement(z, QString::fromUtf8(r->Znacka), r->Ar);
                 added = f.mr() == before + 1;
                 break;
             }

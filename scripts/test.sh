@@ -12,10 +12,12 @@ quick=0
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
+# Every build: warnings are errors, and a test whose tool is missing fails the
+# configuration instead of being left out.
 run_suite() {  # build dir, extra cmake arguments...
   local dir=$1
   shift
-  cmake -S . -B "$dir" "$@"
+  cmake -S . -B "$dir" -DVELORA_WERROR=ON -DVELORA_REQUIRE_TEST_TOOLS=ON "$@"
   cmake --build "$dir" -j"$jobs"
   ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 }

@@ -1,12 +1,12 @@
 #include "window/application.h"
-#include "window/ordaxo.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     velora::initApplication(app);
-    velora::Ordaxo w;
+    velora::MainWindow w;
     w.show();
     return app.exec();
 }

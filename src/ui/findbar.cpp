@@ -1,7 +1,7 @@
 #include "ui/findbar.h"
 
 #include "ui/keyrelease.h"
-#include "window/controls/twips.h"
+#include "controls/units.h"
 
 #include <QAccessibleWidget>
 #include <QAction>

@@ -7,8 +7,8 @@
 // names and texts, and their changes must be reported to it.
 #include "support/scenes.h"
 #include "support/testenv.h"
-#include "window/controls/label.h"
-#include "window/controls/textbox.h"
+#include "controls/label.h"
+#include "controls/textbox.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -171,11 +171,11 @@ class TestAtSpi : public QObject {
     Q_OBJECT
 
     test::TestEnv env_;
-    std::unique_ptr<Ordaxo> w_;
+    std::unique_ptr<MainWindow> w_;
     Reader reader_;
 
     QWidget* find(const QString& name) const {
-        QWidget* wd = w_->klient->findChild<QWidget*>(name);
+        QWidget* wd = test::client(w_)->findChild<QWidget*>(name);
         if (!wd) qWarning("no control %s", qPrintable(name));
         return wd;
     }
@@ -280,8 +280,8 @@ private slots:
         QFETCH(QStringList, fields);
         QFETCH(QStringList, boxNames);
         QFETCH(QStringList, boxTexts);
-        w_->mnuEln->trigger();
-        click(w_->Z[z]);
+        test::item(w_, "mnuEln")->trigger();
+        click(test::cell(w_, z));
         const QList<Node> tree = reader_.tree();
         auto at = [&](const QString& control) { return nodeOf(tree, find(control)); };
 
@@ -323,23 +323,23 @@ private slots:
     }
 
     void formula() {
-        w_->mnuMr->trigger();
+        test::item(w_, "mnuMr")->trigger();
         reader_.forgetEvents();
-        click(w_->Z[96]);
+        click(test::cell(w_, 96));
         std::optional<Node> vzorec = read(QStringLiteral("Vzorec"));
         QVERIFY(vzorec && vzorec->text);
         QCOMPARE(vzorec->name, QStringLiteral("Vzorec: Cm"));
         QCOMPARE(*vzorec->text, QStringLiteral("Cm"));
 
-        click(w_->Z[97]);
+        click(test::cell(w_, 97));
         vzorec = read(QStringLiteral("Vzorec"));
         QVERIFY(vzorec && vzorec->text);
         QCOMPARE(vzorec->name, QStringLiteral("Vzorec: CmBk"));
         QCOMPARE(*vzorec->text, QStringLiteral("CmBk"));
         const std::optional<Node> mr = read(QStringLiteral("Text8"));
         QVERIFY(mr && mr->text);
-        QVERIFY2(w_->Text8->text().startsWith(QLatin1String("494")), qPrintable(w_->Text8->text()));
-        QCOMPARE(*mr->text, w_->Text8->text());
+        QVERIFY2(test::panelBox(w_)->text().startsWith(QLatin1String("494")), qPrintable(test::panelBox(w_)->text()));
+        QCOMPARE(*mr->text, test::panelBox(w_)->text());
 
         // A reader that is not asking hears the formula change.
         QVERIFY(heardName(QStringLiteral("Vzorec: CmBk")));
@@ -354,7 +354,7 @@ private slots:
     }
 
     void positionTest() {
-        w_->mnuPoz->trigger();
+        test::item(w_, "mnuPoz")->trigger();
         const QString asked = static_cast<Label*>(find(QStringLiteral("TestP")))->caption();
         QVERIFY(!asked.isEmpty());
         std::optional<Node> testP = read(QStringLiteral("TestP"));
@@ -371,10 +371,10 @@ private slots:
         QCOMPARE(spatne->description, QStringLiteral("špatné odpovědi"));
 
         // The right cell: the counter of right answers reads 1, a new element is asked.
-        const int t = w_->T;
-        QCOMPARE(w_->Z[t]->caption(), asked);
+        const int t = w_->askedElement();
+        QCOMPARE(test::cell(w_, t)->caption(), asked);
         reader_.forgetEvents();
-        click(w_->Z[t]);
+        click(test::cell(w_, t));
         dobre = read(QStringLiteral("Dobre"));
         QVERIFY(dobre && dobre->text);
         QCOMPARE(dobre->name, QStringLiteral("správně: 1"));
@@ -388,8 +388,8 @@ private slots:
 
         // A wrong cell of the main table, not answered yet.
         int wrong = 1;
-        while (wrong == t || wrong == w_->T) ++wrong;
-        click(w_->Z[wrong]);
+        while (wrong == t || wrong == w_->askedElement()) ++wrong;
+        click(test::cell(w_, wrong));
         spatne = read(QStringLiteral("Spatne"));
         QVERIFY(spatne && spatne->text);
         QCOMPARE(spatne->name, QStringLiteral("špatně: 1"));
@@ -398,7 +398,7 @@ private slots:
     }
 
     void momentOfTruth() {
-        w_->mnuCT->trigger();
+        test::item(w_, "mnuCT")->trigger();
         click(find(QStringLiteral("CT_obr")));
         std::optional<Node> err = read(QStringLiteral("CT_err"));
         QVERIFY(err && err->text);
@@ -415,7 +415,7 @@ private slots:
 
         // No name typed: the message says so, and the reader hears it.
         reader_.forgetEvents();
-        click(w_->Z[20]);
+        click(test::cell(w_, 20));
         err = read(QStringLiteral("CT_err"));
         QVERIFY(err && err->text);
         QCOMPARE(err->name, QStringLiteral("Hlášení: musíte zadat název prvku"));
@@ -428,8 +428,8 @@ private slots:
         QVERIFY(nazev && znacka);
         nazev->setText(QStringLiteral("xyz"));
         znacka->setText(QStringLiteral("Q"));
-        const int t = w_->T;
-        click(w_->Z[t == 20 ? 21 : 20]);
+        const int t = w_->askedElement();
+        click(test::cell(w_, t == 20 ? 21 : 20));
         err = read(QStringLiteral("CT_err"));
         QVERIFY(err && err->text);
         QVERIFY2(err->name.startsWith(QStringLiteral("Hlášení: Ar ") + mass), qPrintable(err->name));
@@ -453,11 +453,11 @@ private slots:
     void everyShownCaptionReachesTheReader() {
         QFETCH(QString, scene);
         // The scenes start from the names mode, where the program starts.
-        w_->mnuNazvy->trigger();
+        test::item(w_, "mnuNazvy")->trigger();
         test::goToScene(*w_, scene);
         const QList<Node> tree = reader_.tree();
         int labels = 0;
-        for (Label* l : w_->klient->findChildren<Label*>()) {
+        for (Label* l : test::client(w_)->findChildren<Label*>()) {
             if (!l->isVisible() || l->caption().trimmed().isEmpty()) continue;
             if (QAccessible::queryAccessibleInterface(l)->state().invisible) continue;
             QString why;
@@ -477,7 +477,7 @@ private slots:
                 QVERIFY2(hasWordCharacter(n->name), qPrintable(QStringLiteral("%1: %2").arg(l->objectName(), n->name)));
         }
         QVERIFY(labels >= 8);
-        for (QLineEdit* e : w_->klient->findChildren<QLineEdit*>()) {
+        for (QLineEdit* e : test::client(w_)->findChildren<QLineEdit*>()) {
             if (!e->isVisible() || QAccessible::queryAccessibleInterface(e)->state().invisible) continue;
             QString why;
             const std::optional<Node> n = nodeOf(tree, e, &why);

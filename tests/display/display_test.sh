@@ -3,10 +3,11 @@
 # window, checks caption and size, clicks a cell and a name box, reads the
 # clipboard through the server, closes the window as a window manager would
 # and checks the settings file it wrote.
-# Usage: display_test.sh <velora binary> <wmclose binary>
+# Usage: display_test.sh <velora binary> <wmclose binary> <desktop entry>
 set -euo pipefail
 velora=$(realpath "$1")
 wmclose=$(realpath "$2")
+desktop=$(realpath "$3")
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -46,10 +47,29 @@ done
 title=$(xdotool getwindowname "$wid")
 [ "$title" = "Velora   verze 1.00" ] || fail "caption is '$title'"
 
+# Docks and task lists match the window to its desktop entry by the class of WM_CLASS.
+wm_class=$(xprop -id "$wid" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+[ -n "$wm_class" ] || fail "the window has no WM_CLASS: $(xprop -id "$wid" WM_CLASS)"
+[ "$wm_class" = "$startup_class" ] || fail "WM_CLASS class is '$wm_class', the desktop entry's StartupWMClass '$startup_class'"
+
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 [ "$WIDTH" -eq 605 ] || fail "window width $WIDTH, expected 605"
 [ "$HEIGHT" -gt 346 ] || fail "window height $HEIGHT leaves no room for the 346 px client area"
 menu=$((HEIGHT - 346))
+
+# Sized from outside, as by a window manager that ignores the size hints:
+# the window takes its own size back.
+for forced in "900 620" "300 200"; do
+  xdotool windowsize "$wid" $forced
+  back=""
+  for _ in $(seq 1 50); do
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    if [ "$WIDTH" -eq 605 ] && [ "$HEIGHT" -eq $((menu + 346)) ]; then back=1; break; fi
+    sleep 0.1
+  done
+  [ -n "$back" ] || fail "window stays at ${WIDTH}x${HEIGHT} after being sized to $forced from outside"
+done
 
 # Iron's cell (3700, 1830 twips; 30 x 32 px) and the English name box (2270, 875 twips).
 xdotool mousemove --window "$wid" 261 $((menu + 138)) click 1

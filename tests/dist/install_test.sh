@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the installed desktop
-# files: names by the one application id, the icon sizes, and the validators.
+# files (names by the one application id, the icon sizes, the validators), the
+# manual page and the changelog.
 # Usage: install_test.sh <build dir> <application id> <version> <icon sizes...>
 set -euo pipefail
 build=$1 id=$2 version=$3
 shift 3
 sizes=("$@")
+source_dir=$(realpath "$(dirname "$0")/../..")
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -62,6 +64,44 @@ for s in "${sizes[@]}"; do
     fail "icon ${s}x${s} missing"
   fi
 done
+
+# The manual page: renders without a warning, names the files, and lists every
+# key of the README's keyboard summary.
+man_gz=$prefix/share/man/man1/velora.1.gz
+if gzip -t "$man_gz" 2>/dev/null; then
+  MANWIDTH=1000 man --warnings -E UTF-8 -l "$man_gz" >"$prefix/man.txt" 2>"$prefix/man.err" ||
+    fail "man cannot render velora.1"
+  [ -s "$prefix/man.err" ] && fail "man warns: $(cat "$prefix/man.err")"
+  page=$(col -b <"$prefix/man.txt")
+  grep -q '^ *velora - interactive periodic table' <<<"$page" || fail "velora(1) has no NAME line"
+  grep -q "velora $version" <<<"$page" || fail "velora(1) does not name version $version"
+  for f in Ordaxo.ini Ordaxo.log; do
+    grep -q "^ *$f\b" <<<"$page" || fail "velora(1) has no entry for $f"
+  done
+  grep -q 'current directory' <<<"$page" || fail "velora(1) does not say where the files are kept"
+  readme_keys=$(sed -n '/^## Keyboard/,/^## /p' "$source_dir/README.md" |
+    grep -oE '\b((Alt|Ctrl|Shift)\+[A-Za-z0-9]+(\+[A-Za-z0-9]+)*|F[0-9]{1,2}|Enter|Space|Tab|Backspace|Insert|Escape|Delete|Home|End)\b' |
+    sort -u)
+  [ -n "$readme_keys" ] || fail "no keys found in the README's keyboard summary"
+  keys_section=$(sed -n '/^KEYBOARD$/,/^[A-Z]/p' <<<"$page")
+  for k in $readme_keys; do
+    grep -qE "(^|[ ,])$(sed 's/+/\\+/g' <<<"$k")([ ,]|\$)" <<<"$keys_section" ||
+      fail "velora(1) does not list the key $k under KEYBOARD"
+  done
+else
+  fail "share/man/man1/velora.1.gz missing or not gzip"
+fi
+
+# The changelog: Debian's format, its latest entry this version.
+changelog_gz=$prefix/share/doc/velora/changelog.gz
+if gzip -t "$changelog_gz" 2>/dev/null; then
+  gzip -dc "$changelog_gz" >"$prefix/changelog"
+  latest=$(dpkg-parsechangelog -l "$prefix/changelog" -S Version 2>&1) || fail "changelog does not parse: $latest"
+  [ "$latest" = "$version" ] || fail "latest changelog entry is '$latest', not $version"
+else
+  fail "share/doc/velora/changelog.gz missing or not gzip"
+fi
+[ -s "$prefix/share/doc/velora/copyright" ] || fail "share/doc/velora/copyright missing"
 
 # The installed tree as a software centre reads it: metainfo, desktop entry and icon together.
 appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli rejects the installed tree"

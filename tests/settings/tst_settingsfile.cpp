@@ -2,10 +2,10 @@
 #include "settings/soubor.h"
 #include "support/hostilefiles.h"
 #include "support/testenv.h"
-#include "window/controls/framebox.h"
-#include "window/controls/label.h"
-#include "window/controls/textbox.h"
-#include "window/nazvy.h"
+#include "controls/framebox.h"
+#include "controls/label.h"
+#include "controls/textbox.h"
+#include "support/controls.h"
 
 #include <QAction>
 #include <QDir>
@@ -64,19 +64,19 @@ private slots:
         auto w = env.makeWindow();
         QVERIFY(w->isCurrent(Stav::Nazvy));
         for (int i : {1, 26, 109}) {
-            QCOMPARE(w->Z[i]->font().family(), QStringLiteral("Arial"));
-            QCOMPARE(w->Z[i]->font().pointSizeF(), 10.0);
-            QVERIFY(!w->Z[i]->font().bold());
-            QCOMPARE(w->Z[i]->backColor(), Barva(0x0080FFFF));
+            QCOMPARE(test::cell(w, i)->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(test::cell(w, i)->font().pointSizeF(), 10.0);
+            QVERIFY(!test::cell(w, i)->font().bold());
+            QCOMPARE(test::cell(w, i)->backColor(), Barva(0x0080FFFF));
         }
-        QCOMPARE(w->klient->backColor(), Barva(0x00FFC0C0));
-        QVERIFY(w->mnuCAS->isChecked());
-        QVERIFY(!w->mnuIUPAC->isChecked() && !w->mnuIUPAC_old->isChecked());
-        QVERIFY(!w->mnuLog->isChecked());
+        QCOMPARE(test::client(w)->backColor(), Barva(0x00FFC0C0));
+        QVERIFY(test::item(w, "mnuCAS")->isChecked());
+        QVERIFY(!test::item(w, "mnuIUPAC")->isChecked() && !test::item(w, "mnuIUPAC_old")->isChecked());
+        QVERIFY(!test::item(w, "mnuLog")->isChecked());
         // The check mark alone: the designed captions stay.
-        QCOMPARE(w->Skupina[8]->caption(), QString());
-        QCOMPARE(w->Skupina[10]->caption(), QString());
-        QCOMPARE(w->Skupina[3]->caption(), QStringLiteral("IIIB"));
+        QCOMPARE(test::group(w, 8)->caption(), QString());
+        QCOMPARE(test::group(w, 10)->caption(), QString());
+        QCOMPARE(test::group(w, 3)->caption(), QStringLiteral("IIIB"));
     }
 
     void noFileWritesTheDefaults_data() {
@@ -148,20 +148,20 @@ private slots:
         env.writeFile(QStringLiteral("Ordaxo.ini"), file);
         auto w = env.makeWindow();
         QVERIFY(w->isCurrent(Stav::Eln));
-        const QFont f = w->Z[26]->font();
+        const QFont f = test::cell(w, 26)->font();
         QCOMPARE(f.family(), QStringLiteral("Verdana"));
         QCOMPARE(f.pointSizeF(), 12.0);
         QVERIFY(f.bold() && f.italic());
-        QCOMPARE(w->Z[26]->backColor(), Barva(13158600));
-        QCOMPARE(w->Z[26]->foreColor(), Barva(128));
-        QCOMPARE(w->klient->backColor(), Barva(14745568));
-        QCOMPARE(w->Perioda[3]->foreColor(), Barva(8388608));
-        QCOMPARE(w->AboutBox->foreColor(), Barva(8388608));
-        QVERIFY(w->mnuLog->isChecked());
-        QVERIFY(w->mnuIUPAC_old->isChecked() && !w->mnuCAS->isChecked());
-        QCOMPARE(w->Skupina[3]->caption(), QStringLiteral("IIIA"));
-        QCOMPARE(w->nast.BgrA, Barva(255));
-        QCOMPARE(w->nast.BgrT, Barva(65535));
+        QCOMPARE(test::cell(w, 26)->backColor(), Barva(13158600));
+        QCOMPARE(test::cell(w, 26)->foreColor(), Barva(128));
+        QCOMPARE(test::client(w)->backColor(), Barva(14745568));
+        QCOMPARE(test::period(w, 3)->foreColor(), Barva(8388608));
+        QCOMPARE(test::label(w, "AboutBox")->foreColor(), Barva(8388608));
+        QVERIFY(test::item(w, "mnuLog")->isChecked());
+        QVERIFY(test::item(w, "mnuIUPAC_old")->isChecked() && !test::item(w, "mnuCAS")->isChecked());
+        QCOMPARE(test::group(w, 3)->caption(), QStringLiteral("IIIA"));
+        QCOMPARE(test::settings(w).BgrA, Barva(255));
+        QCOMPARE(test::settings(w).BgrT, Barva(65535));
         w->close();
         QCOMPARE(fileOf(env), file);
     }
@@ -193,15 +193,15 @@ private slots:
         env.writeFile(QStringLiteral("Ordaxo.ini"), "Stav: nazvy\r\n");
         auto w = env.makeWindow();
         QCOMPARE(w->current(), nullptr);
-        QVERIFY(!w->mnuCAS->isChecked() && !w->mnuIUPAC->isChecked() && !w->mnuIUPAC_old->isChecked());
-        QCOMPARE(w->Skupina[8]->caption(), QString());
-        QCOMPARE(w->Skupina[1]->caption(), QStringLiteral("IA"));
+        QVERIFY(!test::item(w, "mnuCAS")->isChecked() && !test::item(w, "mnuIUPAC")->isChecked() && !test::item(w, "mnuIUPAC_old")->isChecked());
+        QCOMPARE(test::group(w, 8)->caption(), QString());
+        QCOMPARE(test::group(w, 1)->caption(), QStringLiteral("IA"));
     }
 
     void modeAtClosingIsWritten() {
         test::TestEnv env;
         auto w = env.makeWindow();
-        w->mnuMr->trigger();
+        test::item(w, "mnuMr")->trigger();
         QVERIFY(w->isCurrent(Stav::Mr));
         w->close();
         QVERIFY(fileOf(env).startsWith("Stav: Mr\r\n"));
@@ -211,11 +211,11 @@ private slots:
         test::TestEnv env;
         env.writeFile(QStringLiteral("Ordaxo.ini"), "Bgr: 255\r\nFontColor: 65280\r\n");
         auto w = env.makeWindow();
-        QCOMPARE(w->klient->backColor(), Barva(255));
-        QCOMPARE(w->Text8->backColor(), Barva(255));
-        QCOMPARE(w->Frame->backColor(), Barva(255));
-        QCOMPARE(w->nazvy->text(1)->backColor(), Barva(255));
-        for (Label* l : {w->Perioda[1], w->Skupina[18], w->Popis1, w->Popis2, w->AboutBox})
+        QCOMPARE(test::client(w)->backColor(), Barva(255));
+        QCOMPARE(test::panelBox(w)->backColor(), Barva(255));
+        QCOMPARE(test::panelFrame(w)->backColor(), Barva(255));
+        QCOMPARE(test::control<TextBox>(w.get(), QStringLiteral("Text1"))->backColor(), Barva(255));
+        for (Label* l : {test::period(w, 1), test::group(w, 18), test::label(w, "Popis1"), test::label(w, "Popis2"), test::label(w, "AboutBox")})
             QCOMPARE(l->foreColor(), Barva(65280));
     }
 
@@ -246,7 +246,7 @@ private slots:
         QVERIFY(QDir(env.dir.path()).mkdir(QStringLiteral("Ordaxo.ini")));
         auto w = env.makeWindow();
         // Read as no file at all.
-        QVERIFY(w->mnuCAS->isChecked());
+        QVERIFY(test::item(w, "mnuCAS")->isChecked());
         QVERIFY(w->isCurrent(Stav::Nazvy));
         QVERIFY(w->close());
         QVERIFY(!w->isVisible());
@@ -280,10 +280,10 @@ private slots:
         test::TestEnv env;
         Services s = env.services();
         s.dir = disk.path();
-        auto w = std::make_unique<Ordaxo>(s);
+        auto w = std::make_unique<MainWindow>(s);
         w->show();
         QVERIFY(w->isCurrent(Stav::Eln));
-        w->mnuMr->trigger();
+        test::item(w, "mnuMr")->trigger();
         std::optional<test::FileSizeLimit> limit;
         if (fullDisk) QVERIFY(disk.fill());
         else limit.emplace(10);
@@ -304,14 +304,14 @@ private slots:
         test::TestEnv env;
         const QString p = env.dir.filePath(QStringLiteral("Ordaxo.ini"));
         QVERIFY(test::makeFifo(p));
-        std::unique_ptr<Ordaxo> w;
+        std::unique_ptr<MainWindow> w;
         {
             test::FifoWatch watch(p);
             w = env.makeWindow();
             QVERIFY2(!watch.blocked(), "the start blocked on the FIFO");
         }
         QVERIFY(w->isCurrent(Stav::Nazvy));
-        QVERIFY(w->mnuCAS->isChecked());
+        QVERIFY(test::item(w, "mnuCAS")->isChecked());
         {
             test::FifoWatch watch(p);
             QVERIFY(w->close());
@@ -343,7 +343,7 @@ private slots:
         QVERIFY(test::plantLink(QStringLiteral("mine.ini"), p, foreign ? test::kOtherUser : ::geteuid()));
         auto w = env.makeWindow();
         QVERIFY(w->isCurrent(Stav::Mr));
-        w->mnuEln->trigger();
+        test::item(w, "mnuEln")->trigger();
         QVERIFY(w->close());
         QVERIFY(!w->isVisible());
         QCOMPARE(env.boxes.size(), foreign ? 1 : 0);
@@ -372,7 +372,7 @@ private slots:
         test::TestEnv env;
         env.writeFile(QStringLiteral("Ordaxo.ini"), file);
         auto w = env.makeWindow();
-        QCOMPARE(w->Z[26]->font().family(), face);
+        QCOMPARE(test::cell(w, 26)->font().family(), face);
         w->close();
         QCOMPARE(fileOf(env), lines({{"Font", face}}));
     }
@@ -381,7 +381,7 @@ private slots:
         test::TestEnv env;
         auto w = env.makeWindow();
         // A test's answer colour on the window at closing is what is kept.
-        w->klient->setBackColor(0x0000FF00);
+        test::client(w)->setBackColor(0x0000FF00);
         w->close();
         QVERIFY(fileOf(env).contains("\r\nBgr: 65280\r\n"));
     }

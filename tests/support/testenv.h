@@ -4,8 +4,9 @@
 #pragma once
 
 #include "window/application.h"
-#include "window/controls/services.h"
-#include "window/ordaxo.h"
+#include "controls/services.h"
+#include "window/mainwindow.h"
+#include "support/window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -23,7 +24,7 @@ namespace velora::test {
 
 struct MsgRecord {
     QString text;
-    int style = 0;
+    int style = QMessageBox::NoIcon;  // the box's QMessageBox::Icon
     QString title;
 };
 
@@ -43,8 +44,8 @@ struct TestEnv {
 
     Services services() {
         Services s;
-        s.msgBox = [this](const QString& text, int style, const QString& title) {
-            boxes.append({text, style, title});
+        s.msgBox = [this](const QString& text, QMessageBox::Icon icon, const QString& title) {
+            boxes.append({text, icon, title});
             if (onBox) onBox(boxes.last());
         };
         s.random = [this] {
@@ -68,8 +69,8 @@ struct TestEnv {
         if (f.open(QIODevice::WriteOnly)) f.write(bytes);
     }
 
-    std::unique_ptr<Ordaxo> makeWindow(bool show = true) {
-        auto w = std::make_unique<Ordaxo>(services());
+    std::unique_ptr<MainWindow> makeWindow(bool show = true) {
+        auto w = std::make_unique<MainWindow>(services());
         if (show) {
             w->show();
             (void)QTest::qWaitForWindowExposed(w.get());

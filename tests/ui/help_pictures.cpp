@@ -31,24 +31,24 @@ void typeInto(QWidget* wd, const QString& text) {
 }
 
 // The steps beyond the shared scenes, as a user would take them.
-void extraSteps(Ordaxo& w, const QString& picture) {
+void extraSteps(MainWindow& w, const QString& picture) {
     if (picture == "position.png") {
         // One right and one wrong answer, so both colours show.
-        QTest::mouseClick(w.Z[w.T], Qt::LeftButton);
-        QTest::mouseClick(w.Z[w.T == 1 ? 2 : 1], Qt::LeftButton);
+        QTest::mouseClick(test::cell(w, w.askedElement()), Qt::LeftButton);
+        QTest::mouseClick(test::cell(w, w.askedElement() == 1 ? 2 : 1), Qt::LeftButton);
     } else if (picture == "truth.png") {
         // The answer typed, as the user would before clicking the cell.
-        typeInto(QApplication::focusWidget(), Nazev(w.T));
-        auto* symbol = w.klient->findChild<QLineEdit*>(QStringLiteral("CT_znacka"));
+        typeInto(QApplication::focusWidget(), Nazev(w.askedElement()));
+        auto* symbol = test::client(w)->findChild<QLineEdit*>(QStringLiteral("CT_znacka"));
         symbol->setFocus();
-        typeInto(symbol, Znacka(w.T));
+        typeInto(symbol, Znacka(w.askedElement()));
     } else if (picture == "find.png") {
         QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
         if (QWidget* f = QApplication::focusWidget()) typeInto(f, QStringLiteral("ka"));
     }
 }
 
-QImage picture(Ordaxo& w) {
+QImage picture(MainWindow& w) {
     QCoreApplication::processEvents();
     const QImage full = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
     return full.scaled(full.size() * Scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -5,9 +5,9 @@
 #include "support/scenes.h"
 #include "support/testenv.h"
 #include "ui/findbar.h"
-#include "window/controls/framebox.h"
-#include "window/controls/label.h"
-#include "window/controls/textbox.h"
+#include "controls/framebox.h"
+#include "controls/label.h"
+#include "controls/textbox.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -20,13 +20,13 @@ using namespace velora;
 
 namespace {
 
-QWidget* focus(Ordaxo& w) { return QApplication::focusWidget() ? QApplication::focusWidget() : &w; }
+QWidget* focus(MainWindow& w) { return QApplication::focusWidget() ? QApplication::focusWidget() : &w; }
 
 // Every key goes where the keyboard sends it: to the control that has the focus.
-void key(Ordaxo& w, Qt::Key k, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(focus(w), k, mods); }
+void key(MainWindow& w, Qt::Key k, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(focus(w), k, mods); }
 
 // Types text as a keyboard does, letters outside Latin-1 included.
-void type(Ordaxo& w, const QString& text) {
+void type(MainWindow& w, const QString& text) {
     for (QChar c : text) {
         const int k = c.isLetter() ? c.toUpper().unicode() : c.unicode();
         QKeyEvent down(QEvent::KeyPress, k, Qt::NoModifier, QString(c));
@@ -37,9 +37,9 @@ void type(Ordaxo& w, const QString& text) {
     }
 }
 
-FindBar* bar(Ordaxo& w) { return w.klient->findChild<FindBar*>(); }
+FindBar* bar(MainWindow& w) { return test::client(w)->findChild<FindBar*>(); }
 
-FindBar* openFind(Ordaxo& w) {
+FindBar* openFind(MainWindow& w) {
     key(w, Qt::Key_F, Qt::ControlModifier);
     return bar(w);
 }
@@ -50,16 +50,16 @@ QString listText(FindBar* b) {
     return rows.join(QLatin1Char('|'));
 }
 
-QList<int> selectedCells(const Ordaxo& w) {
+QList<int> selectedCells(const MainWindow& w) {
     QList<int> out;
     for (int z = 1; z <= 109; ++z)
-        if (w.Z[z]->backColor() == w.nast.BgrA) out << z;
+        if (test::cell(w, z)->backColor() == test::settings(w).BgrA) out << z;
     return out;
 }
 
-TextBox* box(Ordaxo& w, int k) { return w.klient->findChild<TextBox*>(QStringLiteral("Text%1").arg(k)); }
+TextBox* box(MainWindow& w, int k) { return test::client(w)->findChild<TextBox*>(QStringLiteral("Text%1").arg(k)); }
 
-QString formula(Ordaxo& w) { return w.klient->findChild<Label*>(QStringLiteral("Vzorec"))->caption(); }
+QString formula(MainWindow& w) { return test::client(w)->findChild<Label*>(QStringLiteral("Vzorec"))->caption(); }
 
 }  // namespace
 
@@ -87,7 +87,7 @@ private slots:
         QFETCH(int, z);
         test::TestEnv env;
         auto w = env.makeWindow();
-        QTest::mouseClick(w->Z[1], Qt::LeftButton);  // hydrogen selected before
+        QTest::mouseClick(test::cell(w, 1), Qt::LeftButton);  // hydrogen selected before
         FindBar* b = openFind(*w);
         QVERIFY(b && b->isVisible());
         QCOMPARE(QApplication::focusWidget(), b->field());
@@ -96,14 +96,14 @@ private slots:
         QCOMPARE(b->list()->item(0)->text(), NameSearch::label(z));
         // Nothing happens in the table while the user types.
         QCOMPARE(selectedCells(*w), QList<int>{1});
-        QVERIFY(!w->Frame->isVisible());
+        QVERIFY(!test::panelFrame(w)->isVisible());
         key(*w, Qt::Key_Return);
         QVERIFY(!b->isVisible());
         QCOMPARE(selectedCells(*w), QList<int>{z});
-        QCOMPARE(box(*w, 1)->text(), w->strNazvy[z]);
-        QCOMPARE(w->ProtonC, z);
+        QCOMPARE(box(*w, 1)->text(), test::czechName(w, z));
+        QCOMPARE(w->lastElement().protonNumber, z);
         // The focus is back where it was, on the window's focus sink.
-        QCOMPARE(QApplication::focusWidget(), w->Blank);
+        QCOMPARE(QApplication::focusWidget(), test::blank(w));
     }
 
     void escapeChangesNothing_data() {
@@ -116,9 +116,9 @@ private slots:
         QFETCH(bool, elementShown);
         test::TestEnv env;
         auto w = env.makeWindow();
-        if (elementShown) QTest::mouseClick(w->Z[26], Qt::LeftButton);
+        if (elementShown) QTest::mouseClick(test::cell(w, 26), Qt::LeftButton);
         const QList<int> before = selectedCells(*w);
-        const int proton = w->ProtonC;
+        const int proton = w->lastElement().protonNumber;
         FindBar* b = openFind(*w);
         type(*w, QStringLiteral("co"));
         key(*w, Qt::Key_Escape);
@@ -126,9 +126,9 @@ private slots:
         // Neither the typed letters (find by symbol) nor the release of
         // Escape (which, right after start, would show ruthenium) reached the table.
         QCOMPARE(selectedCells(*w), before);
-        QCOMPARE(w->ProtonC, proton);
-        QVERIFY(!w->Frame->isVisible());
-        QCOMPARE(QApplication::focusWidget(), w->Blank);
+        QCOMPARE(w->lastElement().protonNumber, proton);
+        QVERIFY(!test::panelFrame(w)->isVisible());
+        QCOMPARE(QApplication::focusWidget(), test::blank(w));
         // Opened again, the field is empty.
         openFind(*w);
         QVERIFY(b->field()->text().isEmpty());
@@ -138,8 +138,8 @@ private slots:
     void mrModeAddsTheElement() {
         test::TestEnv env;
         auto w = env.makeWindow();
-        w->mnuMr->trigger();
-        QTest::mouseClick(w->Z[1], Qt::LeftButton);
+        test::item(w, "mnuMr")->trigger();
+        QTest::mouseClick(test::cell(w, 1), Qt::LeftButton);
         QCOMPARE(formula(*w), QStringLiteral("H"));
         openFind(*w);
         // A digit and Backspace are the formula's keys outside the field: here they only edit the query.
@@ -155,24 +155,24 @@ private slots:
         type(*w, QStringLiteral("oxygen"));
         key(*w, Qt::Key_Enter);
         QCOMPARE(formula(*w), QStringLiteral("HO2"));
-        QCOMPARE(w->Text8->text(), QLocale().toString(1.00794 + 2 * 15.9994, 'f', 6));
+        QCOMPARE(test::panelBox(w)->text(), QLocale().toString(1.00794 + 2 * 15.9994, 'f', 6));
     }
 
     void otherModesDoWhatAClickDoes() {
         test::TestEnv env;
         auto w = env.makeWindow();
-        w->mnuOx->trigger();
+        test::item(w, "mnuOx")->trigger();
         openFind(*w);
         type(*w, QStringLiteral("mangan"));
         key(*w, Qt::Key_Return);
         QCOMPARE(selectedCells(*w), QList<int>{25});
-        QCOMPARE(w->klient->findChild<Label*>(QStringLiteral("lblOx"))->caption(), QStringLiteral(" +2, +3, +4, +7  (+6)"));
+        QCOMPARE(test::client(w)->findChild<Label*>(QStringLiteral("lblOx"))->caption(), QStringLiteral(" +2, +3, +4, +7  (+6)"));
 
-        w->mnuEln->trigger();
+        test::item(w, "mnuEln")->trigger();
         openFind(*w);
         type(*w, QStringLiteral("thallium"));
         key(*w, Qt::Key_Return);
-        QCOMPARE(w->klient->findChild<Label*>(QStringLiteral("NazevCfg"))->caption(), QStringLiteral("Thallium:"));
+        QCOMPARE(test::client(w)->findChild<Label*>(QStringLiteral("NazevCfg"))->caption(), QStringLiteral("Thallium:"));
     }
 
     void notOfferedInTheTests_data() {
@@ -200,15 +200,15 @@ private slots:
         auto w = env.makeWindow();
         FindBar* b = openFind(*w);
         type(*w, QStringLiteral("fe"));
-        w->mnuPoz->trigger();
+        test::item(w, "mnuPoz")->trigger();
         QVERIFY(!b->isVisible());
-        const int asked = w->T;
+        const int asked = w->askedElement();
         key(*w, Qt::Key_Return);
-        QCOMPARE(w->T, asked);
-        QCOMPARE(w->Dobre->caption(), QStringLiteral("0"));
-        QCOMPARE(w->Spatne->caption(), QStringLiteral("0"));
+        QCOMPARE(w->askedElement(), asked);
+        QCOMPARE(test::label(w, "Dobre")->caption(), QStringLiteral("0"));
+        QCOMPARE(test::label(w, "Spatne")->caption(), QStringLiteral("0"));
         // Back in the names mode it is offered again.
-        w->mnuNazvy->trigger();
+        test::item(w, "mnuNazvy")->trigger();
         QVERIFY(openFind(*w)->isVisible());
     }
 
@@ -241,7 +241,7 @@ private slots:
     void nothingFound() {
         test::TestEnv env;
         auto w = env.makeWindow();
-        QTest::mouseClick(w->Z[26], Qt::LeftButton);
+        QTest::mouseClick(test::cell(w, 26), Qt::LeftButton);
         FindBar* b = openFind(*w);
         type(*w, QStringLiteral("xyz"));
         QCOMPARE(listText(b), QStringLiteral("nic nenalezeno"));
@@ -267,7 +267,7 @@ private slots:
         auto w = env.makeWindow();
         FindBar* b = openFind(*w);
         type(*w, QStringLiteral("fe"));
-        QTest::mouseClick(w->klient, Qt::LeftButton, {}, QPoint(5, w->klient->height() - 5));
+        QTest::mouseClick(test::client(w), Qt::LeftButton, {}, QPoint(5, test::client(w)->height() - 5));
         QVERIFY(!b->isVisible());
         QVERIFY(selectedCells(*w).isEmpty());
     }
@@ -295,9 +295,9 @@ private slots:
             QVERIFY(b->list()->height() >= 3 * b->list()->sizeHintForRow(0));
         }
         const QRect r = b->geometry();
-        QVERIFY(w->klient->rect().contains(r));
+        QVERIFY(test::client(w)->rect().contains(r));
         for (int z = 1; z <= 109; ++z)
-            QVERIFY2(!r.intersects(w->Z[z]->geometry()), qPrintable(Znacka(z)));
+            QVERIFY2(!r.intersects(test::cell(w, z)->geometry()), qPrintable(Znacka(z)));
         // The field shows the whole query and a few letters more.
         QVERIFY(b->field()->width() > b->field()->fontMetrics().horizontalAdvance(QStringLiteral("Praseodym — Pr")));
     }

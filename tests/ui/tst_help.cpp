@@ -3,7 +3,7 @@
 // (pictures, links) and lists every key the window answers to.
 #include "support/testenv.h"
 #include "ui/helpwindow.h"
-#include "window/controls/label.h"
+#include "controls/label.h"
 
 #include <QAction>
 #include <QFile>
@@ -22,9 +22,9 @@ namespace {
 
 QWidget* focus(QWidget& w) { return QApplication::focusWidget() ? QApplication::focusWidget() : &w; }
 
-HelpWindow* helpOf(Ordaxo& w) { return w.findChild<HelpWindow*>(); }
+HelpWindow* helpOf(MainWindow& w) { return w.findChild<HelpWindow*>(); }
 
-HelpWindow* pressF1(Ordaxo& w) {
+HelpWindow* pressF1(MainWindow& w) {
     QTest::keyClick(focus(w), Qt::Key_F1);
     return helpOf(w);
 }
@@ -65,8 +65,8 @@ private slots:
         // Not modal: the table still takes clicks while the help is open.
         QVERIFY(!h->isModal());
         QVERIFY(!QApplication::activeModalWidget());
-        QTest::mouseClick(w->Z[26], Qt::LeftButton);
-        QCOMPARE(w->ProtonC, 26);
+        QTest::mouseClick(test::cell(w, 26), Qt::LeftButton);
+        QCOMPARE(w->lastElement().protonNumber, 26);
         // The document itself, not an empty page.
         const QString text = h->browser()->toPlainText();
         QVERIFY(text.contains(QStringLiteral("Klávesnice")));
@@ -82,9 +82,9 @@ private slots:
     void f1ChangesNothingInTheTable() {
         test::TestEnv env;
         auto w = env.makeWindow();
-        QTest::keyClick(w->Blank, Qt::Key_F1);
+        QTest::keyClick(test::blank(w), Qt::Key_F1);
         QVERIFY(helpOf(*w));
-        QCOMPARE(w->ProtonC, 0);
+        QCOMPARE(w->lastElement().protonNumber, 0);
     }
 
     void escapeClosesAndNothingIsKept() {

@@ -40,7 +40,7 @@ const QString kPdfFilter = QStringLiteral("Dokument PDF (*.pdf)");
 const QString kPngFilter = QStringLiteral("Obrázek PNG (*.png)");
 const QString kSvgFilter = QStringLiteral("Obrázek SVG (*.svg)");
 
-TableExport* exporter(Ordaxo& w) { return w.findChild<TableExport*>(); }
+TableExport* exporter(MainWindow& w) { return w.findChild<TableExport*>(); }
 
 QString runTool(const char* name, const QStringList& args) {
     const QString exe = QStandardPaths::findExecutable(QString::fromLatin1(name));
@@ -99,12 +99,12 @@ bool near(QColor a, QColor b) {
 // Every visible cell has, just inside its border, the colour the window
 // showed there (`shown`, its client area); `origin` and `scale` map the
 // client area onto `saved`.
-void compareCells(Ordaxo& w, const QImage& shown, const QImage& saved, QPointF origin, qreal scale) {
+void compareCells(MainWindow& w, const QImage& shown, const QImage& saved, QPointF origin, qreal scale) {
     const qreal sdpr = shown.devicePixelRatio();
     QVERIFY(!saved.isNull());
     QList<QPoint> points{QPoint(3, 340)};  // the window's background below the table
     for (int z = 1; z <= PocetPrvku; ++z)
-        if (w.Z[z]->isVisible()) points << w.Z[z]->geometry().topLeft() + QPoint(4, 4);
+        if (test::cell(w, z)->isVisible()) points << test::cell(w, z)->geometry().topLeft() + QPoint(4, 4);
     for (const QPoint& p : points) {
         const QColor a = shown.pixelColor((QPointF(p) * sdpr).toPoint());
         const QColor b = saved.pixelColor((origin + QPointF(p) * scale).toPoint());
@@ -122,16 +122,16 @@ QRect inkBox(const QImage& img) {
     return box;
 }
 
-void goTo(Ordaxo& w, const QString& scene) {
+void goTo(MainWindow& w, const QString& scene) {
     if (scene == QLatin1String("oxidation +3")) {
-        w.mnuOx->trigger();
-        auto* plus3 = w.klient->findChild<QWidget*>(QStringLiteral("Ox6"));
+        test::item(w, "mnuOx")->trigger();
+        auto* plus3 = test::client(w)->findChild<QWidget*>(QStringLiteral("Ox6"));
         QVERIFY(plus3);
         QTest::mouseClick(plus3, Qt::LeftButton);
     } else if (scene == QLatin1String("menu bar hidden")) {
         w.menuBar()->hide();
     } else if (scene == QLatin1String("configuration")) {
-        w.mnuEln->trigger();
+        test::item(w, "mnuEln")->trigger();
     } else {
         test::goToScene(w, scene);
     }
@@ -139,7 +139,7 @@ void goTo(Ordaxo& w, const QString& scene) {
 
 struct Fixture {
     test::TestEnv env;
-    std::unique_ptr<Ordaxo> w;
+    std::unique_ptr<MainWindow> w;
     TableExport* ex = nullptr;
     int saveCalls = 0;
     int printCalls = 0;
@@ -166,12 +166,12 @@ struct Fixture {
     QImage shown;  // the client area as the last key found it
 
     void press(Qt::Key key) {
-        shown = w->klient->grab().toImage();
+        shown = test::client(w)->grab().toImage();
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), key, Qt::ControlModifier);
     }
     void saveAs(const QString& name, const QString& filter) {
         answer = {name, filter};
-        shown = w->klient->grab().toImage();
+        shown = test::client(w)->grab().toImage();
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_S,
                         Qt::ControlModifier);
     }
@@ -211,7 +211,7 @@ private slots:
                                    "&Test", "Na&stavení", "&Zobrazení", "O &autorovi"}));
         QMenu* m = viewMenu(bar);
         QCOMPARE(m->objectName(), QStringLiteral("mnuZobrazeni"));
-        QCOMPARE(viewMenu(bar, t.w->mnuNazvy), m);  // made once
+        QCOMPARE(viewMenu(bar, test::item(t.w, "mnuNazvy")), m);  // made once
         QCOMPARE(bar->actions().size(), 9);
         // Other items may share the menu; these three keep their order in it.
         const QList<QAction*> mine{t.ex->saveAction(), t.ex->printAction(), t.ex->previewAction()};
@@ -278,12 +278,12 @@ private slots:
         QVERIFY(focus);
         auto* box = qobject_cast<QLineEdit*>(focus);
         const QString typed = box ? box->text() : QString();
-        const QString formula = t.w->Text8->text();
+        const QString formula = test::panelBox(t.w)->text();
         QTest::keyClick(focus, Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(t.saveCalls, key == Qt::Key_S ? 1 : 0);
         QCOMPARE(t.printCalls, key == Qt::Key_P ? 1 : 0);
         if (box) QCOMPARE(box->text(), typed);
-        QCOMPARE(t.w->Text8->text(), formula);
+        QCOMPARE(test::panelBox(t.w)->text(), formula);
         QVERIFY(t.env.boxes.isEmpty());
     }
 
@@ -311,12 +311,12 @@ private slots:
         // test's hidden answers), which no file may carry as text.
         QSet<QString> visible, hidden;
         for (int z = 1; z <= PocetPrvku; ++z) {
-            Label* c = t.w->Z[z];
+            Label* c = test::cell(t.w, z);
             (c->foreColor() == c->backColor() ? hidden : visible).insert(c->caption());
         }
         if (scene == QLatin1String("position test")) {
             QCOMPARE(visible.size(), 0);
-            auto* asked = t.w->klient->findChild<Label*>(QStringLiteral("TestP"));
+            auto* asked = test::client(t.w)->findChild<Label*>(QStringLiteral("TestP"));
             QVERIFY(asked && !asked->caption().isEmpty());
             visible.insert(asked->caption());
             hidden.remove(asked->caption());
@@ -361,7 +361,7 @@ private slots:
         t.saveAs(file, kPngFilter);
         const QImage img = QImage(file).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(img.size(), QSize(1815, 1038));
-        const QRect g = t.w->Z[26]->geometry();
+        const QRect g = test::cell(t.w, 26)->geometry();
         const QRect cell(g.topLeft() * 3, g.size() * 3);
         const int y = cell.top() + cell.height() * 3 / 4;
         const QRgb black = qRgb(0, 0, 0);
@@ -380,7 +380,7 @@ private slots:
     void pngSizeFollowsTheDesignSize() {
         Fixture t;
         QVERIFY(t.ex);
-        t.w->klient->setFixedSize(t.w->klient->size() * 2);
+        test::client(t.w)->setFixedSize(test::client(t.w)->size() * 2);
         const QString file = t.path(QStringLiteral("zoom.png"));
         t.saveAs(file, kPngFilter);
         const QImage img(file);
@@ -567,7 +567,7 @@ private slots:
             direct.setPageOrientation(QPageLayout::Landscape);
             direct.setOutputFormat(QPrinter::PdfFormat);
             direct.setOutputFileName(file);
-            t.shown = t.w->klient->grab().toImage();
+            t.shown = test::client(t.w)->grab().toImage();
             QVERIFY(t.ex->paintPage(direct));
         } else {
             t.ex->setPrintDialog([&](QPrinter& p, QWidget*) {
@@ -665,7 +665,7 @@ private slots:
         Fixture t;
         QVERIFY(t.ex);
         goTo(*t.w, QStringLiteral("oxidation +3"));
-        const QColor marked = t.w->klient->grab().toImage().pixelColor(t.w->Z[26]->geometry().topLeft() + QPoint(4, 4));
+        const QColor marked = test::client(t.w)->grab().toImage().pixelColor(test::cell(t.w, 26)->geometry().topLeft() + QPoint(4, 4));
         int pages = -1;
         QImage shown;
         whenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* d) {

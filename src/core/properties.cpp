@@ -1,0 +1,105 @@
+#include "properties.h"
+
+#include "catalogue.h"
+
+#include <algorithm>
+#include <array>
+
+namespace velora {
+
+namespace {
+
+const std::array<LegendLabel, LegendLabelCount> kLegend{{
+    {"plynné", 0x00FFA0A0, nullptr},
+    {"kapalné", 0x0090EE90,
+     " označené prvky jsou kapalné za normálních podmínek při 20°C, blikající mají bod tání při 28-30°C "},
+    {"pevné", 0x0080FFFF, nullptr},
+    {"radioaktivní", 0x00FF80FF, nullptr},
+    {"umělé", 0x00FFA0A0, nullptr},
+    {"do 1800", 0x0080FFFF, nullptr},
+    {"1800-1849", 0x0080C0FF, nullptr},
+    {"1850-1899", 0x00A0A0FF, nullptr},
+    {"1900-1949", 0x00FF80FF, nullptr},
+    {"od 1950", 0x00FFA0A0, nullptr},
+}};
+
+// Every element from `From` to the last one.
+template <int From>
+constexpr std::array<int, std::size_t(ElementCount - From + 1)> toTheLast() {
+    std::array<int, std::size_t(ElementCount - From + 1)> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = From + int(i);
+    return out;
+}
+
+template <std::size_t N, std::size_t M>
+constexpr std::array<int, N + M> joined(const std::array<int, N>& a, const std::array<int, M>& b) {
+    std::array<int, N + M> out{};
+    for (std::size_t i = 0; i < N; ++i) out[i] = a[i];
+    for (std::size_t i = 0; i < M; ++i) out[N + i] = b[i];
+    return out;
+}
+
+// State of matter at 20 °C.
+constexpr int kGaseous[] = {1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86};
+constexpr int kLiquid[] = {35, 80};
+constexpr int kBlinking[] = {31, 55, 87};
+
+// Radioactivity: natural, and artificial (technetium, promethium and every
+// element from neptunium on).
+constexpr int kNatural[] = {84, 85, 86, 87, 88, 89, 90, 91, 92};
+constexpr auto kArtificial = joined(std::array{43, 61}, toTheLast<93>());
+
+// Period of discovery; since 1950: every element from berkelium on.
+constexpr int kBefore1800[] = {1,  4,  5,  6,  7,  8,  9,  12, 13, 15, 16, 17, 20, 22, 24, 25, 26, 27, 28, 29,
+                               30, 33, 38, 39, 40, 42, 47, 50, 51, 52, 56, 71, 74, 78, 79, 80, 82, 83, 92};
+constexpr int k1800s[] = {3, 11, 14, 19, 23, 34, 35, 41, 44, 45, 46, 48, 53, 57, 58, 60, 65, 68, 73, 76, 77, 90};
+constexpr int k1850s[] = {2,  10, 18, 21, 31, 32, 36, 37, 49, 54, 55, 59,
+                          62, 63, 64, 66, 67, 69, 70, 81, 84, 88, 89};
+constexpr int k1900s[] = {43, 61, 72, 75, 85, 86, 87, 91, 93, 94, 95, 96};
+constexpr auto kSince1950 = toTheLast<97>();
+
+static_assert(std::size(kGaseous) + std::size(kLiquid) == 13);
+static_assert(std::size(kNatural) == 9 && std::size(kArtificial) == 19);
+static_assert(std::size(kBefore1800) + std::size(k1800s) + std::size(k1850s) + std::size(k1900s) +
+                  std::size(kSince1950) ==
+              ElementCount);
+
+const PropertyClass kState[] = {{0, kGaseous}, {1, kLiquid}};
+const PropertyClass kRadioactivity[] = {{4, kArtificial}, {3, kNatural}};
+const PropertyClass kDiscovery[] = {{9, kSince1950}, {8, k1900s}, {7, k1850s}, {6, k1800s}, {5, kBefore1800}};
+
+constexpr int kStateLabels[] = {0, 1, 2};
+constexpr int kRadioactivityLabels[] = {3, 4};
+constexpr int kDiscoveryLabels[] = {5, 6, 7, 8, 9};
+
+}  // namespace
+
+const LegendLabel& legendLabel(int k) { return kLegend[(k >= 0 && k < LegendLabelCount) ? k : 2]; }
+
+std::span<const PropertyClass> propertyClasses(int k) {
+    switch (k) {
+        case 0: return kState;
+        case 1: return kRadioactivity;
+        case 2: return kDiscovery;
+        default: return {};
+    }
+}
+
+std::span<const int> classificationLabels(int k) {
+    switch (k) {
+        case 0: return kStateLabels;
+        case 1: return kRadioactivityLabels;
+        case 2: return kDiscoveryLabels;
+        default: return {};
+    }
+}
+
+StoredColor propertyColor(int k, int z) {
+    for (const PropertyClass& c : propertyClasses(k))
+        if (std::find(c.members.begin(), c.members.end(), z) != c.members.end()) return legendLabel(c.label).color;
+    return RemainderColor;
+}
+
+std::span<const int> blinkingElements() { return kBlinking; }
+
+}  // namespace velora

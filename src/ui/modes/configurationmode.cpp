@@ -1,0 +1,224 @@
+#include "modes/configurationmode.h"
+
+#include "controls/accessible.h"
+#include "controls/colors.h"
+#include "controls/controlspec.h"
+#include "controls/label.h"
+#include "controls/services.h"
+#include "data/prvky.h"
+#include "modes/modehost.h"
+#include "settings/nastaveni.h"
+#include "window/cellgrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPalette>
+#include <algorithm>
+#include <vector>
+
+namespace velora {
+
+namespace {
+
+struct FieldPlace {
+    QRect place;  // twips
+    Qt::Alignment align;
+    double points;
+    bool bold;
+};
+
+// The lower row: core number lowered, core symbol, then name and raised count
+// of up to four subshells.
+const FieldPlace kFields[PocetKonfig] = {
+    {{3090, 950, 180, 180}, Qt::AlignRight, 6.75, true},
+    {{3280, 840, 250, 220}, Qt::AlignLeft, 9.75, true},
+    {{3720, 840, 220, 220}, Qt::AlignRight, 9.75, false},
+    {{3960, 760, 200, 200}, Qt::AlignLeft, 8.25, false},
+    {{4060, 840, 220, 220}, Qt::AlignRight, 9.75, false},
+    {{4310, 760, 200, 200}, Qt::AlignLeft, 8.25, false},
+    {{4550, 840, 220, 220}, Qt::AlignRight, 9.75, false},
+    {{4800, 760, 200, 200}, Qt::AlignLeft, 8.25, false},
+    {{5040, 840, 220, 220}, Qt::AlignRight, 9.75, false},
+    {{5290, 760, 200, 200}, Qt::AlignLeft, 8.25, false},
+};
+
+constexpr int StripLeft = 1560;
+constexpr int StripStep = 235;
+constexpr int StripBoxWidth = 255;
+
+constexpr ControlFlags kShownInMode = ControlFlag::Transparent | ControlFlag::Hidden;
+
+// Pr, NazevCfg, Konfig1..10, Konf1..20, in that stacking order. Every label
+// stands on the background and shows only while the mode is current.
+std::vector<ControlSpec> controls() {
+    std::vector<ControlSpec> specs;
+    specs.push_back({.name = QStringLiteral("Pr"),
+                     .place = {1500, 950, 250, 180},
+                     .font = {QStringLiteral("Arial"), 6.75, true},
+                     .flags = kShownInMode,
+                     .alignment = Qt::AlignRight,
+                     .accessibleName = QStringLiteral("Protonové číslo"),
+                     .cursor = Qt::ArrowCursor});
+    specs.push_back({.name = QStringLiteral("NazevCfg"),
+                     .place = {1750, 870, 1395, 255},
+                     .font = {QStringLiteral("MS Sans Serif"), 8.25, true},
+                     .flags = kShownInMode,
+                     .alignment = Qt::AlignLeft,
+                     .cursor = Qt::ArrowCursor});
+    for (int n = 1; n <= PocetKonfig; ++n) {
+        const FieldPlace& f = kFields[n - 1];
+        specs.push_back({.name = QStringLiteral("Konfig%1").arg(n),
+                         .place = f.place,
+                         .font = {QStringLiteral("Arial"), f.points, f.bold},
+                         .flags = kShownInMode,
+                         .alignment = f.align,
+                         .cursor = Qt::ArrowCursor});
+    }
+    // The boxes are opaque (when drawn) in the system window colour.
+    const Barva window = zQColor(QApplication::palette().color(QPalette::Base));
+    for (int n = 1; n <= PocetKonf; ++n)
+        specs.push_back({.name = QStringLiteral("Konf%1").arg(n),
+                         .place = {StripLeft + StripStep * (n - 1), 465, StripBoxWidth, 200},
+                         .font = {QStringLiteral("Arial"), 6.75, false},
+                         .flags = kShownInMode,
+                         .alignment = Qt::AlignCenter,
+                         .backColor = window,
+                         .cursor = Qt::ArrowCursor});
+    return specs;
+}
+
+// What a box of the strip holds, in words, with the subshell it belongs to;
+// a subshell name speaks for itself.
+QString boxDescription(const KonfStitek& s, const QString& subshell) {
+    if (s.druh != KonfDruh::Box) return QString();
+    switch (s.sipek()) {
+        case 0: return QStringLiteral("prázdný orbital %1").arg(subshell);
+        case 1: return QStringLiteral("orbital %1 s jedním elektronem").arg(subshell);
+        default: return QStringLiteral("orbital %1 se dvěma elektrony").arg(subshell);
+    }
+}
+
+}  // namespace
+
+QString ConfigurationMode::arrowFaceName() {
+    static const QString face = [] {
+        for (const char* f : {"Arial", "DejaVu Sans", "Liberation Sans", "Noto Sans", "FreeSans"}) {
+            const QFontMetrics m{QFont(QString::fromLatin1(f))};
+            if (m.inFontUcs4(SipkaNahoru) && m.inFontUcs4(SipkaDolu)) return QString::fromLatin1(f);
+        }
+        return QApplication::font().family();
+    }();
+    return face;
+}
+
+ConfigurationMode::ConfigurationMode(ModeHost& h) : Mode(h, Stav::Eln) {
+    const ControlSet set = buildControls(host.clientArea(), controls());
+    protonNumber_ = set.get<Label>(QStringLiteral("Pr"));
+    name_ = set.get<Label>(QStringLiteral("NazevCfg"));
+    for (int n = 1; n <= PocetKonfig; ++n) fields_[n] = set.get<Label>(QStringLiteral("Konfig%1").arg(n));
+    for (int n = 1; n <= PocetKonf; ++n) {
+        strip_[n] = set.get<Label>(QStringLiteral("Konf%1").arg(n));
+        setCaptionDrawsName(strip_[n]);  // the arrows of a box are read as words
+    }
+    // The display stands on the background: moving over it is moving over the background.
+    for (QWidget* c : set.inOrder())
+        connect(static_cast<Label*>(c), &Label::mouseMoved, this, [this] { host.pointerOverBackground(); });
+}
+
+bool ConfigurationMode::indicatorVisible() const { return !name_->isHidden(); }
+
+void ConfigurationMode::applyLook(Vzhled part) {
+    if (part != Vzhled::OtherText) return;
+    const Barva c = host.settings().FontColor;
+    for (int n = 1; n <= PocetKonfig; ++n) fields_[n]->setForeColor(c);
+    // Labels in the arrow face keep the arrow colour.
+    for (int n = 1; n <= PocetKonf; ++n)
+        if (!arrowFace_[n]) strip_[n]->setForeColor(c);
+    name_->setForeColor(c);
+    protonNumber_->setForeColor(c);
+}
+
+void ConfigurationMode::enterOwn() {
+    for (int n = 1; n <= PocetKonf; ++n) {
+        strip_[n]->setEnabled(true);
+        strip_[n]->show();
+    }
+    for (int n = 1; n <= PocetKonfig; ++n) {
+        fields_[n]->setEnabled(true);
+        fields_[n]->show();
+    }
+    int z = host.lastElement().protonNumber;
+    if (z == 0) {
+        // Nothing looked up yet: an element from 1 to 100.
+        z = std::clamp(int(host.services().random() * 100 + 1), 1, 100);
+    }
+    name_->show();
+    protonNumber_->show();
+    item()->setEnabled(false);
+    host.clickCell(z);
+}
+
+void ConfigurationMode::cellClick(int z) {
+    if (!isCurrent() || z < 1 || z > PocetPrvku) return;
+    host.setActiveCell(0);
+    CellGrid& cells = host.cells();
+    cells.paint(host.selectedCell(), host.settings().BgrS);
+    cells.paint(z, host.settings().BgrA);
+    host.setSelectedCell(z);
+    name_->setCaption(cells.czechTooltip(z).trimmed() + QStringLiteral(":"));
+    protonNumber_->setCaption(QString::number(z));
+    showLayout(rozvrhKonfigurace(host.lastElement().configuration));
+}
+
+void ConfigurationMode::showLayout(const KonfRozvrh& layout) {
+    for (int n = 1; n <= PocetKonfig; ++n) fields_[n]->setCaption(layout.konfig[n]);
+    const QString arrows = arrowFaceName();
+    QString subshell;
+    for (int n = 1; n <= PocetKonf; ++n) {
+        const KonfStitek& s = layout.konf[n];
+        Label* l = strip_[n];
+        if (s.druh == KonfDruh::Nazev) subshell = s.caption.trimmed();
+        QString face = l->font().family();
+        if (s.pismo == KonfPismo::Arial) {
+            face = QStringLiteral("Arial");
+            arrowFace_[n] = false;
+        } else if (s.pismo == KonfPismo::Sipky) {
+            face = arrows;
+            arrowFace_[n] = true;
+        } else if (arrowFace_[n]) {
+            face = arrows;  // the face it has, under its own name
+        }
+        l->setFontSpec(face, s.size, s.bold);
+        l->setCaption(s.caption);
+        // Screen readers read a label by its name: the box says what it holds.
+        l->setAccessibleName(boxDescription(s, subshell));
+        l->setBorder(s.border);
+        l->setTransparent(!s.opaque);
+        l->setAlignment(s.align);
+        // Through the twips setters, so that the labels keep their places at any zoom.
+        if (s.left) l->setLeftTw(*s.left);
+        l->setTopTw(s.top);
+        l->setHeightTw(s.height);
+        if (s.barva == KonfBarva::FontColor)
+            l->setForeColor(host.settings().FontColor);
+        else if (s.barva == KonfBarva::Sipky)
+            l->setForeColor(ArrowColour);
+    }
+}
+
+void ConfigurationMode::konec() {
+    for (int n = 1; n <= PocetKonf; ++n) {
+        strip_[n]->hide();
+        strip_[n]->setEnabled(false);
+    }
+    for (int n = 1; n <= PocetKonfig; ++n) {
+        fields_[n]->hide();
+        fields_[n]->setEnabled(false);
+    }
+    name_->hide();
+    protonNumber_->hide();
+    item()->setEnabled(true);
+}
+
+}  // namespace velora

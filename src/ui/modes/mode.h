@@ -1,0 +1,91 @@
+// One mode of the main window. Each mode creates its own controls as
+// children of the window's client area, has its entry steps, its branch of
+// the cell click and its leave procedure. The current mode is the one whose
+// menu item is disabled; the window keeps no other record of it.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+
+namespace velora {
+
+class ModeHost;
+
+enum class Stav { Nazvy, Eln, OxCisla, Mr, Vlastnosti, TestPozice, TestCT };
+inline constexpr int PocetStavu = 7;
+
+// The names the settings file stores: "Nazvy", "Eln", ..., "Test ČT".
+QString jmenoStavu(Stav s);
+
+// What a settings change touches; each mode applies its own members of the set.
+enum class Vzhled {
+    CellFont,          // Font, Size, Bold, Italic
+    CellBackground,    // BgrS
+    SymbolText,        // FontColorZn
+    WindowBackground,  // Bgr
+    OtherText          // FontColor
+};
+
+class Mode : public QObject {
+    Q_OBJECT
+public:
+    Mode(ModeHost& host, Stav stav);
+    ~Mode() override;
+
+    Stav stav() const { return stav_; }
+    QAction* item() const;
+    // The mode is current while its menu item is disabled.
+    bool isCurrent() const;
+
+    // The Click handler of the mode's menu item: the guard, the score reset
+    // of the tests, leaving the current mode, then the mode's own steps.
+    void enter();
+
+    // The leave procedure (KonecNazvy, KonecEln, ...).
+    virtual void konec() = 0;
+
+    // The mode's branch of the cell click, after the lookup.
+    virtual void cellClick(int /*i*/) {}
+
+    // The control that only this mode shows (Czech, NazevCfg, Vzorec,
+    // TestP, CT_Ar); modes without one answer isCurrent().
+    virtual bool indicatorVisible() const { return isCurrent(); }
+
+    // The mode's part of the shared timer's handler.
+    virtual void timerTick() {}
+
+    // Applies one settings group to the mode's own controls.
+    virtual void applyLook(Vzhled) {}
+
+    // Runs on every built mode at each cell click, after the lookup and
+    // before the current mode's branch (the Mr mode ends its digit entry).
+    virtual void cellLookedUp() {}
+
+    // Runs on every built mode when the lit cells go back (PolickaClear)
+    // while the names or the Mr mode is current: the mode's own lit controls go back too.
+    virtual void unlightOwn() {}
+
+    // Runs on the current mode at each key release the window does not keep
+    // for itself (Tab moves the focus; the arrows move the selection first).
+    virtual void keyReleased(Qt::Key /*key*/, Qt::KeyboardModifiers /*mods*/) {}
+
+    // Whether this mode blocks every mode entry but its own (the moment-of-truth picture).
+    virtual bool blocksModeEntry() const { return false; }
+
+protected:
+    // The steps before leaving the other mode (the tests reset their score).
+    virtual void beforeLeave() {}
+    // Whether the entry is blocked while the moment-of-truth picture shows.
+    virtual bool guarded() const { return true; }
+    // The mode's own steps, after the other mode was left.
+    virtual void enterOwn() = 0;
+
+    ModeHost& host;
+
+private:
+    Stav stav_;
+};
+
+}  // namespace velora

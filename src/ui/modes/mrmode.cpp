@@ -1,0 +1,278 @@
+#include "modes/mrmode.h"
+
+#include "controls/controlspec.h"
+#include "controls/framebox.h"
+#include "controls/label.h"
+#include "controls/placement.h"
+#include "controls/services.h"
+#include "controls/textbox.h"
+#include "data/prvky.h"
+#include "modes/modehost.h"
+#include "modes/numbertexts.h"
+#include "settings/nastaveni.h"
+#include "tablegeometry.h"
+#include "window/cellgrid.h"
+#include "window/clipboardpanel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+
+namespace velora {
+
+namespace {
+
+constexpr int ButtonCount = 15;
+constexpr int ButtonLefts[ButtonCount] = {1400, 1700, 2000, 2300, 2600, 2900, 3200, 3500,
+                                          3800, 4100, 4550, 4850, 5150, 5450, 5750};
+constexpr char ButtonCaptions[] = "0123456789*()[]";
+// The digits say themselves; the other buttons need words.
+QString accessibleNameOf(int n) {
+    switch (n) {
+        case 10: return QStringLiteral("Krát (hydrát)");
+        case 11: return QStringLiteral("Levá kulatá závorka");
+        case 12: return QStringLiteral("Pravá kulatá závorka");
+        case 13: return QStringLiteral("Levá hranatá závorka");
+        case 14: return QStringLiteral("Pravá hranatá závorka");
+        default: return {};
+    }
+}
+constexpr Barva ButtonBack = 0x00FFC0C0;
+constexpr Barva ClearBack = 0x00C0C0FF;
+const QString Arial = QStringLiteral("Arial");
+
+std::vector<ControlSpec> controls() {
+    std::vector<ControlSpec> specs;
+    for (int n = 0; n < ButtonCount; ++n)
+        specs.push_back({.name = QStringLiteral("Zn%1").arg(n),
+                         .kind = ControlKind::Button,
+                         .place = {ButtonLefts[n], 910, 250, 300},
+                         .font = {Arial, n <= 10 ? 9.75 : 8.25, true},
+                         .flags = ControlFlag::Hidden,
+                         .caption = QString(QLatin1Char(ButtonCaptions[n])),
+                         .accessibleName = accessibleNameOf(n),
+                         .backColor = ButtonBack,
+                         .cursor = Qt::PointingHandCursor});
+    specs.push_back({.name = QStringLiteral("MrCl"),
+                     .kind = ControlKind::Button,
+                     .place = {8120, 390, 290, 300},
+                     .font = {Arial, 9.75, true},
+                     .flags = ControlFlag::Hidden,
+                     .caption = QStringLiteral("C"),
+                     .accessibleName = QStringLiteral("Vymazat vzorec"),
+                     .backColor = ClearBack});
+    specs.push_back({.name = QStringLiteral("Vzorec"),
+                     .place = {1150, 430, 4800, 250},
+                     .font = {Arial, 9.75, true},
+                     .flags = ControlFlag::Transparent | ControlFlag::Hidden,
+                     .alignment = Qt::AlignRight,
+                     .accessibleName = QStringLiteral("Vzorec"),
+                     .foreColor = 0x00000000,
+                     .cursor = Qt::ArrowCursor});
+    return specs;
+}
+
+std::optional<TableGeometry::Arrow> arrowOf(MrMode::KeyAction a) {
+    using A = MrMode::KeyAction;
+    switch (a) {
+        case A::Left: return TableGeometry::Arrow::Left;
+        case A::Up: return TableGeometry::Arrow::Up;
+        case A::Right: return TableGeometry::Arrow::Right;
+        case A::Down: return TableGeometry::Arrow::Down;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+MrMode::FormulaKey MrMode::formulaKey(int key, Qt::KeyboardModifiers mods) {
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return {KeyAction::Digit, key - Qt::Key_0};
+    if (!mods.testFlag(Qt::KeypadModifier)) {
+        // The main row of the Czech layout types these unshifted, from 0 to
+        // 9; its keys are the digit keys all the same.
+        static constexpr char16_t CzechDigitRow[10] = {u'É', u'+', u'Ě', u'Š', u'Č', u'Ř', u'Ž', u'Ý', u'Á', u'Í'};
+        for (int d = 0; d < 10; ++d)
+            if (key == int(CzechDigitRow[d])) return {KeyAction::Digit, d};
+    }
+    switch (key) {
+        case Qt::Key_Backspace: return {KeyAction::Backspace};
+        case Qt::Key_Space: return {KeyAction::Space};
+        case Qt::Key_Asterisk: return {KeyAction::Separator};
+        case Qt::Key_Left: return {KeyAction::Left};
+        case Qt::Key_Up: return {KeyAction::Up};
+        case Qt::Key_Right: return {KeyAction::Right};
+        case Qt::Key_Down: return {KeyAction::Down};
+        case Qt::Key_Insert: return {KeyAction::Insert};
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return {KeyAction::Enter};
+        default: return {};
+    }
+}
+
+MrMode::MrMode(ModeHost& h) : Mode(h, Stav::Mr) {
+    const ControlSet set = buildControls(host.clientArea(), controls());
+    for (int n = 0; n < ButtonCount; ++n) {
+        Button* b = set.get<Button>(QStringLiteral("Zn%1").arg(n));
+        // Tab reaches the buttons and Enter presses them; Space stays the
+        // formula's own key.
+        b->setSpaceActivates(false);
+        b->installEventFilter(this);
+        connect(b, &Button::clicked, this, [this, n] { buttonClicked(n); });
+        connect(b, &Button::mouseMoved, this, [this, n] { hoverButton(n); });
+        buttons_[std::size_t(n)] = b;
+    }
+    clearButton_ = set.get<Button>(QStringLiteral("MrCl"));
+    clearButton_->setSpaceActivates(false);
+    connect(clearButton_, &Button::clicked, this, &MrMode::clearClicked);
+    connect(clearButton_, &Button::mouseMoved, this, [this] { host.pointerOverBackground(); });
+
+    formulaLabel_ = set.get<Label>(QStringLiteral("Vzorec"));
+    connect(formulaLabel_, &Label::mouseMoved, this, [this] { host.pointerOverBackground(); });
+
+    // The second click of a quick pair comes as a double click. Here every
+    // click adds an atom (H, H, H is H3), as the formula buttons count both
+    // clicks of a pair; in the other modes, the tests above all, a double
+    // click stays one click and cannot answer two questions.
+    for (int z = 1; z <= PocetPrvku; ++z)
+        connect(host.cells().cell(z), &Label::doubleClicked, this, [this, z] {
+            if (isCurrent()) host.clickCell(z);
+        });
+}
+
+bool MrMode::indicatorVisible() const { return !formulaLabel_->isHidden(); }
+
+void MrMode::applyLook(Vzhled part) {
+    if (part == Vzhled::CellBackground)
+        for (Button* b : buttons_) b->setBackColor(host.settings().BgrS);
+}
+
+void MrMode::cellLookedUp() { formula_.clearKey(); }
+
+void MrMode::unlightOwn() {
+    const Nastaveni& s = host.settings();
+    for (Button* b : buttons_)
+        if (b->backColor() == s.BgrT) b->setBackColor(s.BgrS);
+}
+
+void MrMode::enterOwn() {
+    const Nastaveni& s = host.settings();
+    CellGrid& cells = host.cells();
+    for (int z = 1; z <= PocetPrvku; ++z) {
+        // Looked up here only for the tooltip: the element last shown stays.
+        const PrvekRadek* r = radek(z);
+        cells.cell(z)->setToolTip(cells.czechTooltip(z) + QStringLiteral(" - ") + formatAr(r ? r->Ar : 0.0) +
+                                  QStringLiteral(" "));
+        if (cells.colour(z) == s.BgrA) cells.paint(z, s.BgrS);
+    }
+    TextBox* box = host.clipboardPanel().box();
+    host.clipboardPanel().show(QStringLiteral("0"));
+    box->setToolTip(QString());
+    clearButton_->show();
+    formulaLabel_->show();
+    formulaLabel_->setCaption(QString());
+    item()->setEnabled(false);
+    for (Button* b : buttons_) b->show();
+}
+
+void MrMode::konec() {
+    const Nastaveni& s = host.settings();
+    CellGrid& cells = host.cells();
+    if (markedCell_ > 0 && cells.colour(markedCell_) == s.BgrT) cells.paint(markedCell_, s.BgrS);
+    markedCell_ = 0;
+    if (pointSizeOf(formulaLabel_) == 8.0) formulaLabel_->setFontSpec(Arial, 10, true);
+    TextBox* box = host.clipboardPanel().box();
+    box->hide();
+    formulaLabel_->hide();
+    box->setText(QString());
+    clearButton_->hide();
+    showOutput(formula_.clear());
+    host.focusSink();
+    item()->setEnabled(true);
+    host.clipboardPanel().frame()->hide();
+    for (Button* b : buttons_) b->hide();
+    cells.resetTooltips();
+}
+
+void MrMode::cellClick(int z) {
+    if (formula_.mr() >= Formula::MaxSlotu) return;
+    showOutput(formula_.addElement(z, host.cells().cell(z)->caption(), host.lastElement().mass));
+}
+
+void MrMode::buttonClicked(int n) {
+    showOutput(formula_.button(n));
+    host.focusSink();
+}
+
+void MrMode::clearClicked() {
+    showOutput(formula_.clear());
+    host.focusSink();
+}
+
+void MrMode::keyReleased(Qt::Key key, Qt::KeyboardModifiers mods) {
+    if (isCurrent() && formula_.mr() < Formula::MaxSlotu) {
+        const FormulaKey k = formulaKey(key, mods);
+        switch (k.action) {
+            case KeyAction::Digit: showOutput(formula_.keyDigit(k.digit)); break;
+            case KeyAction::Backspace:
+                if (formula_.mr() > 0) showOutput(formula_.keyBackspace());
+                break;
+            case KeyAction::Space: showOutput(formula_.keySpace()); break;
+            case KeyAction::Separator: showOutput(formula_.keyStar()); break;
+            case KeyAction::Left:
+            case KeyAction::Up:
+            case KeyAction::Right:
+            case KeyAction::Down: moveMark(k.action); break;
+            case KeyAction::Insert:
+                if (markedCell_ > 0) host.clickCell(markedCell_);
+                break;
+            case KeyAction::Enter:
+                // Enter on a focused button presses that button instead.
+                if (markedCell_ > 0 && host.sinkHasFocus()) host.clickCell(markedCell_);
+                break;
+            case KeyAction::None: break;
+        }
+        return;
+    }
+    if (formula_.mr() == Formula::MaxSlotu) host.services().msgBox(Formula::tooLongMessage(), MsgPlain, QString());
+}
+
+void MrMode::moveMark(KeyAction arrow) {
+    // The arrows walk a marker over the cells, as they move the selection in
+    // the names mode; Enter or Insert then adds the marked element, so a
+    // formula can be built without the mouse.
+    const Nastaveni& s = host.settings();
+    CellGrid& cells = host.cells();
+    const int from = markedCell_;
+    const int to = from == 0 ? 1 : TableGeometry::arrowMove(*arrowOf(arrow), from);
+    if (to == 0) return;
+    if (from > 0 && cells.colour(from) == s.BgrT) cells.paint(from, s.BgrS);
+    markedCell_ = to;
+    if (cells.colour(to) == s.BgrS) cells.paint(to, s.BgrT);
+}
+
+void MrMode::showOutput(const Formula::Vystup& out) {
+    if (out.tooLong) host.services().msgBox(Formula::tooLongMessage(), MsgPlain, QString());
+    if (out.shrinkFont) formulaLabel_->setFontSpec(Arial, 8, true);
+    if (out.restoreFont && pointSizeOf(formulaLabel_) < 10.0) formulaLabel_->setFontSpec(Arial, 10, true);
+    formulaLabel_->setCaption(formula_.caption());
+    if (out.result) host.clipboardPanel().box()->setText(*out.result);
+    if (out.clipboard) QApplication::clipboard()->setText(*out.clipboard);
+}
+
+void MrMode::hoverButton(int n) {
+    host.clearLit();
+    buttons_[std::size_t(n)]->setBackColor(host.settings().BgrT);
+}
+
+bool MrMode::eventFilter(QObject* watched, QEvent* event) {
+    // A button left for a cell (where nothing lights in this mode) goes
+    // back to the cell background at once.
+    if (event->type() == QEvent::Leave) {
+        auto* b = qobject_cast<Button*>(watched);
+        if (b && b->backColor() == host.settings().BgrT) b->setBackColor(host.settings().BgrS);
+    }
+    return Mode::eventFilter(watched, event);
+}
+
+}  // namespace velora

@@ -1,0 +1,91 @@
+#include "modes/oxidationmode.h"
+
+#include "controls/controlspec.h"
+#include "controls/label.h"
+#include "controls/textbox.h"
+#include "data/prvky.h"
+#include "modes/modehost.h"
+#include "settings/nastaveni.h"
+#include "window/cellgrid.h"
+
+#include <QAction>
+#include <vector>
+
+namespace velora {
+
+namespace {
+
+// Ox0..Ox11, then lblOx.
+std::vector<ControlSpec> controls() {
+    std::vector<ControlSpec> specs;
+    for (int n = 0; n < PocetOxCisel; ++n) {
+        // The negative numbers stand apart, 550 twips before "+ 1".
+        const int left = n < 4 ? 1300 + 450 * n : 3200 + 450 * (n - 4);
+        specs.push_back({.name = QStringLiteral("Ox%1").arg(n),
+                         .kind = ControlKind::Button,
+                         .place = {left, 350, 380, 300},
+                         .font = {QStringLiteral("Arial"), 9},
+                         .flags = ControlFlag::Hidden,
+                         .caption = oxTlacitko(n),
+                         .accessibleName = QStringLiteral("Oxidační číslo %1").arg(oxText(n)),
+                         .backColor = n < 4 ? OxidationMode::NegativeColour : OxidationMode::PositiveColour});
+    }
+    specs.push_back({.name = QStringLiteral("lblOx"),
+                     .place = {2700, 1000, 2000, 250},
+                     .font = {QStringLiteral("Arial"), 9.75, true},
+                     .flags = ControlFlag::Transparent | ControlFlag::Hidden,
+                     .alignment = Qt::AlignHCenter,
+                     .toolTip = QStringLiteral(" v závorce neběžná oxidační čísla "),
+                     .accessibleName = QStringLiteral("Oxidační čísla prvku"),
+                     .cursor = Qt::ArrowCursor});
+    return specs;
+}
+
+}  // namespace
+
+OxidationMode::OxidationMode(ModeHost& h) : Mode(h, Stav::OxCisla) {
+    const ControlSet set = buildControls(host.clientArea(), controls());
+    // The buttons point with the hand of the element cells.
+    const QCursor hand = host.cells().cell(1)->cursor();
+    for (int n = 0; n < PocetOxCisel; ++n) {
+        Button* b = set.get<Button>(QStringLiteral("Ox%1").arg(n));
+        b->setCursor(hand);
+        connect(b, &Button::clicked, this, [this, n] { numberClicked(n); });
+        connect(b, &Button::mouseMoved, this, [this] { host.pointerOverBackground(); });
+        buttons_[std::size_t(n)] = b;
+    }
+    numbers_ = set.get<Label>(QStringLiteral("lblOx"));
+    connect(numbers_, &Label::mouseMoved, this, [this] { host.pointerOverBackground(); });
+}
+
+void OxidationMode::enterOwn() {
+    for (Button* b : buttons_) b->show();
+    item()->setEnabled(false);
+    numbers_->show();
+}
+
+void OxidationMode::numberClicked(int n) {
+    CellGrid& cells = host.cells();
+    for (int z = 1; z <= PocetPrvku; ++z) cells.paint(z, host.settings().BgrS);
+    const Barva c = buttons_[std::size_t(n)]->backColor();
+    for (int z : OxSeznam(n, uncommon_)) cells.paint(z, c);
+    numbers_->setCaption(QString());
+    // Keys go on to the window's find, not to the pressed button.
+    host.focusSink();
+}
+
+void OxidationMode::cellClick(int z) {
+    if (!isCurrent() || z < 1 || z > PocetPrvku) return;
+    host.cells().resetColours();
+    host.cells().paint(z, host.settings().BgrA);
+    numbers_->setCaption(oxCislaPrvku(z, uncommon_));
+}
+
+void OxidationMode::konec() {
+    for (Button* b : buttons_) b->hide();
+    numbers_->hide();
+    host.cells().resetColours();
+    item()->setEnabled(true);
+}
+
+}  // namespace velora

@@ -1,0 +1,41 @@
+// The oxidation numbers mode: twelve buttons that mark the elements commonly
+// taking each number, and the list of a clicked element's numbers.
+#pragma once
+
+#include "controls/barva.h"
+#include "data/oxcisla.h"
+#include "modes/mode.h"
+
+#include <QList>
+#include <array>
+
+namespace velora {
+
+class Button;
+class Label;
+
+class OxidationMode : public Mode {
+    Q_OBJECT
+public:
+    explicit OxidationMode(ModeHost& host);
+
+    void konec() override;  // KonecOx
+    void cellClick(int z) override;
+
+    static constexpr Barva NegativeColour = 0x008080FF;  // light red
+    static constexpr Barva PositiveColour = 0x0080FF80;  // light green
+
+protected:
+    void enterOwn() override;
+
+private:
+    // The Click event of Ox(n).
+    void numberClicked(int n);
+
+    std::array<Button*, PocetOxCisel> buttons_{};  // Ox0..Ox11
+    Label* numbers_ = nullptr;                     // lblOx
+    // The uncommon list of the row listed last (OxNebezne).
+    QList<int> uncommon_;
+};
+
+}  // namespace velora

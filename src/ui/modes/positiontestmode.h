@@ -1,0 +1,52 @@
+// The position test mode: the symbol of an element is shown and the user
+// clicks its cell in the blanked table; runs are scored and may be logged.
+#pragma once
+
+#include "modes/mode.h"
+#include "quiz/pozice.h"
+
+namespace velora {
+
+class CheckBox;
+class EntryBox;
+class Label;
+class TestShared;
+
+class PositionTestMode : public Mode {
+    Q_OBJECT
+public:
+    explicit PositionTestMode(ModeHost& host);
+
+    void konec() override;  // KonecPozice
+    void cellClick(int z) override;
+    bool indicatorVisible() const override;
+    void applyLook(Vzhled part) override;
+
+    // The run's board, asked element and counts.
+    const PoziceTest& engine() const { return test_; }
+
+protected:
+    void beforeLeave() override;
+    void enterOwn() override;
+
+private:
+    // LostFocus of PocetPr: false when the text was no number (it is "30" now).
+    bool checkCount();
+    // MouseUp of chbLant / chbAct: the count checked, the series' unanswered cells repainted.
+    void paintSeries(Serie s);
+    void paintBoard();
+    void showCounts();
+    void endRun(const VysledekBehu& result);
+    void warnCount();
+    void askNext(int z);
+
+    PoziceTest test_;
+    TestShared& shared_;
+    Label* asked_ = nullptr;          // TestP
+    EntryBox* countBox_ = nullptr;    // PocetPr
+    Label* countLabel_ = nullptr;     // Pocet
+    CheckBox* lanthanoids_ = nullptr; // chbLant
+    CheckBox* actinoids_ = nullptr;   // chbAct
+};
+
+}  // namespace velora

@@ -1,0 +1,177 @@
+#include "modes/propertiesmode.h"
+
+#include "controls/colors.h"
+#include "controls/controlspec.h"
+#include "controls/label.h"
+#include "controls/textbox.h"
+#include "data/prvky.h"
+#include "modes/modehost.h"
+#include "settings/nastaveni.h"
+#include "window/blinktimer.h"
+#include "window/cellgrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPalette>
+
+namespace velora {
+
+namespace {
+
+constexpr QRect ButtonPlaces[PocetKlasifikaci] = {
+    {1700, 680, 1200, 300},   // "Skupenství"
+    {1700, 1030, 1200, 300},  // "Radioaktivita"
+    {1700, 330, 1200, 300},   // "Doba objevu"
+};
+const char* const ButtonCaptions[PocetKlasifikaci] = {"Skupenství", "Radioaktivita", "Doba objevu"};
+
+// Each legend row stands right of its button.
+constexpr QRect LegendPlaces[PocetStitkuVl] = {
+    {3000, 700, 800, 270},   {3900, 700, 800, 270}, {4800, 700, 800, 270}, {3000, 1050, 1000, 270},
+    {4100, 1050, 1005, 270}, {3000, 350, 900, 270}, {4000, 350, 900, 270}, {5000, 350, 900, 270},
+    {6000, 350, 900, 270},   {7000, 350, 900, 270},
+};
+
+constexpr int Liquid = 1;
+constexpr int Solid = 2;
+constexpr int Discovery = 2;
+constexpr int Before1800 = 5;
+
+const ControlFont LegendFont{QStringLiteral("Arial"), 8.25};
+
+std::vector<ControlSpec> controls() {
+    const QPalette palette = QApplication::palette();
+    std::vector<ControlSpec> specs;
+    for (int k = 0; k < PocetKlasifikaci; ++k)
+        specs.push_back({.name = QStringLiteral("btnVl%1").arg(k),
+                         .kind = ControlKind::Button,
+                         .place = ButtonPlaces[k],
+                         .font = LegendFont,
+                         .flags = ControlFlag::Hidden,
+                         .caption = QString::fromUtf8(ButtonCaptions[k]),
+                         .backColor = zQColor(palette.color(QPalette::Button))});
+    for (int k = 0; k < PocetStitkuVl; ++k) {
+        const StitekVl& s = stitekVl(k);
+        const bool clickable = k >= Before1800;
+        ControlFlags flags = ControlFlag::Border | ControlFlag::Hidden;
+        // Only the discovery classes react; the keyboard reaches them with Tab.
+        if (clickable) flags |= ControlFlag::TabStop;
+        specs.push_back({.name = QStringLiteral("lblVl%1").arg(k),
+                         .place = LegendPlaces[k],
+                         .font = LegendFont,
+                         .flags = flags,
+                         .alignment = Qt::AlignHCenter,
+                         .caption = QString::fromUtf8(s.popis),
+                         .toolTip = s.tip ? QString::fromUtf8(s.tip) : QString(),
+                         .accessibleDescription =
+                             clickable ? QStringLiteral("zvýrazní prvky objevené v tomto období") : QString(),
+                         .backColor = s.barva,
+                         .foreColor = zQColor(palette.color(QPalette::WindowText)),
+                         // The clickable ones take the cells' pointer after building.
+                         .cursor = k == Liquid ? Qt::WhatsThisCursor : Qt::ArrowCursor});
+    }
+    return specs;
+}
+
+}  // namespace
+
+PropertiesMode::PropertiesMode(ModeHost& h) : Mode(h, Stav::Vlastnosti), cellCursor_(host.cells().cell(1)->cursor()) {
+    const ControlSet set = buildControls(host.clientArea(), controls());
+    for (int k = 0; k < PocetKlasifikaci; ++k) {
+        Button* b = set.get<Button>(QStringLiteral("btnVl%1").arg(k));
+        b->setCursor(cellCursor_);
+        connect(b, &Button::clicked, this, [this, k] { showClassification(k); });
+        connect(b, &Button::mouseMoved, this, [this] { host.pointerOverBackground(); });
+        buttons_[std::size_t(k)] = b;
+    }
+    for (int k = 0; k < PocetStitkuVl; ++k) {
+        Label* l = set.get<Label>(QStringLiteral("lblVl%1").arg(k));
+        if (k >= Before1800) {
+            l->setCursor(cellCursor_);
+            connect(l, &Label::clicked, this, [this, k] { highlightClass(k); });
+        }
+        connect(l, &Label::mouseMoved, this, [this] { host.pointerOverBackground(); });
+        legend_[std::size_t(k)] = l;
+    }
+    // Tab runs from the top: the discovery button and its legend, then the other two buttons.
+    QWidget* prev = buttons_[Discovery];
+    for (int k = Before1800; k < PocetStitkuVl; ++k) {
+        QWidget::setTabOrder(prev, legend_[std::size_t(k)]);
+        prev = legend_[std::size_t(k)];
+    }
+    QWidget::setTabOrder(prev, buttons_[0]);
+    QWidget::setTabOrder(buttons_[0], buttons_[1]);
+}
+
+void PropertiesMode::enterOwn() {
+    // A series blink left running by the mode before would otherwise drive
+    // the blink of Ga, Cs and Fr before any classification is chosen.
+    host.clearLit();
+    item()->setEnabled(false);
+    // The cell background cannot change while the classes are shown.
+    host.setCellBackgroundColourEnabled(false);
+    for (Label* l : legend_) l->hide();
+    for (Button* b : buttons_) b->show();
+    CellGrid& cells = host.cells();
+    cellCursor_ = cells.cell(1)->cursor();
+    for (int z = 1; z <= PocetPrvku; ++z) cells.cell(z)->setCursor(Qt::ArrowCursor);
+}
+
+void PropertiesMode::showClassification(int k) {
+    if (k < 0 || k >= PocetKlasifikaci) return;
+    CellGrid& cells = host.cells();
+    const Barva rest = legend_[Solid]->backColor();
+    for (int z = 1; z <= PocetPrvku; ++z) cells.paint(z, rest);
+    for (Label* l : legend_) l->hide();
+    for (int s : stitkyKlasifikace(k)) legend_[std::size_t(s)]->show();
+    if (k != 0) host.blinkTimer().stop();
+    for (const TridaVl& t : tridyVl(k)) {
+        const Barva c = legend_[std::size_t(t.stitek)]->backColor();
+        for (int z : t.cleny) cells.paint(z, c);
+    }
+    // Sets the pace; the cells blink from the first tick on.
+    if (k == 0) host.runTimerHandler();
+    host.focusSink();
+}
+
+void PropertiesMode::highlightClass(int k) {
+    if (k < Before1800 || k >= PocetStitkuVl) return;
+    showClassification(Discovery);
+    CellGrid& cells = host.cells();
+    const Barva kept = legend_[std::size_t(k)]->backColor();
+    const Barva pale = k == Before1800 ? PalerBefore1800 : Pale;
+    for (int z = 1; z <= PocetPrvku; ++z)
+        if (cells.colour(z) != kept) cells.paint(z, pale);
+}
+
+void PropertiesMode::timerTick() {
+    BlinkTimer& timer = host.blinkTimer();
+    CellGrid& cells = host.cells();
+    if (timer.phase() == 1) {
+        const Barva c = legend_[Liquid]->backColor();
+        for (int z : blikajiciVl()) cells.paint(z, c);
+        timer.setPhase(2);
+    } else if (timer.phase() == 2) {
+        for (int z : blikajiciVl()) cells.paint(z, host.settings().BgrS);
+        timer.setPhase(1);
+    } else {
+        timer.setInterval(350);
+        timer.setPhase(1);
+    }
+}
+
+void PropertiesMode::konec() {
+    const Nastaveni& s = host.settings();
+    CellGrid& cells = host.cells();
+    for (Label* l : legend_) l->hide();
+    for (Button* b : buttons_) b->hide();
+    for (int z = 1; z <= PocetPrvku; ++z) {
+        if (cells.colour(z) != s.BgrS) cells.paint(z, s.BgrS);
+        cells.cell(z)->setCursor(cellCursor_);
+    }
+    host.blinkTimer().stop();
+    item()->setEnabled(true);
+    host.setCellBackgroundColourEnabled(true);
+}
+
+}  // namespace velora

@@ -1,0 +1,43 @@
+// The properties mode: the table coloured by state of matter, radioactivity
+// or period of discovery, with a legend; Ga, Cs and Fr blink in the state
+// classification.
+#pragma once
+
+#include "data/vlastnosti.h"
+#include "modes/mode.h"
+
+#include <QCursor>
+#include <array>
+#include <cstdint>
+
+namespace velora {
+
+class Button;
+class Label;
+
+class PropertiesMode : public Mode {
+    Q_OBJECT
+public:
+    explicit PropertiesMode(ModeHost& host);
+
+    void konec() override;  // KonecVl
+    void timerTick() override;
+
+    // The pale shades of the cells outside a highlighted discovery class.
+    static constexpr std::uint32_t Pale = 0x00B0FFFF;
+    static constexpr std::uint32_t PalerBefore1800 = 0x00D0FFFF;
+
+protected:
+    void enterOwn() override;
+
+private:
+    // The Click events of btnVl(k) and lblVl(k).
+    void showClassification(int k);
+    void highlightClass(int k);
+
+    std::array<Button*, PocetKlasifikaci> buttons_{};  // btnVl0..btnVl2
+    std::array<Label*, PocetStitkuVl> legend_{};       // lblVl0..lblVl9
+    QCursor cellCursor_;  // the cells' own pointer, given back on leaving
+};
+
+}  // namespace velora

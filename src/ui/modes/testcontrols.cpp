@@ -1,0 +1,94 @@
+#include "modes/testcontrols.h"
+
+#include "controls/colors.h"
+#include "controls/units.h"
+
+#include <QFocusEvent>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace velora {
+
+EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) {}
+
+void EntryBox::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) emit lostFocus();
+}
+
+CheckBox::CheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {
+    // Buttons fill with the button colour; this one stands on the window.
+    setBackgroundRole(QPalette::Window);
+    setAutoFillBackground(true);
+}
+
+void CheckBox::setBackColor(Barva c) {
+    QPalette p = palette();
+    if (p.color(QPalette::Window) == qbarva(c)) return;
+    p.setColor(QPalette::Window, qbarva(c));
+    setPalette(p);
+}
+
+void CheckBox::setForeColor(Barva c) {
+    QPalette p = palette();
+    if (p.color(QPalette::WindowText) == qbarva(c)) return;
+    p.setColor(QPalette::WindowText, qbarva(c));
+    setPalette(p);
+}
+
+void CheckBox::mouseReleaseEvent(QMouseEvent* e) {
+    QCheckBox::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton) emit mouseUp();
+}
+
+void MessageLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!transparent()) p.fillRect(rect(), qbarva(backColor()));
+    if (caption().isEmpty()) return;
+    QString t = caption();
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    p.setPen(qbarva(foreColor()));
+    p.setFont(font());
+    p.drawText(rect(), int(alignment()) | Qt::AlignTop | Qt::TextWordWrap, t);
+}
+
+TelevisionPicture::TelevisionPicture(QWidget* parent) : Label(parent), svg_(QStringLiteral(":/quiz/televize.svg")) {}
+
+void TelevisionPicture::setFrame(const QPixmap& pm, int leftTw, int topTw) {
+    if (pm.isNull() && frame_.isNull()) return;
+    const QRect before = frameRect();
+    frame_ = pm;
+    frameTw_ = QPoint(leftTw, topTw);
+    update(before.united(frameRect()));
+}
+
+QRect TelevisionPicture::frameRect() const {
+    if (frame_.isNull()) return {};
+    const QPoint at = pointTw(frameTw_.x(), frameTw_.y()) - pos();
+    return QRect(at, frame_.deviceIndependentSize().toSize());
+}
+
+void TelevisionPicture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (svg_.isValid()) svg_.render(&p, QRectF(rect()));
+    if (!frame_.isNull()) p.drawPixmap(frameRect().topLeft(), frame_);
+}
+
+QPixmap svgPixmap(const QString& resource, QSize size, qreal dpr) {
+    dpr = std::max<qreal>(dpr, 2.0);
+    QSvgRenderer r(resource);
+    QImage img(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    if (r.isValid()) {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        r.render(&p);
+    }
+    img.setDevicePixelRatio(dpr);
+    return QPixmap::fromImage(img);
+}
+
+}  // namespace velora

@@ -1,0 +1,64 @@
+// What the position test and the moment-of-truth test share: which series
+// the position test's check boxes include (the moment-of-truth test asks
+// from the same table), the check of its count box, the two counters, and
+// the painting of a board onto the cells.
+#pragma once
+
+#include "controls/barva.h"
+#include "quiz/deska.h"
+
+#include <QObject>
+#include <functional>
+
+namespace velora {
+
+class ModeHost;
+
+// Backgrounds of a cell answered right and wrong, and the right counter's and the wrong one's.
+inline constexpr Barva RightColour = 0x00AAFFAA;
+inline constexpr Barva WrongColour = 0x00AAAAFF;
+
+// One per window, made on first use as a child of the client area, so that
+// neither test needs the other to be built.
+class TestShared : public QObject {
+    Q_OBJECT
+public:
+    static TestShared& of(ModeHost& host);
+
+    // The tick of the series' check box; both unticked until the position test says otherwise.
+    bool includes(Serie s) const { return s == Serie::Lanthanoidy ? lanthanoids_ : actinoids_; }
+    void setIncludes(Serie s, bool on) { (s == Serie::Lanthanoidy ? lanthanoids_ : actinoids_) = on; }
+
+    // The count box's check on leaving it (it may correct the box or warn);
+    // false when its text was no number. True while there is no count box.
+    bool checkCount() { return countCheck_ ? countCheck_() : true; }
+    void setCountCheck(std::function<bool()> check) { countCheck_ = std::move(check); }
+
+private:
+    explicit TestShared(QObject* parent);
+
+    bool lanthanoids_ = false;
+    bool actinoids_ = false;
+    std::function<bool()> countCheck_;
+};
+
+// The counters Dobre and Spatne show these counts.
+void showCounts(ModeHost& host, int right, int wrong);
+void setCountersVisible(ModeHost& host, bool visible);
+
+// The window colour, which the moment-of-truth test changes at the end of a game.
+Barva windowColour(ModeHost& host);
+void setWindowColour(ModeHost& host, Barva colour);
+
+// Paints cells 1..109 from the board: an open cell hides its symbol in BgrS,
+// a left-out one takes the window colour and loses its border, an answered
+// one shows its symbol in `answeredText` on the right or wrong colour.
+void paintBoard(ModeHost& host, const Deska& board, Barva answeredText);
+
+// Every cell back to its symbol colour, BgrS, its border and its Czech name as tooltip.
+void restoreCells(ModeHost& host);
+
+// The error box of a click on a left-out or an already uncovered cell.
+void reportImpossibleCell(ModeHost& host);
+
+}  // namespace velora

@@ -1,0 +1,72 @@
+// The moment-of-truth test mode: a relative atomic mass is shown, the user
+// types the element's name and symbol and clicks its cell. Seven right
+// answers win, two wrong ones lose; a picture stands between the games.
+#pragma once
+
+#include "controls/barva.h"
+#include "modes/mode.h"
+#include "quiz/ct.h"
+
+#include <QPixmap>
+#include <array>
+
+namespace velora {
+
+class EntryBox;
+class Label;
+class MessageLabel;
+class TelevisionPicture;
+class TestShared;
+
+class TruthTestMode : public Mode {
+    Q_OBJECT
+public:
+    explicit TruthTestMode(ModeHost& host);
+
+    void konec() override;  // KonecCT
+    void cellClick(int z) override;
+    bool indicatorVisible() const override;
+    void timerTick() override;
+    // No mode can be entered while the television picture is shown.
+    bool blocksModeEntry() const override { return pictureVisible(); }
+
+    // Whether the television picture is shown.
+    bool pictureVisible() const;
+    // Frame f of the win animation, drawn on first use.
+    const QPixmap& atomFrame(int f);
+
+    const CTHra& engine() const { return game_; }
+
+protected:
+    void beforeLeave() override;
+    bool guarded() const override { return false; }
+    void enterOwn() override;
+
+private:
+    // Click of CT_obr or CT_stop: uncovers the first question, or after a
+    // game starts the next one.
+    void pictureClicked();
+    // LostFocus of CT_znacka: the letter case of the symbol.
+    void symbolLeft();
+    void setReport(const QString& text);
+    void paintBoard();
+    void showCounts();
+    void nextQuestion();
+    void showStop(Barva color, const QString& text);
+    void endGame(Barva windowColor);
+    void paintSeries();
+
+    CTHra game_;
+    TestShared& shared_;
+    Label* mass_ = nullptr;                  // CT_Ar
+    EntryBox* nameBox_ = nullptr;            // CT_nazev
+    EntryBox* symbolBox_ = nullptr;          // CT_znacka
+    MessageLabel* report_ = nullptr;         // CT_err
+    TelevisionPicture* picture_ = nullptr;   // CT_obr
+    Label* stop_ = nullptr;                  // CT_stop
+    std::array<QPixmap, 7> frames_;          // the atom animation (AtomObr)
+    bool framesPending_ = true;
+    bool boxFontsSet_ = false;
+};
+
+}  // namespace velora

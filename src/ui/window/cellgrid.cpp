@@ -1,0 +1,90 @@
+#include "window/cellgrid.h"
+
+#include "controls/controlspec.h"
+#include "data/prvky.h"
+#include "controls/label.h"
+
+#include <QWidget>
+
+namespace velora {
+
+namespace {
+
+std::vector<ControlSpec> cellControls() {
+    std::vector<ControlSpec> specs;
+    specs.reserve(CellGrid::Count);
+    for (int z = 0; z < CellGrid::Count; ++z) {
+        const MistoBunky m = misto(z);
+        ControlSpec s{.name = QStringLiteral("Z%1").arg(z),
+                      .kind = ControlKind::Label,
+                      .place = {m.left, m.top, SirkaBunky, VyskaBunky},
+                      .font = {QStringLiteral("Arial"), 9.75, true},
+                      .flags = ControlFlag::Border,
+                      .alignment = Qt::AlignCenter,
+                      .backColor = 0x0080FFFF,
+                      .cursor = Qt::PointingHandCursor};
+        if (z > 0) {
+            s.caption = Znacka(z);
+            s.toolTip = QStringLiteral("  ") + Nazev(z) + QStringLiteral("  ");
+            s.accessibleDescription = QStringLiteral("%1, %2, protonové číslo %3").arg(Nazev(z), Znacka(z)).arg(z);
+        } else {
+            s.flags |= ControlFlag::Hidden;
+        }
+        specs.push_back(std::move(s));
+    }
+    return specs;
+}
+
+}  // namespace
+
+CellGrid::CellGrid(QWidget* clientArea, const Nastaveni& settings) : QObject(clientArea), settings_(settings) {
+    const ControlSet set = buildControls(clientArea, cellControls());
+    for (int z = 0; z < Count; ++z) {
+        auto* c = static_cast<Label*>(set.inOrder()[z]);
+        cells_[z] = c;
+        if (z == 0) continue;
+        connect(c, &Label::clicked, this, [this, z] { emit clicked(z); });
+        connect(c, &Label::mouseMoved, this, [this, z] { emit pointerMoved(z); });
+    }
+}
+
+Label* CellGrid::cell(int z) const { return z >= 0 && z < Count ? cells_[z] : nullptr; }
+
+void CellGrid::paint(int z, Barva colour) {
+    if (Label* c = cell(z)) c->setBackColor(colour);
+}
+
+Barva CellGrid::colour(int z) const {
+    const Label* c = cell(z);
+    return c ? c->backColor() : 0;
+}
+
+void CellGrid::light(const QList<int>& cells) {
+    for (int z : cells)
+        if (Label* c = cell(z); c && c->backColor() == settings_.BgrS) c->setBackColor(settings_.BgrT);
+}
+
+void CellGrid::unlight() {
+    for (int z = 1; z < Count; ++z)
+        if (cells_[z]->backColor() == settings_.BgrT) cells_[z]->setBackColor(settings_.BgrS);
+}
+
+void CellGrid::resetColours() {
+    for (int z = 1; z < Count; ++z)
+        if (cells_[z]->backColor() != settings_.BgrS) cells_[z]->setBackColor(settings_.BgrS);
+}
+
+void CellGrid::storeTooltips() {
+    for (int z = 1; z < Count; ++z) tooltips_[z] = cells_[z]->toolTip();
+}
+
+void CellGrid::resetTooltips() {
+    for (int z = 1; z < Count; ++z) cells_[z]->setToolTip(tooltips_[z]);
+}
+
+const QString& CellGrid::czechTooltip(int z) const {
+    static const QString none;
+    return z >= 1 && z < Count ? tooltips_[z] : none;
+}
+
+}  // namespace velora

@@ -1,0 +1,70 @@
+#include "window/menus.h"
+
+#include "viewmenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace velora {
+
+namespace {
+
+template <class T>
+T* named(T* item, const char* name) {
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
+}  // namespace
+
+Menus::Menus(QMenuBar* bar) : QObject(bar) {
+    auto mode = [this](Stav s, QAction* a) { modes_[int(s)] = a; };
+    mode(Stav::Nazvy, named(bar->addAction(QStringLiteral("&Názvy prvků")), "mnuNazvy"));
+    mode(Stav::Eln, named(bar->addAction(QStringLiteral("&Elektronová konfigurace")), "mnuEln"));
+    mode(Stav::OxCisla, named(bar->addAction(QStringLiteral("&Ox. čísla")), "mnuOx"));
+    mode(Stav::Mr, named(bar->addAction(QStringLiteral("&Mr")), "mnuMr"));
+    mode(Stav::Vlastnosti, named(bar->addAction(QStringLiteral("&Vlastnosti")), "mnuVl"));
+    QMenu* test = named(bar->addMenu(QStringLiteral("&Test")), "mnuTest");
+    mode(Stav::TestPozice, named(test->addAction(QStringLiteral("umístění v tabulce")), "mnuPoz"));
+    mode(Stav::TestCT, named(test->addAction(QStringLiteral("hodina pravdy (ČT)")), "mnuCT"));
+
+    QMenu* options = named(bar->addMenu(QStringLiteral("Na&stavení")), "mnuOptions");
+    font_ = named(options->addAction(QStringLiteral("Písmo")), "mnuPismo");
+    colours_ = named(options->addMenu(QStringLiteral("Barvy")), "mnuBarvy0");
+    static const std::pair<const char*, const char*> colours[6] = {
+        {"Políčko pozadí", "mnuBarvyBgr"}, {"Políčko po kliknutí", "mnuBarvyClick"},
+        {"Políčko průběžně", "mnuBarvyTemp"}, {"Pozadí", "mnuBarvy"},
+        {"Písmo značky", "mnuBarvaZn"},      {"Písmo ostatní", "mnuBarvaP"},
+    };
+    for (int c = 0; c < 6; ++c)
+        colourItems_[c] = named(colours_->addAction(QString::fromUtf8(colours[c].first)), colours[c].second);
+    testLog_ = named(options->addAction(QStringLiteral("&Log testu")), "mnuLog");
+    testLog_->setCheckable(true);
+    testLog_->setChecked(true);  // as designed; the defaults take the mark off
+    clearLog_ = named(options->addAction(QStringLiteral("&Vymazat log")), "mnuLogClear");
+    QMenu* groups = named(options->addMenu(QStringLiteral("O&značení skupin")), "mnuGr");
+    iupac_ = named(groups->addAction(QStringLiteral("IUPAC")), "mnuIUPAC");
+    iupacOld_ = named(groups->addAction(QStringLiteral("IUPAC starý")), "mnuIUPAC_old");
+    cas_ = named(groups->addAction(QStringLiteral("CAS")), "mnuCAS");
+    for (QAction* a : {iupac_, iupacOld_, cas_}) a->setCheckable(true);
+
+    about_ = named(bar->addAction(QStringLiteral("O &autorovi")), "mnuAutor");
+    view_ = velora::viewMenu(bar, about_);  // "Zobrazení" just before "O autorovi"
+}
+
+QAction* Menus::modeItem(Stav mode) const {
+    const int i = int(mode);
+    return i >= 0 && i < PocetStavu ? modes_[i] : nullptr;
+}
+
+QAction* Menus::groupSystemItem(Skupiny s) const {
+    switch (s) {
+        case Skupiny::IUPAC: return iupac_;
+        case Skupiny::IUPAC_old: return iupacOld_;
+        case Skupiny::CAS: return cas_;
+        default: return nullptr;
+    }
+}
+
+}  // namespace velora

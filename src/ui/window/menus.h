@@ -1,0 +1,50 @@
+// The menu bar of the main window: its eight items with their captions,
+// access keys and the form's names (mnuNazvy ... mnuAutor), and the
+// "Zobrazení" menu before "O autorovi" for the features that show the table.
+#pragma once
+
+#include "modes/mode.h"
+#include "settings/skupiny.h"
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace velora {
+
+class Menus : public QObject {
+    Q_OBJECT
+public:
+    // The items of "Barvy", in menu order.
+    enum class Colour { CellBackground, SelectedCell, LitCell, WindowBackground, SymbolText, OtherText };
+
+    explicit Menus(QMenuBar* bar);
+
+    QAction* modeItem(Stav mode) const;
+    QAction* fontItem() const { return font_; }
+    QMenu* coloursMenu() const { return colours_; }
+    QAction* colourItem(Colour c) const { return colourItems_[int(c)]; }
+    QAction* testLogItem() const { return testLog_; }
+    QAction* clearLogItem() const { return clearLog_; }
+    // The check-marked items of "Označení skupin"; nullptr for the designed labels.
+    QAction* groupSystemItem(Skupiny s) const;
+    QAction* aboutItem() const { return about_; }
+    QMenu* viewMenu() const { return view_; }
+
+private:
+    QAction* modes_[PocetStavu] = {};
+    QAction* font_ = nullptr;
+    QMenu* colours_ = nullptr;
+    QAction* colourItems_[6] = {};
+    QAction* testLog_ = nullptr;
+    QAction* clearLog_ = nullptr;
+    QAction* iupac_ = nullptr;
+    QAction* iupacOld_ = nullptr;
+    QAction* cas_ = nullptr;
+    QAction* about_ = nullptr;
+    QMenu* view_ = nullptr;
+};
+
+}  // namespace velora

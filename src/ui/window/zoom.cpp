@@ -1,0 +1,417 @@
+#include "window/zoom.h"
+#include "controls/colors.h"
+
+#include "controls/applyzoom.h"
+#include "ui/viewmenu.h"
+#include "controls/framebox.h"
+#include "controls/units.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace velora {
+
+// What lies around the area in full screen: the area's background colour,
+// and pointer events passed on to the area as if they had reached its
+// background. The window's layout centres the area over it.
+class ZoomBackdrop : public QWidget {
+public:
+    ZoomBackdrop(QWidget* parent, QWidget* area) : QWidget(parent), area_(area) {
+        setObjectName(QStringLiteral("zoomBackdrop"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+        hide();
+    }
+
+    QColor colour() const {
+        if (auto* p = qobject_cast<const Pozadi*>(area_)) return qbarva(p->backColor());
+        return area_->palette().color(QPalette::Window);
+    }
+    QColor painted() const { return painted_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(this);
+        painted_ = colour();
+        p.fillRect(e->rect(), painted_);
+    }
+    void mousePressEvent(QMouseEvent* e) override { forward(e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { forward(e); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { forward(e); }
+    void mouseMoveEvent(QMouseEvent* e) override { forward(e); }
+
+private:
+    void forward(QMouseEvent* e) {
+        QMouseEvent copy(e->type(), area_->mapFrom(this, e->position()), e->globalPosition(), e->button(), e->buttons(),
+                         e->modifiers(), e->pointingDevice());
+        QCoreApplication::sendEvent(area_, &copy);
+        e->setAccepted(copy.isAccepted());
+    }
+
+    QWidget* area_;
+    QColor painted_;
+};
+
+namespace {
+
+// Set on a menu bar or menu while it carries a zoomed font.
+constexpr char kZoomedFont[] = "velora_zoomedFont";
+
+QSize pixelsAt(QSize tw, double factor) { return QSize(pxAt(tw.width(), factor), pxAt(tw.height(), factor)); }
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+QByteArray trimmedBlanks(QByteArray s) {
+    qsizetype a = 0, b = s.size();
+    while (a < b && isBlank(s[a])) ++a;
+    while (b > a && isBlank(s[b - 1])) --b;
+    return s.mid(a, b - a);
+}
+
+}  // namespace
+
+Zoom::Zoom(QMainWindow* window, QWidget* area, QSize designTw)
+    : QObject(window), window_(window), area_(area), design_(designTw) {
+    setObjectName(QStringLiteral("zoom"));
+
+    backdrop_ = new ZoomBackdrop(window, area);
+    area->installEventFilter(this);
+    window->installEventFilter(this);
+
+    menu_ = viewMenu(window->menuBar());
+    if (!menu_->isEmpty()) menu_->addSeparator();
+    auto item = [this](const QString& caption, const char* name, const QList<QKeySequence>& keys) {
+        QAction* a = menu_->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcuts(keys);
+        // The keys work also while the menu bar is hidden or a menu disabled.
+        window_->addAction(a);
+        return a;
+    };
+    in_ = item(QStringLiteral("&Zvětšit"), "mnuZvetsit",
+               {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    out_ = item(QStringLiteral("Zmenš&it"), "mnuZmensit", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    reset_ = item(QStringLiteral("&Původní velikost"), "mnuPuvodniVelikost", {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    menu_->addSeparator();
+    levels_ = new QActionGroup(this);
+    levels_->setExclusive(true);
+    for (int p : Levels) {
+        QAction* a = menu_->addAction(QStringLiteral("%1 %").arg(p));
+        a->setObjectName(QStringLiteral("mnuZoom%1").arg(p));
+        a->setCheckable(true);
+        a->setChecked(p == level_);
+        a->setData(p);
+        levels_->addAction(a);
+        connect(a, &QAction::triggered, this, [this, p] { setLevel(p); });
+    }
+    menu_->addSeparator();
+    full_ = item(QStringLiteral("&Celá obrazovka"), "mnuCelaObrazovka", {QKeySequence(Qt::Key_F11)});
+    full_->setCheckable(true);
+
+    // A key that reached an item as its shortcut keeps its release, whatever
+    // the keyboard layout called it.
+    for (QAction* a : {in_, out_, reset_, full_})
+        connect(a, &QAction::triggered, this, [this] {
+            for (int key : shortcutKeys_)
+                if (key && !swallow_.contains(key)) swallow_.append(key);
+            shortcutKeys_ = {};
+        });
+    connect(in_, &QAction::triggered, this, &Zoom::zoomIn);
+    connect(out_, &QAction::triggered, this, &Zoom::zoomOut);
+    connect(reset_, &QAction::triggered, this, [this] { setLevel(100); });
+    connect(full_, &QAction::triggered, this, [this] { setFullScreen(!fullScreen_); });
+    // Whether a level fits depends on the screen, which may have changed since.
+    connect(menu_, &QMenu::aboutToShow, this, &Zoom::updateActions);
+    updateActions();
+}
+
+Zoom::~Zoom() {
+    // The zoom is the window's: other windows and the next window start at 100 %.
+    if (zoomFactor() != 1.0) setZoomFactor(1.0);
+}
+
+QAction* Zoom::levelAction(int percent) const {
+    for (QAction* a : levels_->actions())
+        if (a->data().toInt() == percent) return a;
+    return nullptr;
+}
+
+int Zoom::barHeightAt(int percent) const {
+    QMenuBar* bar = window_->menuBar();
+    QFont f = QApplication::font(bar);
+    f.setPointSizeF(f.pointSizeF() * percent / 100.0);
+    return bar->sizeHint().height() - QFontMetrics(bar->font()).height() + QFontMetrics(f).height();
+}
+
+bool Zoom::fits(int percent) const {
+    if (percent == 100) return true;  // the window as it always was
+    const QScreen* s = window_->screen();
+    if (!s) return true;
+    const QRect room = s->availableGeometry();
+    const QSize client = pixelsAt(design_, percent / 100.0);
+    const QSize frame = window_->isVisible() ? window_->frameGeometry().size() - window_->size() : QSize();
+    return client.width() + frame.width() <= room.width() &&
+           client.height() + barHeightAt(percent) + frame.height() <= room.height();
+}
+
+bool Zoom::setLevel(int percent) {
+    if (fullScreen_ || std::find(Levels.begin(), Levels.end(), percent) == Levels.end() || !fits(percent)) {
+        updateActions();
+        return false;
+    }
+    if (percent != level_ || zoomFactor() != percent / 100.0) {
+        level_ = percent;
+        zoomMenus(percent / 100.0);
+        layOut(percent / 100.0);
+        // The window takes its new fixed size now, not at the next layout pass.
+        if (QLayout* l = window_->layout()) l->activate();
+        keepOnScreen();
+        emit levelChanged(percent);
+    }
+    updateActions();
+    return true;
+}
+
+void Zoom::zoomIn() {
+    for (int p : Levels)
+        if (p > level_) {
+            setLevel(p);
+            return;
+        }
+}
+
+void Zoom::zoomOut() {
+    for (auto it = Levels.rbegin(); it != Levels.rend(); ++it)
+        if (*it < level_) {
+            setLevel(*it);
+            return;
+        }
+}
+
+void Zoom::layOut(double factor) {
+    applyZoom(area_, factor);
+    // The window's layout fits the window to it, or, in full screen, centres it.
+    area_->setFixedSize(pixelsAt(design_, factor));
+}
+
+void Zoom::zoomMenus(double factor) {
+    QMenuBar* bar = window_->menuBar();
+    QList<QWidget*> all{bar};
+    for (QMenu* m : bar->findChildren<QMenu*>()) all.append(m);
+    for (QWidget* w : all) {
+        if (factor == 1.0) {
+            if (!w->property(kZoomedFont).toBool()) continue;
+            w->setFont(QFont());
+            w->setProperty(kZoomedFont, QVariant());
+        } else {
+            QFont f = QApplication::font(w);
+            f.setPointSizeF(f.pointSizeF() * factor);
+            w->setFont(f);
+            w->setProperty(kZoomedFont, true);
+        }
+    }
+}
+
+void Zoom::fitToScreen() {
+    if (!fullScreen_) return;
+    QMenuBar* bar = window_->menuBar();
+    const int top = bar->isVisible() ? bar->geometry().bottom() + 1 : 0;
+    const QRect room(0, top, window_->width(), window_->height() - top);
+    backdrop_->setGeometry(room);
+    backdrop_->stackUnder(area_);
+    backdrop_->show();
+    double f = std::min(room.width() * double(TwipsNaPixel) / design_.width(),
+                        room.height() * double(TwipsNaPixel) / design_.height());
+    // Rounding must not carry the area past the room by a pixel.
+    while (f > 0.05 && (pxAt(design_.width(), f) > room.width() || pxAt(design_.height(), f) > room.height()))
+        f -= 0.0005;
+    if (f > 0.05 && f != zoomFactor()) layOut(f);
+    centreArea();
+}
+
+void Zoom::centreArea() {
+    const QRect room = backdrop_->geometry();
+    const QPoint at = room.topLeft() + QPoint((room.width() - area_->width()) / 2, (room.height() - area_->height()) / 2);
+    if (area_->pos() != at) area_->move(at);
+}
+
+void Zoom::setFullScreen(bool on) {
+    if (on == fullScreen_) {
+        full_->setChecked(on);
+        return;
+    }
+    fullScreen_ = on;
+    QLayout* l = window_->layout();
+    if (on) {
+        l->setSizeConstraint(QLayout::SetDefaultConstraint);
+        window_->setMinimumSize(0, 0);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (!(window_->windowState() & Qt::WindowFullScreen))
+            window_->setWindowState(window_->windowState() | Qt::WindowFullScreen);
+        fitToScreen();
+    } else {
+        backdrop_->hide();
+        if (window_->windowState() & Qt::WindowFullScreen)
+            window_->setWindowState(window_->windowState() & ~Qt::WindowFullScreen);
+        layOut(level_ / 100.0);
+        l->setSizeConstraint(QLayout::SetFixedSize);
+        l->activate();
+        keepOnScreen();
+    }
+    updateActions();
+}
+
+void Zoom::keepOnScreen() {
+    if (!window_->isVisible() || (window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) return;
+    const QScreen* s = window_->screen();
+    if (!s) return;
+    const QRect room = s->availableGeometry();
+    const QRect frame(window_->pos(), window_->frameGeometry().size());
+    QPoint at = frame.topLeft();
+    at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - frame.width())));
+    at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - frame.height())));
+    if (at != frame.topLeft()) window_->move(at);
+}
+
+void Zoom::updateActions() {
+    for (QAction* a : levels_->actions()) {
+        const int p = a->data().toInt();
+        a->setEnabled(!fullScreen_ && fits(p));
+        a->setChecked(p == level_);
+    }
+    const auto up = std::find_if(Levels.begin(), Levels.end(), [this](int p) { return p > level_; });
+    in_->setEnabled(!fullScreen_ && up != Levels.end() && fits(*up));
+    out_->setEnabled(!fullScreen_ && level_ > Levels.front());
+    reset_->setEnabled(!fullScreen_ && level_ != 100);
+    full_->setChecked(fullScreen_);
+}
+
+bool Zoom::isZoomKey(const QKeyEvent* k) const {
+    const Qt::KeyboardModifiers mods = k->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const int key = k->key();
+    if (key == Qt::Key_F11) return (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return mods == Qt::ControlModifier &&
+           (key == Qt::Key_Plus || key == Qt::Key_Equal || key == Qt::Key_Minus || key == Qt::Key_0);
+}
+
+bool Zoom::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type t = event->type();
+    if (watched == window_) {
+        if (t == QEvent::Show) {
+            // In front of the window's own key handling, which is installed after this object is made.
+            qApp->removeEventFilter(this);
+            qApp->installEventFilter(this);
+            // The frame is known now: a level restored before may not fit with it.
+            QTimer::singleShot(0, this, [this] {
+                if (!fullScreen_ && !fits(level_)) {
+                    int best = 100;
+                    for (int p : Levels)
+                        if (p < level_ && fits(p)) best = p;
+                    setLevel(best);
+                }
+                updateActions();
+            });
+        } else if (t == QEvent::Resize) {
+            fitToScreen();
+        } else if (t == QEvent::ScreenChangeInternal) {
+            updateActions();
+        } else if (t == QEvent::WindowStateChange) {
+            // Full screen left or taken by the window system itself.
+            const bool full = window_->windowState() & Qt::WindowFullScreen;
+            if (full != fullScreen_) QTimer::singleShot(0, this, [this, full] { setFullScreen(full); });
+        }
+        return false;
+    }
+    if (watched == area_) {
+        // The background may have changed colour: the backdrop shows it around the area.
+        if (t == QEvent::Paint && fullScreen_ && backdrop_->colour() != backdrop_->painted()) backdrop_->update();
+        // The window's layout puts its central widget in the top left corner.
+        if ((t == QEvent::Move || t == QEvent::Resize) && fullScreen_) centreArea();
+        return false;
+    }
+    if (t != QEvent::KeyPress && t != QEvent::KeyRelease && t != QEvent::ShortcutOverride) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != window_) return false;
+    auto* k = static_cast<QKeyEvent*>(event);
+    // The zoom keys are the zoom's alone, whether their item is enabled or not:
+    // neither the press (a typed character) nor the release (the formula's
+    // digit, the selection's move) reaches the window. A key the zoom took
+    // keeps its release, and so does Ctrl pressed with it.
+    auto claim = [this, k] {
+        for (int key : {k->key(), k->modifiers().testFlag(Qt::ControlModifier) ? int(Qt::Key_Control) : 0})
+            if (key && !swallow_.contains(key)) swallow_.append(key);
+    };
+    switch (t) {
+        case QEvent::ShortcutOverride:
+            // The shortcut, if any, is triggered right after this.
+            shortcutKeys_ = {k->key(), k->modifiers().testFlag(Qt::ControlModifier) ? int(Qt::Key_Control) : 0};
+            if (isZoomKey(k)) claim();
+            return false;
+        case QEvent::KeyPress:
+            shortcutKeys_ = {};  // no shortcut took it
+            if (isZoomKey(k)) {
+                claim();
+                return true;
+            }
+            if (swallow_.contains(k->key())) {
+                if (k->isAutoRepeat()) return true;
+                swallow_.removeAll(k->key());  // its release went elsewhere; this press is a new one
+            }
+            return false;
+        case QEvent::KeyRelease:
+            if (!swallow_.contains(k->key())) return false;
+            if (!k->isAutoRepeat()) swallow_.removeAll(k->key());
+            return true;
+        default: return false;
+    }
+}
+
+std::optional<int> Zoom::storedLevel(const QByteArray& settingsFile) {
+    // The lines as the settings reader takes them: the key before the first
+    // colon, the value up to the second, blanks around each dropped.
+    std::optional<int> level;
+    QByteArray text = settingsFile;
+    text.replace('\r', '\n');
+    for (const QByteArray& line : text.split('\n')) {
+        const qsizetype c1 = line.indexOf(':');
+        if (c1 < 0 || trimmedBlanks(line.left(c1)) != "Zoom") continue;
+        QByteArray value = line.mid(c1 + 1);
+        if (const qsizetype c2 = value.indexOf(':'); c2 >= 0) value.truncate(c2);
+        value = trimmedBlanks(value);
+        if (value.isEmpty() || !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        bool ok = false;
+        const int p = value.toInt(&ok);
+        if (ok && std::find(Levels.begin(), Levels.end(), p) != Levels.end()) level = p;
+    }
+    return level;
+}
+
+void Zoom::restore(const QByteArray& settingsFile) {
+    const std::optional<int> stored = storedLevel(settingsFile);
+    if (!stored) return;
+    int best = 100;
+    for (int p : Levels)
+        if (p <= *stored && fits(p)) best = p;
+    setLevel(best);
+}
+
+QByteArray Zoom::settingsLine() const {
+    if (level_ == 100) return {};
+    return "Zoom: " + QByteArray::number(level_) + "\r\n";
+}
+
+}  // namespace velora

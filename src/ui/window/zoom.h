@@ -1,0 +1,98 @@
+// The zoom of the main window for a projector: the levels 100 % to 300 %
+// (menu "Zobrazení", Ctrl+plus, Ctrl+minus, Ctrl+0), full screen on F11, and
+// the level kept in the settings file for the next start.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QSize>
+#include <array>
+#include <optional>
+
+class QAction;
+class QActionGroup;
+class QKeyEvent;
+class QMainWindow;
+class QMenu;
+class QWidget;
+
+namespace velora {
+
+class ZoomBackdrop;
+
+// The zoom is the one main window's: the conversions of units.h follow it,
+// and another main window made while it is not 100 % would be built zoomed.
+class Zoom : public QObject {
+    Q_OBJECT
+public:
+    static constexpr std::array<int, 7> Levels{100, 125, 150, 175, 200, 250, 300};
+
+    // `area` is the central widget of `window`, `designTw` its size in twips
+    // at 100 %. The items go into the window's "Zobrazení" menu.
+    Zoom(QMainWindow* window, QWidget* area, QSize designTw);
+    ~Zoom() override;
+
+    // The level in percent; in full screen, the level the window returns to.
+    int level() const { return level_; }
+    // Shows the window at `percent`: a level that fits the screen, outside
+    // full screen. False, and nothing changes, for any other.
+    bool setLevel(int percent);
+    // Whether the window at that level fits the screen's available area.
+    bool fits(int percent) const;
+    void zoomIn();
+    void zoomOut();
+
+    bool isFullScreen() const { return fullScreen_; }
+    // Full screen: the area as large as it fits, centred on its background.
+    void setFullScreen(bool on);
+
+    // The settings file: the level of its last valid "Zoom" line, if any.
+    static std::optional<int> storedLevel(const QByteArray& settingsFile);
+    // Takes the stored level, or the largest one below it that fits.
+    void restore(const QByteArray& settingsFile);
+    // The line the settings file gets after its own: none at 100 %, so such a
+    // file stays what it was before there was a zoom.
+    QByteArray settingsLine() const;
+
+    QAction* zoomInAction() const { return in_; }
+    QAction* zoomOutAction() const { return out_; }
+    QAction* resetAction() const { return reset_; }
+    QAction* levelAction(int percent) const;
+    QAction* fullScreenAction() const { return full_; }
+
+signals:
+    void levelChanged(int percent);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void layOut(double factor);
+    void zoomMenus(double factor);
+    void fitToScreen();
+    void centreArea();
+    void keepOnScreen();
+    void updateActions();
+    bool isZoomKey(const QKeyEvent* k) const;
+    int barHeightAt(int percent) const;
+
+    QMainWindow* window_;
+    QWidget* area_;
+    ZoomBackdrop* backdrop_;
+    QSize design_;  // twips
+    int level_ = 100;
+    bool fullScreen_ = false;
+    QAction* in_;
+    QAction* out_;
+    QAction* reset_;
+    QActionGroup* levels_;
+    QAction* full_;
+    QMenu* menu_;
+    // Keys of a zoom chord whose releases belong to it.
+    QList<int> swallow_;
+    // The key (and Ctrl) of the last shortcut override, until an item takes it.
+    std::array<int, 2> shortcutKeys_{};
+};
+
+}  // namespace velora

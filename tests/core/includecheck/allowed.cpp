@@ -1,0 +1,6 @@
+// What a core source may include.
+#include "own.h"
+#include <QString>
+#include <QtCore/QList>
+#include <qnamespace.h>
+#include <vector>

@@ -1,0 +1,3 @@
+// A core header that names a widgets module header.
+#pragma once
+#include <QtWidgets/QWidget>

@@ -1,0 +1,133 @@
+// The three property classifications.
+#include "properties.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace velora;
+
+namespace {
+
+// Members per legend label in classification k; label 2 (or -1 in the
+// radioactivity classification) takes the remainder.
+QHash<int, int> membersPerLabel(int k) {
+    QHash<int, int> out;
+    for (int z = 1; z <= 109; ++z) {
+        int label = -1;
+        for (const PropertyClass& c : propertyClasses(k))
+            if (std::find(c.members.begin(), c.members.end(), z) != c.members.end()) {
+                if (label != -1) return {};  // in two classes
+                label = c.label;
+            }
+        if (label == -1 && k == 0) label = 2;
+        ++out[label];
+    }
+    return out;
+}
+
+}  // namespace
+
+class TestProperties : public QObject {
+    Q_OBJECT
+private slots:
+    void counts_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QList<int>>("labels");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("state") << 0 << QList<int>{0, 1, 2} << QList<int>{11, 2, 96};
+        QTest::newRow("radioactivity") << 1 << QList<int>{3, 4, -1} << QList<int>{9, 19, 81};
+        QTest::newRow("discovery") << 2 << QList<int>{5, 6, 7, 8, 9, -1} << QList<int>{39, 22, 23, 12, 13, 0};
+    }
+    void counts() {
+        QFETCH(int, k);
+        QFETCH(QList<int>, labels);
+        QFETCH(QList<int>, expected);
+        const QHash<int, int> c = membersPerLabel(k);
+        QVERIFY2(!c.isEmpty(), "an element in two classes");
+        int sum = 0;
+        for (int i = 0; i < labels.size(); ++i) {
+            QCOMPARE(c.value(labels[i]), expected[i]);
+            sum += expected[i];
+        }
+        QCOMPARE(sum, 109);
+    }
+
+    void paintingOrder() {
+        auto order = [](int k) {
+            QList<int> out;
+            for (const PropertyClass& c : propertyClasses(k)) out << c.label;
+            return out;
+        };
+        QCOMPARE(order(0), (QList<int>{0, 1}));
+        QCOMPARE(order(1), (QList<int>{4, 3}));
+        QCOMPARE(order(2), (QList<int>{9, 8, 7, 6, 5}));
+        QVERIFY(propertyClasses(3).empty());
+        QCOMPARE(QList<int>(classificationLabels(0).begin(), classificationLabels(0).end()), (QList<int>{0, 1, 2}));
+        QCOMPARE(QList<int>(classificationLabels(1).begin(), classificationLabels(1).end()), (QList<int>{3, 4}));
+        QCOMPARE(QList<int>(classificationLabels(2).begin(), classificationLabels(2).end()),
+                 (QList<int>{5, 6, 7, 8, 9}));
+        QVERIFY(classificationLabels(3).empty());
+    }
+
+    void legend_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<uint>("color");
+        QTest::newRow("gaseous") << 0 << "plynné" << 0x00FFA0A0u;
+        QTest::newRow("liquid") << 1 << "kapalné" << 0x0090EE90u;
+        QTest::newRow("solid") << 2 << "pevné" << 0x0080FFFFu;
+        QTest::newRow("natural") << 3 << "radioaktivní" << 0x00FF80FFu;
+        QTest::newRow("artificial") << 4 << "umělé" << 0x00FFA0A0u;
+        QTest::newRow("before 1800") << 5 << "do 1800" << 0x0080FFFFu;
+        QTest::newRow("1800-1849") << 6 << "1800-1849" << 0x0080C0FFu;
+        QTest::newRow("1850-1899") << 7 << "1850-1899" << 0x00A0A0FFu;
+        QTest::newRow("1900-1949") << 8 << "1900-1949" << 0x00FF80FFu;
+        QTest::newRow("since 1950") << 9 << "od 1950" << 0x00FFA0A0u;
+    }
+    void legend() {
+        QFETCH(int, k);
+        QFETCH(QString, caption);
+        QFETCH(uint, color);
+        QCOMPARE(QString::fromUtf8(legendLabel(k).caption), caption);
+        QCOMPARE(uint(legendLabel(k).color), color);
+        QCOMPARE(legendLabel(k).toolTip != nullptr, k == 1);
+    }
+
+    // A label index outside the legend reads as the remainder's label.
+    void legendOutside() {
+        QCOMPARE(QString::fromUtf8(legendLabel(-1).caption), QStringLiteral("pevné"));
+        QCOMPARE(QString::fromUtf8(legendLabel(10).caption), QStringLiteral("pevné"));
+        QCOMPARE(uint(legendLabel(10).color), uint(RemainderColor));
+    }
+
+    void crossChecks_data() {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<uint>("state");
+        QTest::addColumn<uint>("radioactivity");
+        QTest::addColumn<uint>("discovery");
+        QTest::newRow("radon") << 86 << 0x00FFA0A0u << 0x00FF80FFu << 0x00FF80FFu;
+        QTest::newRow("technetium") << 43 << 0x0080FFFFu << 0x00FFA0A0u << 0x00FF80FFu;
+        QTest::newRow("gallium") << 31 << 0x0080FFFFu << 0x0080FFFFu << 0x00A0A0FFu;
+        QTest::newRow("caesium") << 55 << 0x0080FFFFu << 0x0080FFFFu << 0x00A0A0FFu;
+        QTest::newRow("mercury") << 80 << 0x0090EE90u << 0x0080FFFFu << 0x0080FFFFu;
+        QTest::newRow("meitnerium") << 109 << 0x0080FFFFu << 0x00FFA0A0u << 0x00FFA0A0u;
+    }
+    void crossChecks() {
+        QFETCH(int, z);
+        QFETCH(uint, state);
+        QFETCH(uint, radioactivity);
+        QFETCH(uint, discovery);
+        QCOMPARE(uint(propertyColor(0, z)), state);
+        QCOMPARE(uint(propertyColor(1, z)), radioactivity);
+        QCOMPARE(uint(propertyColor(2, z)), discovery);
+    }
+
+    void blinkers() {
+        const auto b = blinkingElements();
+        QCOMPARE(QList<int>(b.begin(), b.end()), (QList<int>{31, 55, 87}));
+        for (int z : b) QCOMPARE(uint(propertyColor(0, z)), uint(RemainderColor));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestProperties)
+#include "tst_properties.moc"

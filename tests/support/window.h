@@ -1,0 +1,90 @@
+// The main window's controls as a test reaches them: by their form names
+// (objectName), or through the window's public interface.
+#pragma once
+
+#include "controls/framebox.h"
+#include "controls/label.h"
+#include "controls/textbox.h"
+#include "support/controls.h"
+#include "window/cellgrid.h"
+#include "window/mainwindow.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <memory>
+
+namespace velora::test {
+
+inline MainWindow* asWindow(MainWindow* w) { return w; }
+inline const MainWindow* asWindow(const MainWindow* w) { return w; }
+inline MainWindow* asWindow(MainWindow& w) { return &w; }
+inline const MainWindow* asWindow(const MainWindow& w) { return &w; }
+inline MainWindow* asWindow(const std::unique_ptr<MainWindow>& w) { return w.get(); }
+
+inline Nastaveni& settingsOf(MainWindow* w) { return w->settingsRecord(); }
+inline const Nastaveni& settingsOf(const MainWindow* w) { return w->settings(); }
+
+// The settings record of the window.
+template <class W>
+decltype(auto) settings(W&& w) {
+    return settingsOf(asWindow(w));
+}
+// The element cell Z(z), 0..109.
+template <class W>
+Label* cell(W&& w, int z) {
+    return control<Label>(asWindow(w), QStringLiteral("Z%1").arg(z));
+}
+template <class W>
+Label* period(W&& w, int p) {
+    return control<Label>(asWindow(w), QStringLiteral("Perioda%1").arg(p));
+}
+template <class W>
+Label* group(W&& w, int g) {
+    return control<Label>(asWindow(w), QStringLiteral("Skupina%1").arg(g));
+}
+template <class W>
+Label* label(W&& w, const char* name) {
+    return control<Label>(asWindow(w), QString::fromLatin1(name));
+}
+// The client area.
+template <class W>
+Pozadi* client(W&& w) {
+    return control<Pozadi>(asWindow(w), QStringLiteral("klient"));
+}
+// A menu item (mnuNazvy, mnuPismo, ...) and a submenu (mnuTest, mnuBarvy0, ...).
+template <class W>
+QAction* item(W&& w, const char* name) {
+    return control<QAction>(asWindow(w), QString::fromLatin1(name));
+}
+template <class W>
+QMenu* menu(W&& w, const char* name) {
+    return control<QMenu>(asWindow(w), QString::fromLatin1(name));
+}
+// The clipboard panel: the frame "Schránka" and its box Text(8).
+template <class W>
+FrameBox* panelFrame(W&& w) {
+    return control<FrameBox>(asWindow(w), QStringLiteral("Frame"));
+}
+template <class W>
+TextBox* panelBox(W&& w) {
+    return control<TextBox>(asWindow(w), QStringLiteral("Text8"));
+}
+// The focus sink Blank.
+template <class W>
+QLineEdit* blank(W&& w) {
+    return control<QLineEdit>(asWindow(w), QStringLiteral("Blank"));
+}
+// The shared timer CT_Timer.
+template <class W>
+QTimer* timer(W&& w) {
+    return control<QTimer>(asWindow(w), QStringLiteral("CT_Timer"));
+}
+// The Czech name a cell's tooltip goes back to ("  Železo  ").
+template <class W>
+QString czechName(W&& w, int z) {
+    return const_cast<MainWindow*>(asWindow(w))->cells().czechTooltip(z);
+}
+
+}  // namespace velora::test

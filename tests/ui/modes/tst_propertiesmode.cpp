@@ -1,0 +1,199 @@
+// The properties mode on the real window.
+#include "modes/propertiesmode.h"
+#include "controls/label.h"
+#include "controls/textbox.h"
+#include "support/controls.h"
+#include "support/testenv.h"
+#include "window/blinktimer.h"
+#include "window/cellgrid.h"
+
+#include <QAction>
+
+using namespace velora;
+
+namespace {
+
+using test::control;
+
+QByteArray numbered(const char* name, int n) { return QByteArray(name) + QByteArray::number(n); }
+Label* cell(const MainWindow& w, int z) { return control<Label>(&w, numbered("Z", z).constData()); }
+Button* classButton(const MainWindow& w, int k) { return control<Button>(&w, numbered("btnVl", k).constData()); }
+Label* legend(const MainWindow& w, int k) { return control<Label>(&w, numbered("lblVl", k).constData()); }
+QAction* item(const MainWindow& w, const char* name) { return control<QAction>(&w, name); }
+BlinkTimer* sharedTimer(MainWindow& w) { return &w.blinkTimer(); }
+Barva colourOf(MainWindow& w, int z) { return w.cells().colour(z); }
+
+QMap<Barva, int> colourCounts(MainWindow& w) {
+    QMap<Barva, int> out;
+    for (int z = 1; z <= 109; ++z) ++out[colourOf(w, z)];
+    return out;
+}
+
+std::unique_ptr<MainWindow> propertiesWindow(test::TestEnv& env) {
+    auto w = env.makeWindow();
+    item(*w, "mnuVl")->trigger();
+    return w;
+}
+
+QList<int> visibleLegend(const MainWindow& w) {
+    QList<int> out;
+    for (int k = 0; k < 10; ++k)
+        if (legend(w, k)->isVisible()) out << k;
+    return out;
+}
+
+}  // namespace
+
+class TestPropertiesMode : public QObject {
+    Q_OBJECT
+private slots:
+    void entry() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        const Nastaveni& s = w->settings();
+        QTest::mouseClick(cell(*w, 26), Qt::LeftButton);  // selected in the names mode
+        item(*w, "mnuVl")->trigger();
+        QVERIFY(!item(*w, "mnuVl")->isEnabled());
+        QVERIFY(!item(*w, "mnuBarvyBgr")->isEnabled());
+        for (int k = 0; k < 3; ++k) QVERIFY(classButton(*w, k)->isVisible());
+        QVERIFY(visibleLegend(*w).isEmpty());
+        QCOMPARE(classButton(*w, 0)->caption(), QStringLiteral("Skupenství"));
+        QCOMPARE(classButton(*w, 1)->caption(), QStringLiteral("Radioaktivita"));
+        QCOMPARE(classButton(*w, 2)->caption(), QStringLiteral("Doba objevu"));
+        // No classification yet: the cells look as before, under the arrow pointer.
+        QCOMPARE(colourOf(*w, 26), s.BgrA);
+        for (int z = 1; z <= 109; ++z) QCOMPARE(cell(*w, z)->cursor().shape(), Qt::ArrowCursor);
+        // A cell click changes nothing.
+        QTest::mouseClick(cell(*w, 1), Qt::LeftButton);
+        QCOMPARE(colourOf(*w, 1), s.BgrS);
+        QCOMPARE(colourOf(*w, 26), s.BgrA);
+    }
+
+    void classification_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QList<int>>("legend");
+        QTest::addColumn<QList<uint>>("colours");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::newRow("state") << 0 << QList<int>{0, 1, 2} << QList<uint>{0x00FFA0A0, 0x0090EE90, 0x0080FFFF}
+                               << QList<int>{11, 2, 96};
+        QTest::newRow("radioactivity") << 1 << QList<int>{3, 4} << QList<uint>{0x00FF80FF, 0x00FFA0A0, 0x0080FFFF}
+                                       << QList<int>{9, 19, 81};
+        QTest::newRow("discovery") << 2 << QList<int>{5, 6, 7, 8, 9}
+                                   << QList<uint>{0x0080FFFF, 0x0080C0FF, 0x00A0A0FF, 0x00FF80FF, 0x00FFA0A0}
+                                   << QList<int>{39, 22, 23, 12, 13};
+    }
+    void classification() {
+        QFETCH(int, k);
+        QFETCH(QList<int>, legend);
+        QFETCH(QList<uint>, colours);
+        QFETCH(QList<int>, counts);
+        test::TestEnv env;
+        auto w = propertiesWindow(env);
+        // Another classification first, so that this one repaints from scratch.
+        QTest::mouseClick(classButton(*w, (k + 1) % 3), Qt::LeftButton);
+        QTest::mouseClick(classButton(*w, k), Qt::LeftButton);
+        QCOMPARE(visibleLegend(*w), legend);
+        const QMap<Barva, int> c = colourCounts(*w);
+        int total = 0;
+        for (int i = 0; i < colours.size(); ++i) {
+            QCOMPARE(c.value(colours[i]), counts[i]);
+            total += counts[i];
+        }
+        QCOMPARE(total, 109);
+        // Only backgrounds change.
+        QCOMPARE(cell(*w, 1)->caption(), QStringLiteral("H"));
+        QCOMPARE(cell(*w, 1)->toolTip(), w->cells().czechTooltip(1));
+        QCOMPARE(sharedTimer(*w)->isActive(), k == 0);
+    }
+
+    // A discovery legend click keeps its class and fades every other cell.
+    void highlight_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<uint>("colour");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<uint>("pale");
+        QTest::newRow("do 1800 paler") << 5 << 0x0080FFFFu << 39 << 0x00D0FFFFu;
+        QTest::newRow("1800-1849") << 6 << 0x0080C0FFu << 22 << 0x00B0FFFFu;
+        QTest::newRow("1850-1899") << 7 << 0x00A0A0FFu << 23 << 0x00B0FFFFu;
+        QTest::newRow("1900-1949") << 8 << 0x00FF80FFu << 12 << 0x00B0FFFFu;
+        QTest::newRow("od 1950") << 9 << 0x00FFA0A0u << 13 << 0x00B0FFFFu;
+    }
+    void highlight() {
+        QFETCH(int, k);
+        QFETCH(uint, colour);
+        QFETCH(int, kept);
+        QFETCH(uint, pale);
+        test::TestEnv env;
+        auto w = propertiesWindow(env);
+        QTest::mouseClick(classButton(*w, 2), Qt::LeftButton);
+        // Another class first: the second click starts from the full classification.
+        QTest::mouseClick(legend(*w, k == 9 ? 5 : 9), Qt::LeftButton);
+        QTest::mouseClick(legend(*w, k), Qt::LeftButton);
+        const QMap<Barva, int> c = colourCounts(*w);
+        QCOMPARE(c.size(), 2);
+        QCOMPARE(c.value(colour), kept);
+        QCOMPARE(c.value(pale), 109 - kept);
+    }
+
+    // The legend labels of the other classifications do nothing.
+    void otherLegendsDoNothing() {
+        test::TestEnv env;
+        auto w = propertiesWindow(env);
+        QTest::mouseClick(classButton(*w, 1), Qt::LeftButton);
+        const QMap<Barva, int> before = colourCounts(*w);
+        for (int k : {3, 4}) QTest::mouseClick(legend(*w, k), Qt::LeftButton);
+        QCOMPARE(colourCounts(*w), before);
+        QCOMPARE(legend(*w, 1)->cursor().shape(), Qt::WhatsThisCursor);
+        QVERIFY(legend(*w, 1)->toolTip().contains(QStringLiteral("28-30°C")));
+    }
+
+    // Ga, Cs and Fr blink on the shared timer; radioactivity stops it.
+    void blinkAndStop() {
+        test::TestEnv env;
+        auto w = propertiesWindow(env);
+        QTest::mouseClick(classButton(*w, 0), Qt::LeftButton);
+        QVERIFY(sharedTimer(*w)->isActive());
+        const Barva liquid = legend(*w, 1)->backColor();
+        QTRY_COMPARE(colourOf(*w, 55), liquid);
+        QCOMPARE(colourOf(*w, 31), liquid);
+        QCOMPARE(colourOf(*w, 87), liquid);
+        QTRY_COMPARE(colourOf(*w, 55), w->settings().BgrS);
+        QTRY_COMPARE(colourOf(*w, 55), liquid);
+        QTest::mouseClick(classButton(*w, 1), Qt::LeftButton);
+        QVERIFY(!sharedTimer(*w)->isActive());
+        for (int z : {31, 55}) QCOMPARE(colourOf(*w, z), Barva(0x0080FFFF));
+        QCOMPARE(colourOf(*w, 87), Barva(0x00FF80FF));  // francium is naturally radioactive
+        QTest::qWait(800);
+        QCOMPARE(colourOf(*w, 55), Barva(0x0080FFFF));
+    }
+
+    // Leaving while the cells blink puts every cell back.
+    void leaveWhileBlinking() {
+        test::TestEnv env;
+        auto w = propertiesWindow(env);
+        QTest::mouseClick(classButton(*w, 0), Qt::LeftButton);
+        QTRY_COMPARE(colourOf(*w, 31), legend(*w, 1)->backColor());
+        item(*w, "mnuOx")->trigger();
+        QVERIFY(item(*w, "mnuVl")->isEnabled());
+        QVERIFY(item(*w, "mnuBarvyBgr")->isEnabled());
+        QVERIFY(!sharedTimer(*w)->isActive());
+        for (int k = 0; k < 3; ++k) QVERIFY(classButton(*w, k)->isHidden());
+        for (int k = 0; k < 10; ++k) QVERIFY(legend(*w, k)->isHidden());
+        QCOMPARE(colourCounts(*w).value(w->settings().BgrS), 109);
+        for (int z = 1; z <= 109; ++z) QCOMPARE(cell(*w, z)->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    // A series blink running when the mode starts does not go on in it.
+    void entryStopsASeriesBlink() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        test::hover(control<Label>(w.get(), "Popis1"));
+        QVERIFY(sharedTimer(*w)->isActive());
+        item(*w, "mnuVl")->trigger();
+        QVERIFY(!sharedTimer(*w)->isActive());
+        QCOMPARE(colourCounts(*w).value(w->settings().BgrS), 109);
+    }
+};
+
+VELORA_TEST_MAIN(TestPropertiesMode)
+#include "tst_propertiesmode.moc"
