@@ -1,9 +1,10 @@
 // Saving the table as PDF, SVG and PNG (the file written in a temporary
 // folder), and the first page printed into a PDF through a printer.
-#include "ui/tableexport.h"
+#include "tableexport.h"
 #include "window/application.h"
 #include "controls/framebox.h"
 #include "window/mainwindow.h"
+#include "support/window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,8 +28,8 @@ void runSave(benchmark::State& state, velora::ImageType type, const char* suffix
     velora::MainWindow w(quietServices(dir.path()));
     w.show();
     (void)QTest::qWaitForWindowExposed(&w);
-    test::item(w, "mnuVl")->trigger();
-    if (auto* b = test::client(w)->findChild<QWidget*>(QStringLiteral("btnVl1"))) QTest::mouseClick(b, Qt::LeftButton);
+    velora::test::item(w, "mnuVl")->trigger();
+    if (auto* b = velora::test::client(w)->findChild<QWidget*>(QStringLiteral("btnVl1"))) QTest::mouseClick(b, Qt::LeftButton);
     auto* ex = w.findChild<velora::TableExport*>();
     const QString file = dir.filePath(QStringLiteral("tabulka.") + QLatin1String(suffix));
     qint64 bytes = 0;

@@ -1,17 +1,17 @@
 // The formula engine on a full formula with brackets: an element click that
 // raises the count of the last slot, and a digit that recalculates.
-#include "chem/vzorec.h"
+#include "formula.h"
 
 #include <QLocale>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-using velora::Formula;
+using velora::FormulaEngine;
 
 // K3[Fe(CN)6]*5H2O(NH4)2[Cu(O: 19 slots, brackets of both kinds, a
 // separator and its coefficient.
-void build19(Formula& f) {
+void build19(FormulaEngine& f) {
     f.clear();
     auto el = [&f](int z, const char* s, double ar) {
         f.clearKey();
@@ -45,30 +45,30 @@ void build19(Formula& f) {
 }
 
 void BM_AddElementAt19Slots(benchmark::State& state) {
-    Formula f;
+    FormulaEngine f;
     build19(f);
     for (auto _ : state) {
         f.clearKey();
         benchmark::DoNotOptimize(f.addElement(8, QStringLiteral("O"), 15.9994));
     }
-    state.counters["slots"] = f.mr();
+    state.counters["slots"] = f.slotsInUse();
 }
 BENCHMARK(BM_AddElementAt19Slots)->Unit(benchmark::kMicrosecond);
 
 void BM_DigitOnFullFormula(benchmark::State& state) {
-    Formula f;
+    FormulaEngine f;
     build19(f);
     f.button(12);  // the 20th slot: ")", whose count multiplies back to "("
     for (auto _ : state) {
         f.clearKey();
         benchmark::DoNotOptimize(f.button(4));
     }
-    state.counters["slots"] = f.mr();
+    state.counters["slots"] = f.slotsInUse();
 }
 BENCHMARK(BM_DigitOnFullFormula)->Unit(benchmark::kMicrosecond);
 
 void BM_BackspaceAndBracketAgain(benchmark::State& state) {
-    Formula f;
+    FormulaEngine f;
     build19(f);
     f.button(12);
     f.button(4);

@@ -50,6 +50,11 @@ void BM_BareWindowToFirstExposure(benchmark::State& state) {
 }
 BENCHMARK(BM_BareWindowToFirstExposure)->Unit(benchmark::kMillisecond);
 
+// The pointer moving over a label, as the label reports it to the window.
+void moveOver(velora::MainWindow& w, const QString& name) {
+    if (auto* l = w.findChild<velora::Label*>(name)) emit l->mouseMoved(QPoint(5, 5));
+}
+
 // One pointer movement: what the handler does, then the repaint it caused.
 template <typename Move>
 void runMoves(benchmark::State& state, Move move) {
@@ -72,20 +77,20 @@ void BM_MoveOntoPeriodLabel(benchmark::State& state) {
     // Background first, so that each step lights period 6 afresh (32 cells).
     runMoves(state, [](velora::MainWindow& w) {
         w.pointerOverBackground();
-        w.hoverPerioda(6);
+        moveOver(w, QStringLiteral("Perioda6"));
     });
 }
 BENCHMARK(BM_MoveOntoPeriodLabel)->Unit(benchmark::kMicrosecond);
 
 void BM_MoveWithinPeriodLabel(benchmark::State& state) {
-    runMoves(state, [](velora::MainWindow& w) { w.hoverPerioda(6); });
+    runMoves(state, [](velora::MainWindow& w) { moveOver(w, QStringLiteral("Perioda6")); });
 }
 BENCHMARK(BM_MoveWithinPeriodLabel)->Unit(benchmark::kMicrosecond);
 
 void BM_MoveOntoGroupLabel(benchmark::State& state) {
     runMoves(state, [](velora::MainWindow& w) {
         w.pointerOverBackground();
-        w.hoverSkupina(9);
+        moveOver(w, QStringLiteral("Skupina9"));
     });
 }
 BENCHMARK(BM_MoveOntoGroupLabel)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,6 @@
-#include "ui/findbar.h"
+#include "findbar.h"
 
-#include "ui/keyrelease.h"
+#include "keyrelease.h"
 #include "controls/units.h"
 
 #include <QAccessibleWidget>
@@ -94,9 +94,21 @@ FindBar::FindBar(QWidget* parent, std::function<bool()> available, const QList<Q
             if (isVisible() && !available_()) close();
         });
 
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), parent->window());
-    connect(shortcut, &QShortcut::activated, this, &FindBar::open);
     hide();
+}
+
+void FindBar::addShortcut(QWidget* parent, std::function<bool()> available, const QList<QAction*>& watched,
+                          std::function<void(int)> chosen) {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), parent->window());
+    QObject::connect(shortcut, &QShortcut::activated, parent,
+                     [parent, available = std::move(available), watched, chosen = std::move(chosen)] {
+                         auto* bar = parent->findChild<FindBar*>(QString(), Qt::FindDirectChildrenOnly);
+                         if (!bar) {
+                             bar = new FindBar(parent, available, watched);
+                             connect(bar, &FindBar::chosen, parent, chosen);
+                         }
+                         bar->open();
+                     });
 }
 
 bool FindBar::open() {

@@ -4,7 +4,7 @@
 // marked one, Escape closes it and changes nothing.
 #pragma once
 
-#include "core/namesearch.h"
+#include "namesearch.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -25,6 +25,11 @@ public:
     // whenever one of the `watched` actions changes (a mode's menu item is
     // disabled while the mode is current).
     FindBar(QWidget* parent, std::function<bool()> available, const QList<QAction*>& watched = {});
+
+    // Ctrl+F on parent's window opens the field, which is made on the first
+    // press (not at start-up); `chosen` gets each element chosen in it.
+    static void addShortcut(QWidget* parent, std::function<bool()> available, const QList<QAction*>& watched,
+                            std::function<void(int)> chosen);
 
     // Opens the field empty with the focus in it; when it is open already,
     // selects its text. False when it is not offered now.

@@ -1,6 +1,6 @@
-#include "ui/helpwindow.h"
+#include "helpwindow.h"
 
-#include "ui/keyrelease.h"
+#include "keyrelease.h"
 
 #include <QBoxLayout>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "ui/keyrelease.h"
+#include "keyrelease.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ui/tableexport.h"
+#include "tableexport.h"
 
 #include <QAction>
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "ui/viewmenu.h"
+#include "viewmenu.h"
 
 #include <QMenu>
 #include <QMenuBar>

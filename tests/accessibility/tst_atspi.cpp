@@ -289,10 +289,10 @@ private slots:
         QVERIFY(pr && pr->text);
         QCOMPARE(pr->name, QStringLiteral("Protonové číslo: %1").arg(z));
         QCOMPARE(*pr->text, QString::number(z));
-        const std::optional<Node> nazev = at(QStringLiteral("NazevCfg"));
-        QVERIFY(nazev && nazev->text);
-        QCOMPARE(nazev->name, element);
-        QCOMPARE(*nazev->text, element);
+        const std::optional<Node> nameField = at(QStringLiteral("NazevCfg"));
+        QVERIFY(nameField && nameField->text);
+        QCOMPARE(nameField->name, element);
+        QCOMPARE(*nameField->text, element);
 
         // Labels that show nothing are no objects to read.
         auto blank = [this](const QString& control) {
@@ -326,16 +326,16 @@ private slots:
         test::item(w_, "mnuMr")->trigger();
         reader_.forgetEvents();
         click(test::cell(w_, 96));
-        std::optional<Node> vzorec = read(QStringLiteral("Vzorec"));
-        QVERIFY(vzorec && vzorec->text);
-        QCOMPARE(vzorec->name, QStringLiteral("Vzorec: Cm"));
-        QCOMPARE(*vzorec->text, QStringLiteral("Cm"));
+        std::optional<Node> formulaNode = read(QStringLiteral("Vzorec"));
+        QVERIFY(formulaNode && formulaNode->text);
+        QCOMPARE(formulaNode->name, QStringLiteral("Vzorec: Cm"));
+        QCOMPARE(*formulaNode->text, QStringLiteral("Cm"));
 
         click(test::cell(w_, 97));
-        vzorec = read(QStringLiteral("Vzorec"));
-        QVERIFY(vzorec && vzorec->text);
-        QCOMPARE(vzorec->name, QStringLiteral("Vzorec: CmBk"));
-        QCOMPARE(*vzorec->text, QStringLiteral("CmBk"));
+        formulaNode = read(QStringLiteral("Vzorec"));
+        QVERIFY(formulaNode && formulaNode->text);
+        QCOMPARE(formulaNode->name, QStringLiteral("Vzorec: CmBk"));
+        QCOMPARE(*formulaNode->text, QStringLiteral("CmBk"));
         const std::optional<Node> mr = read(QStringLiteral("Text8"));
         QVERIFY(mr && mr->text);
         QVERIFY2(test::panelBox(w_)->text().startsWith(QLatin1String("494")), qPrintable(test::panelBox(w_)->text()));
@@ -347,10 +347,10 @@ private slots:
 
         // Cleared, the label reads as its name alone.
         click(find(QStringLiteral("MrCl")));
-        vzorec = read(QStringLiteral("Vzorec"));
-        QVERIFY(vzorec && vzorec->text);
-        QCOMPARE(vzorec->name, QStringLiteral("Vzorec"));
-        QCOMPARE(*vzorec->text, QString());
+        formulaNode = read(QStringLiteral("Vzorec"));
+        QVERIFY(formulaNode && formulaNode->text);
+        QCOMPARE(formulaNode->name, QStringLiteral("Vzorec"));
+        QCOMPARE(*formulaNode->text, QString());
     }
 
     void positionTest() {
@@ -362,23 +362,23 @@ private slots:
         QCOMPARE(testP->name, QStringLiteral("Hledaný prvek: ") + asked);
         QCOMPARE(*testP->text, asked);
         QCOMPARE(testP->description, QStringLiteral("Značka prvku, který máte najít v tabulce"));
-        std::optional<Node> dobre = read(QStringLiteral("Dobre")), spatne = read(QStringLiteral("Spatne"));
-        QVERIFY(dobre && spatne && dobre->text && spatne->text);
-        QCOMPARE(dobre->name, QStringLiteral("správně: 0"));
-        QCOMPARE(*dobre->text, QStringLiteral("0"));
-        QCOMPARE(dobre->description, QStringLiteral("správné odpovědi"));
-        QCOMPARE(spatne->name, QStringLiteral("špatně: 0"));
-        QCOMPARE(spatne->description, QStringLiteral("špatné odpovědi"));
+        std::optional<Node> rightNode = read(QStringLiteral("Dobre")), wrongNode = read(QStringLiteral("Spatne"));
+        QVERIFY(rightNode && wrongNode && rightNode->text && wrongNode->text);
+        QCOMPARE(rightNode->name, QStringLiteral("správně: 0"));
+        QCOMPARE(*rightNode->text, QStringLiteral("0"));
+        QCOMPARE(rightNode->description, QStringLiteral("správné odpovědi"));
+        QCOMPARE(wrongNode->name, QStringLiteral("špatně: 0"));
+        QCOMPARE(wrongNode->description, QStringLiteral("špatné odpovědi"));
 
         // The right cell: the counter of right answers reads 1, a new element is asked.
         const int t = w_->askedElement();
         QCOMPARE(test::cell(w_, t)->caption(), asked);
         reader_.forgetEvents();
         click(test::cell(w_, t));
-        dobre = read(QStringLiteral("Dobre"));
-        QVERIFY(dobre && dobre->text);
-        QCOMPARE(dobre->name, QStringLiteral("správně: 1"));
-        QCOMPARE(*dobre->text, QStringLiteral("1"));
+        rightNode = read(QStringLiteral("Dobre"));
+        QVERIFY(rightNode && rightNode->text);
+        QCOMPARE(rightNode->name, QStringLiteral("správně: 1"));
+        QCOMPARE(*rightNode->text, QStringLiteral("1"));
         QVERIFY(heardName(QStringLiteral("správně: 1")));
         const QString next = static_cast<Label*>(find(QStringLiteral("TestP")))->caption();
         testP = read(QStringLiteral("TestP"));
@@ -390,10 +390,10 @@ private slots:
         int wrong = 1;
         while (wrong == t || wrong == w_->askedElement()) ++wrong;
         click(test::cell(w_, wrong));
-        spatne = read(QStringLiteral("Spatne"));
-        QVERIFY(spatne && spatne->text);
-        QCOMPARE(spatne->name, QStringLiteral("špatně: 1"));
-        QCOMPARE(*spatne->text, QStringLiteral("1"));
+        wrongNode = read(QStringLiteral("Spatne"));
+        QVERIFY(wrongNode && wrongNode->text);
+        QCOMPARE(wrongNode->name, QStringLiteral("špatně: 1"));
+        QCOMPARE(*wrongNode->text, QStringLiteral("1"));
         QVERIFY(env_.boxes.isEmpty());
     }
 
@@ -423,11 +423,11 @@ private slots:
         QVERIFY(heardText(QStringLiteral("\n  musíte zadat název prvku\n"), err->name));
 
         // A wrong answer: the report names what was typed and what was asked.
-        auto* nazev = qobject_cast<QLineEdit*>(find(QStringLiteral("CT_nazev")));
-        auto* znacka = qobject_cast<QLineEdit*>(find(QStringLiteral("CT_znacka")));
-        QVERIFY(nazev && znacka);
-        nazev->setText(QStringLiteral("xyz"));
-        znacka->setText(QStringLiteral("Q"));
+        auto* nameBox = qobject_cast<QLineEdit*>(find(QStringLiteral("CT_nazev")));
+        auto* symbolBox = qobject_cast<QLineEdit*>(find(QStringLiteral("CT_znacka")));
+        QVERIFY(nameBox && symbolBox);
+        nameBox->setText(QStringLiteral("xyz"));
+        symbolBox->setText(QStringLiteral("Q"));
         const int t = w_->askedElement();
         click(test::cell(w_, t == 20 ? 21 : 20));
         err = read(QStringLiteral("CT_err"));
@@ -435,9 +435,9 @@ private slots:
         QVERIFY2(err->name.startsWith(QStringLiteral("Hlášení: Ar ") + mass), qPrintable(err->name));
         QVERIFY2(err->name.contains(QStringLiteral("nesprávně: xyz - Q")), qPrintable(err->name));
         QCOMPARE(err->text->count(QLatin1Char('\n')), 2);
-        const std::optional<Node> spatne = read(QStringLiteral("Spatne"));
-        QVERIFY(spatne);
-        QCOMPARE(spatne->name, QStringLiteral("špatně: 1"));
+        const std::optional<Node> wrongNode = read(QStringLiteral("Spatne"));
+        QVERIFY(wrongNode);
+        QCOMPARE(wrongNode->name, QStringLiteral("špatně: 1"));
     }
 
     // Every label that shows a caption, and every text box, in every scene.

@@ -23,8 +23,8 @@ inline MainWindow* asWindow(MainWindow& w) { return &w; }
 inline const MainWindow* asWindow(const MainWindow& w) { return &w; }
 inline MainWindow* asWindow(const std::unique_ptr<MainWindow>& w) { return w.get(); }
 
-inline Nastaveni& settingsOf(MainWindow* w) { return w->settingsRecord(); }
-inline const Nastaveni& settingsOf(const MainWindow* w) { return w->settings(); }
+inline Settings& settingsOf(MainWindow* w) { return w->settingsRecord(); }
+inline const Settings& settingsOf(const MainWindow* w) { return w->settings(); }
 
 // The settings record of the window.
 template <class W>
@@ -50,8 +50,8 @@ Label* label(W&& w, const char* name) {
 }
 // The client area.
 template <class W>
-Pozadi* client(W&& w) {
-    return control<Pozadi>(asWindow(w), QStringLiteral("klient"));
+ClientArea* client(W&& w) {
+    return control<ClientArea>(asWindow(w), QStringLiteral("klient"));
 }
 // A menu item (mnuNazvy, mnuPismo, ...) and a submenu (mnuTest, mnuBarvy0, ...).
 template <class W>

@@ -5,7 +5,7 @@
 // Usage: velora_help_pictures <output directory>   (scripts/help-pictures.sh)
 #include "support/scenes.h"
 #include "support/testenv.h"
-#include "ui/findbar.h"
+#include "findbar.h"
 
 #include <QDir>
 #include <QImage>
@@ -38,10 +38,10 @@ void extraSteps(MainWindow& w, const QString& picture) {
         QTest::mouseClick(test::cell(w, w.askedElement() == 1 ? 2 : 1), Qt::LeftButton);
     } else if (picture == "truth.png") {
         // The answer typed, as the user would before clicking the cell.
-        typeInto(QApplication::focusWidget(), Nazev(w.askedElement()));
+        typeInto(QApplication::focusWidget(), elementName(w.askedElement()));
         auto* symbol = test::client(w)->findChild<QLineEdit*>(QStringLiteral("CT_znacka"));
         symbol->setFocus();
-        typeInto(symbol, Znacka(w.askedElement()));
+        typeInto(symbol, elementSymbol(w.askedElement()));
     } else if (picture == "find.png") {
         QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
         if (QWidget* f = QApplication::focusWidget()) typeInto(f, QStringLiteral("ka"));

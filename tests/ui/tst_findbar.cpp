@@ -4,7 +4,7 @@
 // assistive technology reads from it.
 #include "support/scenes.h"
 #include "support/testenv.h"
-#include "ui/findbar.h"
+#include "findbar.h"
 #include "controls/framebox.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
@@ -53,7 +53,7 @@ QString listText(FindBar* b) {
 QList<int> selectedCells(const MainWindow& w) {
     QList<int> out;
     for (int z = 1; z <= 109; ++z)
-        if (test::cell(w, z)->backColor() == test::settings(w).BgrA) out << z;
+        if (test::cell(w, z)->backColor() == test::settings(w).selectedCell) out << z;
     return out;
 }
 
@@ -297,7 +297,7 @@ private slots:
         const QRect r = b->geometry();
         QVERIFY(test::client(w)->rect().contains(r));
         for (int z = 1; z <= 109; ++z)
-            QVERIFY2(!r.intersects(test::cell(w, z)->geometry()), qPrintable(Znacka(z)));
+            QVERIFY2(!r.intersects(test::cell(w, z)->geometry()), qPrintable(elementSymbol(z)));
         // The field shows the whole query and a few letters more.
         QVERIFY(b->field()->width() > b->field()->fontMetrics().horizontalAdvance(QStringLiteral("Praseodym — Pr")));
     }

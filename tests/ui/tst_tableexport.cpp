@@ -4,8 +4,8 @@
 // filter, and failures that warn and leave nothing half-written.
 #include "support/scenes.h"
 #include "support/testenv.h"
-#include "ui/tableexport.h"
-#include "ui/viewmenu.h"
+#include "tableexport.h"
+#include "viewmenu.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
 
@@ -103,7 +103,7 @@ void compareCells(MainWindow& w, const QImage& shown, const QImage& saved, QPoin
     const qreal sdpr = shown.devicePixelRatio();
     QVERIFY(!saved.isNull());
     QList<QPoint> points{QPoint(3, 340)};  // the window's background below the table
-    for (int z = 1; z <= PocetPrvku; ++z)
+    for (int z = 1; z <= ElementCount; ++z)
         if (test::cell(w, z)->isVisible()) points << test::cell(w, z)->geometry().topLeft() + QPoint(4, 4);
     for (const QPoint& p : points) {
         const QColor a = shown.pixelColor((QPointF(p) * sdpr).toPoint());
@@ -310,7 +310,7 @@ private slots:
         // Symbols shown, and symbols drawn in their cell's own colour (the
         // test's hidden answers), which no file may carry as text.
         QSet<QString> visible, hidden;
-        for (int z = 1; z <= PocetPrvku; ++z) {
+        for (int z = 1; z <= ElementCount; ++z) {
             Label* c = test::cell(t.w, z);
             (c->foreColor() == c->backColor() ? hidden : visible).insert(c->caption());
         }

@@ -1,6 +1,6 @@
 #include "about/aboutwindow.h"
 
-#include "controls/barva.h"
+#include "storedcolor.h"
 #include "controls/colors.h"
 #include "controls/controlspec.h"
 #include "controls/framebox.h"
@@ -20,11 +20,11 @@ namespace velora {
 
 namespace {
 
-constexpr Barva kBackground = 0x00C0FFFF;  // the window's light yellow
-constexpr Barva kLink = 0x00EE0000;        // a link at rest
-constexpr Barva kLinkLit = 0x00000FAA;     // a link under the pointer
-constexpr Barva kHeading = 0x00000080;     // the frame's caption
-constexpr Barva kRule = 0x00000090;
+constexpr StoredColor kBackground = 0x00C0FFFF;  // the window's light yellow
+constexpr StoredColor kLink = 0x00EE0000;        // a link at rest
+constexpr StoredColor kLinkLit = 0x00000FAA;     // a link under the pointer
+constexpr StoredColor kHeading = 0x00000080;     // the frame's caption
+constexpr StoredColor kRule = 0x00000090;
 
 // The line across the frame, 2 pixels wide.
 class Rule : public QWidget {
@@ -34,7 +34,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), qbarva(kRule));
+        p.fillRect(rect(), toQColor(kRule));
     }
 };
 
@@ -172,7 +172,7 @@ AboutWindow::AboutWindow(Services services, QWidget* parent) : QDialog(parent), 
     setFixedSize(sizeTw(4605, 2520));
     setModal(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, qbarva(kBackground));
+    pal.setColor(QPalette::Window, toQColor(kBackground));
     pal.setColor(QPalette::WindowText, QColor(0, 0, 0));
     setPalette(pal);
     setAutoFillBackground(true);

@@ -2,18 +2,18 @@
 // place where the byte order is turned round.
 #pragma once
 
-#include "controls/barva.h"
+#include "storedcolor.h"
 
 #include <QColor>
 
 namespace velora {
 
-inline QColor qbarva(Barva b) {
+inline QColor toQColor(StoredColor b) {
     return QColor(int(b & 0xFF), int((b >> 8) & 0xFF), int((b >> 16) & 0xFF));
 }
 
-inline Barva zQColor(const QColor& c) {
-    return Barva(c.red()) | (Barva(c.green()) << 8) | (Barva(c.blue()) << 16);
+inline StoredColor fromQColor(const QColor& c) {
+    return StoredColor(c.red()) | (StoredColor(c.green()) << 8) | (StoredColor(c.blue()) << 16);
 }
 
 }  // namespace velora

@@ -48,7 +48,6 @@ void applyFont(QWidget* w, const ControlFont& f) {
         font.setItalic(f.italic);
         setFontPt(w, font);  // shown at the zoom
     }
-    rememberPointSize(w, f.points);
 }
 
 }  // namespace

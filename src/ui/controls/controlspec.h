@@ -3,7 +3,7 @@
 // points, as the form gives them; each control remembers both (placement.h).
 #pragma once
 
-#include "controls/barva.h"
+#include "storedcolor.h"
 
 #include <QFlags>
 #include <QHash>
@@ -54,8 +54,8 @@ struct ControlSpec {
     QString toolTip{};
     QString accessibleName{};  // empty: left to the control
     QString accessibleDescription{};
-    std::optional<Barva> backColor{};
-    std::optional<Barva> foreColor{};
+    std::optional<StoredColor> backColor{};
+    std::optional<StoredColor> foreColor{};
     std::optional<Qt::CursorShape> cursor{};
     std::function<QWidget*(QWidget* parent)> make{};  // ControlKind::Custom only
 };

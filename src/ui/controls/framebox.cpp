@@ -11,7 +11,7 @@ FrameBox::FrameBox(QWidget* parent) : Label(parent) {}
 void FrameBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
-    if (!transparent()) p.fillRect(r, qbarva(backColor()));
+    if (!transparent()) p.fillRect(r, toQColor(backColor()));
     const QFontMetrics fm(font());
     const int mid = fm.height() / 2;
     const QRect box = r.adjusted(0, mid, -1, -1);
@@ -23,42 +23,42 @@ void FrameBox::paintEvent(QPaintEvent*) {
     if (!caption().isEmpty()) {
         const int w = fm.horizontalAdvance(caption()) + 4;
         const QRect title(6, 0, w, fm.height());
-        if (!transparent()) p.fillRect(title, qbarva(backColor()));
-        p.setPen(qbarva(foreColor()));
+        if (!transparent()) p.fillRect(title, toQColor(backColor()));
+        p.setPen(toQColor(foreColor()));
         p.setFont(font());
         p.drawText(title, Qt::AlignCenter, caption());
     }
 }
 
-Pozadi::Pozadi(QWidget* parent) : QWidget(parent) {
+ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Pozadi::setBackColor(Barva c) {
+void ClientArea::setBackColor(StoredColor c) {
     if (c == back_) return;
     back_ = c;
     update();
 }
 
-void Pozadi::paintEvent(QPaintEvent* e) {
+void ClientArea::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.fillRect(e->rect(), qbarva(back_));
+    p.fillRect(e->rect(), toQColor(back_));
 }
 
-void Pozadi::mousePressEvent(QMouseEvent* e) {
+void ClientArea::mousePressEvent(QMouseEvent* e) {
     pressed_ = e->button() == Qt::LeftButton;
     e->accept();
 }
 
-void Pozadi::mouseReleaseEvent(QMouseEvent* e) {
+void ClientArea::mouseReleaseEvent(QMouseEvent* e) {
     const bool click = pressed_ && e->button() == Qt::LeftButton;
     pressed_ = false;
     e->accept();
     if (click) emit clicked();
 }
 
-void Pozadi::mouseMoveEvent(QMouseEvent* e) {
+void ClientArea::mouseMoveEvent(QMouseEvent* e) {
     emit mouseMoved(e->position().toPoint());
     e->accept();
 }

@@ -16,12 +16,12 @@ protected:
 
 // The window's client area: paints the window colour and reports clicks and
 // pointer movements that reach no control.
-class Pozadi : public QWidget {
+class ClientArea : public QWidget {
     Q_OBJECT
 public:
-    explicit Pozadi(QWidget* parent = nullptr);
-    void setBackColor(Barva c);
-    Barva backColor() const { return back_; }
+    explicit ClientArea(QWidget* parent = nullptr);
+    void setBackColor(StoredColor c);
+    StoredColor backColor() const { return back_; }
 
 signals:
     void clicked();
@@ -34,7 +34,7 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
 
 private:
-    Barva back_ = 0xFFC0C0;
+    StoredColor back_ = 0xFFC0C0;
     bool pressed_ = false;
 };
 

@@ -33,13 +33,13 @@ void Label::setCaption(const QString& text) {
     update();
 }
 
-void Label::setBackColor(Barva c) {
+void Label::setBackColor(StoredColor c) {
     if (c == back_) return;
     back_ = c;
     if (!transparent_) update();
 }
 
-void Label::setForeColor(Barva c) {
+void Label::setForeColor(StoredColor c) {
     if (c == fore_) return;
     fore_ = c;
     update();
@@ -133,7 +133,7 @@ void Label::focusOutEvent(QFocusEvent* e) {
 void Label::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
-    if (!transparent_) p.fillRect(r, qbarva(back_));
+    if (!transparent_) p.fillRect(r, toQColor(back_));
     if (!pictureFile_.isEmpty() && !qFuzzyCompare(picture_.devicePixelRatio(), devicePixelRatioF())) renderPictureFile();
     if (!picture_.isNull()) {
         p.drawPixmap(r, picture_);
@@ -141,7 +141,7 @@ void Label::paintEvent(QPaintEvent*) {
     // A caption in its own background's colour is not drawn: a test board
     // saved or printed then holds no hidden answers as text.
     if (!caption_.isEmpty() && (transparent_ || !picture_.isNull() || fore_ != back_ || !isEnabled())) {
-        QColor c = isEnabled() ? qbarva(fore_) : palette().color(QPalette::Disabled, QPalette::WindowText);
+        QColor c = isEnabled() ? toQColor(fore_) : palette().color(QPalette::Disabled, QPalette::WindowText);
         p.setPen(c);
         p.setFont(font());
         const int inset = border_ ? 1 : 0;

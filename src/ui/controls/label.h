@@ -4,7 +4,7 @@
 // keeps style sheets off, since cells are recoloured many times a second.
 #pragma once
 
-#include "controls/barva.h"
+#include "storedcolor.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -19,10 +19,10 @@ public:
     void setCaption(const QString& text);
     const QString& caption() const { return caption_; }
 
-    void setBackColor(Barva c);
-    Barva backColor() const { return back_; }
-    void setForeColor(Barva c);
-    Barva foreColor() const { return fore_; }
+    void setBackColor(StoredColor c);
+    StoredColor backColor() const { return back_; }
+    void setForeColor(StoredColor c);
+    StoredColor foreColor() const { return fore_; }
 
     // BackStyle: transparent labels show what lies beneath.
     void setTransparent(bool on);
@@ -80,8 +80,8 @@ private:
     QString caption_;
     QPixmap picture_;
     QString pictureFile_;
-    Barva back_ = 0xFFFFFF;
-    Barva fore_ = 0;
+    StoredColor back_ = 0xFFFFFF;
+    StoredColor fore_ = 0;
     bool transparent_ = false;
     bool border_ = false;
     bool pressed_ = false;

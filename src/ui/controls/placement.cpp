@@ -26,7 +26,7 @@ QRect currentPlaceTw(const QWidget* w) {
     const QRect r = placeTwOf(w);
     const QRect g = w->geometry();
     if (!r.isNull() && rectTw(r.x(), r.y(), r.width(), r.height()) == g) return r;
-    const double perPixel = TwipsNaPixel / zoomFactor();
+    const double perPixel = TwipsPerPixel / zoomFactor();
     auto twips = [perPixel](int pixels) { return int(std::lround(pixels * perPixel)); };
     return QRect(twips(g.x()), twips(g.y()), twips(g.width()), twips(g.height()));
 }

@@ -27,9 +27,9 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
 
 void TextBox::applyPalette() {
     QPalette p = palette();
-    p.setColor(QPalette::Base, qbarva(back_));
-    p.setColor(QPalette::Window, qbarva(back_));
-    p.setColor(QPalette::Text, qbarva(fore_));
+    p.setColor(QPalette::Base, toQColor(back_));
+    p.setColor(QPalette::Window, toQColor(back_));
+    p.setColor(QPalette::Text, toQColor(fore_));
     // The selection stays visible when the box has no focus.
     p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
     p.setColor(QPalette::Inactive, QPalette::HighlightedText,
@@ -37,13 +37,13 @@ void TextBox::applyPalette() {
     setPalette(p);
 }
 
-void TextBox::setBackColor(Barva c) {
+void TextBox::setBackColor(StoredColor c) {
     if (c == back_) return;
     back_ = c;
     applyPalette();
 }
 
-void TextBox::setForeColor(Barva c) {
+void TextBox::setForeColor(StoredColor c) {
     if (c == fore_) return;
     fore_ = c;
     applyPalette();
@@ -167,13 +167,13 @@ Button::Button(QWidget* parent) : QAbstractButton(parent) {
     setCursor(Qt::ArrowCursor);
 }
 
-void Button::setBackColor(Barva c) {
+void Button::setBackColor(StoredColor c) {
     if (c == back_) return;
     back_ = c;
     update();
 }
 
-void Button::setForeColor(Barva c) {
+void Button::setForeColor(StoredColor c) {
     if (c == fore_) return;
     fore_ = c;
     update();
@@ -184,7 +184,7 @@ void Button::setPlaceTw(int left, int top, int width, int height) { placeTw(this
 void Button::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
-    const QColor face = qbarva(back_);
+    const QColor face = toQColor(back_);
     const bool sunken = isDown();
     p.fillRect(r, face);
     // Raised (or, while pressed, sunken) 3-D edge.
@@ -198,7 +198,7 @@ void Button::paintEvent(QPaintEvent*) {
     p.drawLine(r.topRight(), r.bottomRight());
     p.setPen(QColor(0, 0, 0));
     p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setPen(isEnabled() ? qbarva(fore_) : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    p.setPen(isEnabled() ? toQColor(fore_) : palette().color(QPalette::Disabled, QPalette::ButtonText));
     p.setFont(font());
     p.drawText(r.translated(sunken ? 1 : 0, sunken ? 1 : 0), Qt::AlignCenter | Qt::TextSingleLine, text());
     if (hasFocus()) drawFocusFrame(p, r.adjusted(2, 2, -2, -2));

@@ -2,7 +2,7 @@
 // focus; reports clicks and double clicks.
 #pragma once
 
-#include "controls/barva.h"
+#include "storedcolor.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -15,10 +15,10 @@ class TextBox : public QLineEdit {
 public:
     explicit TextBox(QWidget* parent = nullptr);
 
-    void setBackColor(Barva c);
-    Barva backColor() const { return back_; }
-    void setForeColor(Barva c);
-    Barva foreColor() const { return fore_; }
+    void setBackColor(StoredColor c);
+    StoredColor backColor() const { return back_; }
+    void setForeColor(StoredColor c);
+    StoredColor foreColor() const { return fore_; }
     void setPlaceTw(int left, int top, int width, int height);
     // The text as the box shows it: whole when it fits, else its start and
     // an ellipsis (a selection shows the text as the line edit scrolls it).
@@ -47,8 +47,8 @@ private:
     void applyPalette();
     // Where the line edit puts its line of text.
     QRect lineRect() const;
-    Barva back_ = 0xFFFFFF;
-    Barva fore_ = 0;
+    StoredColor back_ = 0xFFFFFF;
+    StoredColor fore_ = 0;
     bool pressed_ = false;
     bool focusFrame_ = false;
     QString tipName_;  // the accessible name taken from the tooltip
@@ -62,10 +62,10 @@ public:
     explicit Button(QWidget* parent = nullptr);
     void setCaption(const QString& text) { setText(text); }
     QString caption() const { return text(); }
-    void setBackColor(Barva c);
-    Barva backColor() const { return back_; }
-    void setForeColor(Barva c);
-    Barva foreColor() const { return fore_; }
+    void setBackColor(StoredColor c);
+    StoredColor backColor() const { return back_; }
+    void setForeColor(StoredColor c);
+    StoredColor foreColor() const { return fore_; }
     void setPlaceTw(int left, int top, int width, int height);
     QSize sizeHint() const override { return size(); }
     // Whether Space presses the focused button as Enter does (not where
@@ -85,8 +85,8 @@ private:
     // Runs a press from the keyboard; the focus comes back from the focus sink.
     void keyClick(const std::function<void()>& press);
 
-    Barva back_ = 0xC0C0C0;
-    Barva fore_ = 0;
+    StoredColor back_ = 0xC0C0C0;
+    StoredColor fore_ = 0;
     bool spaceActivates_ = true;
 };
 

@@ -10,7 +10,7 @@
 
 namespace velora {
 
-inline constexpr int TwipsNaPixel = 15;
+inline constexpr int TwipsPerPixel = 15;
 
 namespace detail {
 inline double& zoomFactorStore() {
@@ -29,10 +29,10 @@ inline void setZoomFactor(double factor) { detail::zoomFactorStore() = factor; }
 constexpr int pxAt(int twips, double zoom) {
     if (zoom == 1.0) {
         // Round half away from zero, so negative places (the hidden focus sink) work too.
-        return twips >= 0 ? (twips + TwipsNaPixel / 2) / TwipsNaPixel
-                          : -((-twips + TwipsNaPixel / 2) / TwipsNaPixel);
+        return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
+                          : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
     }
-    const double v = twips * zoom / TwipsNaPixel;
+    const double v = twips * zoom / TwipsPerPixel;
     return v >= 0 ? int(v + 0.5) : -int(-v + 0.5);
 }
 
@@ -55,7 +55,7 @@ private:
 };
 
 // Pixels at 100 % to twips.
-constexpr int tw(int pixels) { return pixels * TwipsNaPixel; }
+constexpr int tw(int pixels) { return pixels * TwipsPerPixel; }
 
 inline QRect rectTw(int left, int top, int width, int height) {
     return QRect(px(left), px(top), px(width), px(height));

@@ -5,9 +5,9 @@
 #include "controls/controlspec.h"
 #include "controls/label.h"
 #include "controls/services.h"
-#include "data/prvky.h"
+#include "catalogue.h"
 #include "modes/modehost.h"
-#include "settings/nastaveni.h"
+#include "settings.h"
 #include "window/cellgrid.h"
 
 #include <QAction>
@@ -30,7 +30,7 @@ struct FieldPlace {
 
 // The lower row: core number lowered, core symbol, then name and raised count
 // of up to four subshells.
-const FieldPlace kFields[PocetKonfig] = {
+const FieldPlace kFields[ConfigFieldCount] = {
     {{3090, 950, 180, 180}, Qt::AlignRight, 6.75, true},
     {{3280, 840, 250, 220}, Qt::AlignLeft, 9.75, true},
     {{3720, 840, 220, 220}, Qt::AlignRight, 9.75, false},
@@ -66,7 +66,7 @@ std::vector<ControlSpec> controls() {
                      .flags = kShownInMode,
                      .alignment = Qt::AlignLeft,
                      .cursor = Qt::ArrowCursor});
-    for (int n = 1; n <= PocetKonfig; ++n) {
+    for (int n = 1; n <= ConfigFieldCount; ++n) {
         const FieldPlace& f = kFields[n - 1];
         specs.push_back({.name = QStringLiteral("Konfig%1").arg(n),
                          .place = f.place,
@@ -76,8 +76,8 @@ std::vector<ControlSpec> controls() {
                          .cursor = Qt::ArrowCursor});
     }
     // The boxes are opaque (when drawn) in the system window colour.
-    const Barva window = zQColor(QApplication::palette().color(QPalette::Base));
-    for (int n = 1; n <= PocetKonf; ++n)
+    const StoredColor window = fromQColor(QApplication::palette().color(QPalette::Base));
+    for (int n = 1; n <= BoxLabelCount; ++n)
         specs.push_back({.name = QStringLiteral("Konf%1").arg(n),
                          .place = {StripLeft + StripStep * (n - 1), 465, StripBoxWidth, 200},
                          .font = {QStringLiteral("Arial"), 6.75, false},
@@ -90,9 +90,9 @@ std::vector<ControlSpec> controls() {
 
 // What a box of the strip holds, in words, with the subshell it belongs to;
 // a subshell name speaks for itself.
-QString boxDescription(const KonfStitek& s, const QString& subshell) {
-    if (s.druh != KonfDruh::Box) return QString();
-    switch (s.sipek()) {
+QString boxDescription(const BoxLabel& s, const QString& subshell) {
+    if (s.kind != BoxLabelKind::Box) return QString();
+    switch (s.arrowCount()) {
         case 0: return QStringLiteral("prázdný orbital %1").arg(subshell);
         case 1: return QStringLiteral("orbital %1 s jedním elektronem").arg(subshell);
         default: return QStringLiteral("orbital %1 se dvěma elektrony").arg(subshell);
@@ -105,19 +105,19 @@ QString ConfigurationMode::arrowFaceName() {
     static const QString face = [] {
         for (const char* f : {"Arial", "DejaVu Sans", "Liberation Sans", "Noto Sans", "FreeSans"}) {
             const QFontMetrics m{QFont(QString::fromLatin1(f))};
-            if (m.inFontUcs4(SipkaNahoru) && m.inFontUcs4(SipkaDolu)) return QString::fromLatin1(f);
+            if (m.inFontUcs4(UpArrow) && m.inFontUcs4(DownArrow)) return QString::fromLatin1(f);
         }
         return QApplication::font().family();
     }();
     return face;
 }
 
-ConfigurationMode::ConfigurationMode(ModeHost& h) : Mode(h, Stav::Eln) {
+ConfigurationMode::ConfigurationMode(ModeHost& h) : Mode(h, ModeId::Configuration) {
     const ControlSet set = buildControls(host.clientArea(), controls());
     protonNumber_ = set.get<Label>(QStringLiteral("Pr"));
     name_ = set.get<Label>(QStringLiteral("NazevCfg"));
-    for (int n = 1; n <= PocetKonfig; ++n) fields_[n] = set.get<Label>(QStringLiteral("Konfig%1").arg(n));
-    for (int n = 1; n <= PocetKonf; ++n) {
+    for (int n = 1; n <= ConfigFieldCount; ++n) fields_[n] = set.get<Label>(QStringLiteral("Konfig%1").arg(n));
+    for (int n = 1; n <= BoxLabelCount; ++n) {
         strip_[n] = set.get<Label>(QStringLiteral("Konf%1").arg(n));
         setCaptionDrawsName(strip_[n]);  // the arrows of a box are read as words
     }
@@ -128,23 +128,23 @@ ConfigurationMode::ConfigurationMode(ModeHost& h) : Mode(h, Stav::Eln) {
 
 bool ConfigurationMode::indicatorVisible() const { return !name_->isHidden(); }
 
-void ConfigurationMode::applyLook(Vzhled part) {
-    if (part != Vzhled::OtherText) return;
-    const Barva c = host.settings().FontColor;
-    for (int n = 1; n <= PocetKonfig; ++n) fields_[n]->setForeColor(c);
+void ConfigurationMode::applyLook(LookPart part) {
+    if (part != LookPart::OtherText) return;
+    const StoredColor c = host.settings().textColor;
+    for (int n = 1; n <= ConfigFieldCount; ++n) fields_[n]->setForeColor(c);
     // Labels in the arrow face keep the arrow colour.
-    for (int n = 1; n <= PocetKonf; ++n)
+    for (int n = 1; n <= BoxLabelCount; ++n)
         if (!arrowFace_[n]) strip_[n]->setForeColor(c);
     name_->setForeColor(c);
     protonNumber_->setForeColor(c);
 }
 
 void ConfigurationMode::enterOwn() {
-    for (int n = 1; n <= PocetKonf; ++n) {
+    for (int n = 1; n <= BoxLabelCount; ++n) {
         strip_[n]->setEnabled(true);
         strip_[n]->show();
     }
-    for (int n = 1; n <= PocetKonfig; ++n) {
+    for (int n = 1; n <= ConfigFieldCount; ++n) {
         fields_[n]->setEnabled(true);
         fields_[n]->show();
     }
@@ -160,30 +160,30 @@ void ConfigurationMode::enterOwn() {
 }
 
 void ConfigurationMode::cellClick(int z) {
-    if (!isCurrent() || z < 1 || z > PocetPrvku) return;
+    if (!isCurrent() || z < 1 || z > ElementCount) return;
     host.setActiveCell(0);
     CellGrid& cells = host.cells();
-    cells.paint(host.selectedCell(), host.settings().BgrS);
-    cells.paint(z, host.settings().BgrA);
+    cells.paint(host.selectedCell(), host.settings().cellBackground);
+    cells.paint(z, host.settings().selectedCell);
     host.setSelectedCell(z);
     name_->setCaption(cells.czechTooltip(z).trimmed() + QStringLiteral(":"));
     protonNumber_->setCaption(QString::number(z));
-    showLayout(rozvrhKonfigurace(host.lastElement().configuration));
+    showLayout(layOutConfiguration(host.lastElement().configuration));
 }
 
-void ConfigurationMode::showLayout(const KonfRozvrh& layout) {
-    for (int n = 1; n <= PocetKonfig; ++n) fields_[n]->setCaption(layout.konfig[n]);
+void ConfigurationMode::showLayout(const ConfigLayout& layout) {
+    for (int n = 1; n <= ConfigFieldCount; ++n) fields_[n]->setCaption(layout.fields[n]);
     const QString arrows = arrowFaceName();
     QString subshell;
-    for (int n = 1; n <= PocetKonf; ++n) {
-        const KonfStitek& s = layout.konf[n];
+    for (int n = 1; n <= BoxLabelCount; ++n) {
+        const BoxLabel& s = layout.boxes[n];
         Label* l = strip_[n];
-        if (s.druh == KonfDruh::Nazev) subshell = s.caption.trimmed();
+        if (s.kind == BoxLabelKind::Name) subshell = s.caption.trimmed();
         QString face = l->font().family();
-        if (s.pismo == KonfPismo::Arial) {
+        if (s.face == BoxFace::Arial) {
             face = QStringLiteral("Arial");
             arrowFace_[n] = false;
-        } else if (s.pismo == KonfPismo::Sipky) {
+        } else if (s.face == BoxFace::Arrows) {
             face = arrows;
             arrowFace_[n] = true;
         } else if (arrowFace_[n]) {
@@ -200,19 +200,19 @@ void ConfigurationMode::showLayout(const KonfRozvrh& layout) {
         if (s.left) l->setLeftTw(*s.left);
         l->setTopTw(s.top);
         l->setHeightTw(s.height);
-        if (s.barva == KonfBarva::FontColor)
-            l->setForeColor(host.settings().FontColor);
-        else if (s.barva == KonfBarva::Sipky)
+        if (s.color == BoxColor::OtherText)
+            l->setForeColor(host.settings().textColor);
+        else if (s.color == BoxColor::Arrows)
             l->setForeColor(ArrowColour);
     }
 }
 
-void ConfigurationMode::konec() {
-    for (int n = 1; n <= PocetKonf; ++n) {
+void ConfigurationMode::leave() {
+    for (int n = 1; n <= BoxLabelCount; ++n) {
         strip_[n]->hide();
         strip_[n]->setEnabled(false);
     }
-    for (int n = 1; n <= PocetKonfig; ++n) {
+    for (int n = 1; n <= ConfigFieldCount; ++n) {
         fields_[n]->hide();
         fields_[n]->setEnabled(false);
     }

@@ -2,8 +2,8 @@
 // noble-gas short form in the lower row, the box diagram above it.
 #pragma once
 
-#include "chem/konfigurace.h"
-#include "controls/barva.h"
+#include "configlayout.h"
+#include "storedcolor.h"
 #include "modes/mode.h"
 
 #include <array>
@@ -17,32 +17,32 @@ class ConfigurationMode : public Mode {
 public:
     explicit ConfigurationMode(ModeHost& host);
 
-    void konec() override;  // KonecEln
+    void leave() override;
     void cellClick(int z) override;
     bool indicatorVisible() const override;
-    void applyLook(Vzhled part) override;
+    void applyLook(LookPart part) override;
 
     // Whether box-strip label n (1..20, Konf<n>) has the arrow face; those
     // keep the arrow colour when the text colour changes.
-    bool hasArrowFace(int n) const { return n >= 1 && n <= PocetKonf && arrowFace_[std::size_t(n)]; }
+    bool hasArrowFace(int n) const { return n >= 1 && n <= BoxLabelCount && arrowFace_[std::size_t(n)]; }
 
     // The face the arrows are drawn in: the first of the usual faces that
     // has both arrow characters.
     static QString arrowFaceName();
 
-    static constexpr Barva ArrowColour = 0x003333EE;
+    static constexpr StoredColor ArrowColour = 0x003333EE;
 
 protected:
     void enterOwn() override;
 
 private:
-    void showLayout(const KonfRozvrh& layout);
+    void showLayout(const ConfigLayout& layout);
 
     Label* protonNumber_ = nullptr;  // Pr
     Label* name_ = nullptr;          // NazevCfg
-    std::array<Label*, PocetKonfig + 1> fields_{};  // Konfig1..10: the short form
-    std::array<Label*, PocetKonf + 1> strip_{};     // Konf1..20: the box diagram
-    std::array<bool, PocetKonf + 1> arrowFace_{};
+    std::array<Label*, ConfigFieldCount + 1> fields_{};  // Konfig1..10: the short form
+    std::array<Label*, BoxLabelCount + 1> strip_{};     // Konf1..20: the box diagram
+    std::array<bool, BoxLabelCount + 1> arrowFace_{};
 };
 
 }  // namespace velora

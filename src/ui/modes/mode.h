@@ -4,6 +4,8 @@
 // menu item is disabled; the window keeps no other record of it.
 #pragma once
 
+#include "modeid.h"
+
 #include <QObject>
 #include <QString>
 
@@ -13,14 +15,8 @@ namespace velora {
 
 class ModeHost;
 
-enum class Stav { Nazvy, Eln, OxCisla, Mr, Vlastnosti, TestPozice, TestCT };
-inline constexpr int PocetStavu = 7;
-
-// The names the settings file stores: "Nazvy", "Eln", ..., "Test ČT".
-QString jmenoStavu(Stav s);
-
 // What a settings change touches; each mode applies its own members of the set.
-enum class Vzhled {
+enum class LookPart {
     CellFont,          // Font, Size, Bold, Italic
     CellBackground,    // BgrS
     SymbolText,        // FontColorZn
@@ -31,10 +27,10 @@ enum class Vzhled {
 class Mode : public QObject {
     Q_OBJECT
 public:
-    Mode(ModeHost& host, Stav stav);
+    Mode(ModeHost& host, ModeId id);
     ~Mode() override;
 
-    Stav stav() const { return stav_; }
+    ModeId id() const { return id_; }
     QAction* item() const;
     // The mode is current while its menu item is disabled.
     bool isCurrent() const;
@@ -43,8 +39,8 @@ public:
     // of the tests, leaving the current mode, then the mode's own steps.
     void enter();
 
-    // The leave procedure (KonecNazvy, KonecEln, ...).
-    virtual void konec() = 0;
+    // The leave procedure.
+    virtual void leave() = 0;
 
     // The mode's branch of the cell click, after the lookup.
     virtual void cellClick(int /*i*/) {}
@@ -57,13 +53,13 @@ public:
     virtual void timerTick() {}
 
     // Applies one settings group to the mode's own controls.
-    virtual void applyLook(Vzhled) {}
+    virtual void applyLook(LookPart) {}
 
     // Runs on every built mode at each cell click, after the lookup and
     // before the current mode's branch (the Mr mode ends its digit entry).
     virtual void cellLookedUp() {}
 
-    // Runs on every built mode when the lit cells go back (PolickaClear)
+    // Runs on every built mode when the lit cells go back (ModeHost::clearLit)
     // while the names or the Mr mode is current: the mode's own lit controls go back too.
     virtual void unlightOwn() {}
 
@@ -85,7 +81,7 @@ protected:
     ModeHost& host;
 
 private:
-    Stav stav_;
+    ModeId id_;
 };
 
 }  // namespace velora

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "modes/mode.h"
-#include "controls/barva.h"
+#include "storedcolor.h"
 
 #include <QString>
 
@@ -17,7 +17,7 @@ class BlinkTimer;
 class CellGrid;
 class ClipboardPanel;
 class Label;
-struct Nastaveni;
+struct Settings;
 struct Services;
 
 // The element looked up last (ProtonC, Lat, Eng, Ger, Ar, E and the
@@ -39,29 +39,29 @@ public:
     // --- shared parts ------------------------------------------------------
     // Parent of every mode's controls (and of the modes themselves).
     virtual QWidget* clientArea() const = 0;
-    // The 110 element cells.
+    // The element cells and the hidden cell 0.
     virtual CellGrid& cells() = 0;
     // The frame "Schránka" with its box Text(8).
     virtual ClipboardPanel& clipboardPanel() = 0;
     // The settings record; a mode reads it, the choosers write it.
-    virtual const Nastaveni& settings() const = 0;
+    virtual const Settings& settings() const = 0;
     // Message boxes, random numbers, clocks, the files' directory, the link opener.
     virtual const Services& services() const = 0;
-    // The shared timer (CT_Timer) and its phase (nFaze).
+    // The shared timer (objectName "CT_Timer") and its phase.
     virtual BlinkTimer& blinkTimer() = 0;
-    // Runs the shared timer's handler once, at once (CT_Timer_Timer).
+    // Runs the shared timer's handler once, at once.
     virtual void runTimerHandler() = 0;
 
     // --- shared state ------------------------------------------------------
     virtual LastElement lastElement() const = 0;
     // Makes `e` the element looked up last (the moment-of-truth test's question).
     virtual void setLastElement(const LastElement& e) = 0;
-    // The selected cell (nVybrany) and the cell the blink acts on (nAktivni); 0 = none.
+    // The selected cell and the cell the blink acts on; 0 = none.
     virtual int selectedCell() const = 0;
     virtual void setSelectedCell(int z) = 0;
     virtual int activeCell() const = 0;
     virtual void setActiveCell(int z) = 0;
-    // The element a test asks (T, 0 = none) and the last one asked (tmpTestZn).
+    // The element a test asks (0 = none) and the last one asked.
     virtual int askedElement() const = 0;
     virtual void setAskedElement(int z) = 0;
     virtual int lastAskedElement() const = 0;
@@ -73,10 +73,10 @@ public:
 
     // --- modes and menus ---------------------------------------------------
     // The mode's menu item; disabled while the mode is current.
-    virtual QAction* modeAction(Stav mode) const = 0;
-    virtual bool isCurrent(Stav mode) const = 0;
+    virtual QAction* modeAction(ModeId mode) const = 0;
+    virtual bool isCurrent(ModeId mode) const = 0;
     // Leaves the current mode in the order that entering `mode` prescribes (Mode::enter).
-    virtual void leaveCurrentModeFor(Stav mode) = 0;
+    virtual void leaveCurrentModeFor(ModeId mode) = 0;
     // Whether mode entries are blocked (the moment-of-truth picture shows).
     virtual bool modeEntryBlocked() const = 0;
     // The tests disable the "Barvy" submenu; the properties view its item "Políčko pozadí".
@@ -88,7 +88,7 @@ public:
     // --- procedures --------------------------------------------------------
     // The Click event of Z(z): looks the element up, then the current mode's branch.
     virtual void clickCell(int z) = 0;
-    // Lit cells back to BgrS and the blink stopped (PolickaClear).
+    // Lit cells back to the cell background and the blink stopped.
     virtual void clearLit() = 0;
     // The focus sink Blank: takes the focus so no visible control keeps it.
     virtual void focusSink() = 0;

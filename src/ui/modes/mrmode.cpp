@@ -6,10 +6,10 @@
 #include "controls/placement.h"
 #include "controls/services.h"
 #include "controls/textbox.h"
-#include "data/prvky.h"
+#include "catalogue.h"
 #include "modes/modehost.h"
 #include "modes/numbertexts.h"
-#include "settings/nastaveni.h"
+#include "settings.h"
 #include "tablegeometry.h"
 #include "window/cellgrid.h"
 #include "window/clipboardpanel.h"
@@ -38,8 +38,8 @@ QString accessibleNameOf(int n) {
         default: return {};
     }
 }
-constexpr Barva ButtonBack = 0x00FFC0C0;
-constexpr Barva ClearBack = 0x00C0C0FF;
+constexpr StoredColor ButtonBack = 0x00FFC0C0;
+constexpr StoredColor ClearBack = 0x00C0C0FF;
 const QString Arial = QStringLiteral("Arial");
 
 std::vector<ControlSpec> controls() {
@@ -110,7 +110,7 @@ MrMode::FormulaKey MrMode::formulaKey(int key, Qt::KeyboardModifiers mods) {
     }
 }
 
-MrMode::MrMode(ModeHost& h) : Mode(h, Stav::Mr) {
+MrMode::MrMode(ModeHost& h) : Mode(h, ModeId::Mr) {
     const ControlSet set = buildControls(host.clientArea(), controls());
     for (int n = 0; n < ButtonCount; ++n) {
         Button* b = set.get<Button>(QStringLiteral("Zn%1").arg(n));
@@ -134,7 +134,7 @@ MrMode::MrMode(ModeHost& h) : Mode(h, Stav::Mr) {
     // click adds an atom (H, H, H is H3), as the formula buttons count both
     // clicks of a pair; in the other modes, the tests above all, a double
     // click stays one click and cannot answer two questions.
-    for (int z = 1; z <= PocetPrvku; ++z)
+    for (int z = 1; z <= ElementCount; ++z)
         connect(host.cells().cell(z), &Label::doubleClicked, this, [this, z] {
             if (isCurrent()) host.clickCell(z);
         });
@@ -142,28 +142,28 @@ MrMode::MrMode(ModeHost& h) : Mode(h, Stav::Mr) {
 
 bool MrMode::indicatorVisible() const { return !formulaLabel_->isHidden(); }
 
-void MrMode::applyLook(Vzhled part) {
-    if (part == Vzhled::CellBackground)
-        for (Button* b : buttons_) b->setBackColor(host.settings().BgrS);
+void MrMode::applyLook(LookPart part) {
+    if (part == LookPart::CellBackground)
+        for (Button* b : buttons_) b->setBackColor(host.settings().cellBackground);
 }
 
 void MrMode::cellLookedUp() { formula_.clearKey(); }
 
 void MrMode::unlightOwn() {
-    const Nastaveni& s = host.settings();
+    const Settings& s = host.settings();
     for (Button* b : buttons_)
-        if (b->backColor() == s.BgrT) b->setBackColor(s.BgrS);
+        if (b->backColor() == s.litCell) b->setBackColor(s.cellBackground);
 }
 
 void MrMode::enterOwn() {
-    const Nastaveni& s = host.settings();
+    const Settings& s = host.settings();
     CellGrid& cells = host.cells();
-    for (int z = 1; z <= PocetPrvku; ++z) {
+    for (int z = 1; z <= ElementCount; ++z) {
         // Looked up here only for the tooltip: the element last shown stays.
-        const PrvekRadek* r = radek(z);
-        cells.cell(z)->setToolTip(cells.czechTooltip(z) + QStringLiteral(" - ") + formatAr(r ? r->Ar : 0.0) +
+        const ElementRow* r = elementRow(z);
+        cells.cell(z)->setToolTip(cells.czechTooltip(z) + QStringLiteral(" - ") + formatAr(r ? r->atomicMass : 0.0) +
                                   QStringLiteral(" "));
-        if (cells.colour(z) == s.BgrA) cells.paint(z, s.BgrS);
+        if (cells.colour(z) == s.selectedCell) cells.paint(z, s.cellBackground);
     }
     TextBox* box = host.clipboardPanel().box();
     host.clipboardPanel().show(QStringLiteral("0"));
@@ -175,10 +175,10 @@ void MrMode::enterOwn() {
     for (Button* b : buttons_) b->show();
 }
 
-void MrMode::konec() {
-    const Nastaveni& s = host.settings();
+void MrMode::leave() {
+    const Settings& s = host.settings();
     CellGrid& cells = host.cells();
-    if (markedCell_ > 0 && cells.colour(markedCell_) == s.BgrT) cells.paint(markedCell_, s.BgrS);
+    if (markedCell_ > 0 && cells.colour(markedCell_) == s.litCell) cells.paint(markedCell_, s.cellBackground);
     markedCell_ = 0;
     if (pointSizeOf(formulaLabel_) == 8.0) formulaLabel_->setFontSpec(Arial, 10, true);
     TextBox* box = host.clipboardPanel().box();
@@ -195,7 +195,7 @@ void MrMode::konec() {
 }
 
 void MrMode::cellClick(int z) {
-    if (formula_.mr() >= Formula::MaxSlotu) return;
+    if (formula_.slotsInUse() >= FormulaEngine::MaxSlots) return;
     showOutput(formula_.addElement(z, host.cells().cell(z)->caption(), host.lastElement().mass));
 }
 
@@ -210,12 +210,12 @@ void MrMode::clearClicked() {
 }
 
 void MrMode::keyReleased(Qt::Key key, Qt::KeyboardModifiers mods) {
-    if (isCurrent() && formula_.mr() < Formula::MaxSlotu) {
+    if (isCurrent() && formula_.slotsInUse() < FormulaEngine::MaxSlots) {
         const FormulaKey k = formulaKey(key, mods);
         switch (k.action) {
             case KeyAction::Digit: showOutput(formula_.keyDigit(k.digit)); break;
             case KeyAction::Backspace:
-                if (formula_.mr() > 0) showOutput(formula_.keyBackspace());
+                if (formula_.slotsInUse() > 0) showOutput(formula_.keyBackspace());
                 break;
             case KeyAction::Space: showOutput(formula_.keySpace()); break;
             case KeyAction::Separator: showOutput(formula_.keyStar()); break;
@@ -234,25 +234,25 @@ void MrMode::keyReleased(Qt::Key key, Qt::KeyboardModifiers mods) {
         }
         return;
     }
-    if (formula_.mr() == Formula::MaxSlotu) host.services().msgBox(Formula::tooLongMessage(), MsgPlain, QString());
+    if (formula_.slotsInUse() == FormulaEngine::MaxSlots) host.services().msgBox(FormulaEngine::tooLongMessage(), MsgPlain, QString());
 }
 
 void MrMode::moveMark(KeyAction arrow) {
     // The arrows walk a marker over the cells, as they move the selection in
     // the names mode; Enter or Insert then adds the marked element, so a
     // formula can be built without the mouse.
-    const Nastaveni& s = host.settings();
+    const Settings& s = host.settings();
     CellGrid& cells = host.cells();
     const int from = markedCell_;
     const int to = from == 0 ? 1 : TableGeometry::arrowMove(*arrowOf(arrow), from);
     if (to == 0) return;
-    if (from > 0 && cells.colour(from) == s.BgrT) cells.paint(from, s.BgrS);
+    if (from > 0 && cells.colour(from) == s.litCell) cells.paint(from, s.cellBackground);
     markedCell_ = to;
-    if (cells.colour(to) == s.BgrS) cells.paint(to, s.BgrT);
+    if (cells.colour(to) == s.cellBackground) cells.paint(to, s.litCell);
 }
 
-void MrMode::showOutput(const Formula::Vystup& out) {
-    if (out.tooLong) host.services().msgBox(Formula::tooLongMessage(), MsgPlain, QString());
+void MrMode::showOutput(const FormulaEngine::Output& out) {
+    if (out.tooLong) host.services().msgBox(FormulaEngine::tooLongMessage(), MsgPlain, QString());
     if (out.shrinkFont) formulaLabel_->setFontSpec(Arial, 8, true);
     if (out.restoreFont && pointSizeOf(formulaLabel_) < 10.0) formulaLabel_->setFontSpec(Arial, 10, true);
     formulaLabel_->setCaption(formula_.caption());
@@ -262,7 +262,7 @@ void MrMode::showOutput(const Formula::Vystup& out) {
 
 void MrMode::hoverButton(int n) {
     host.clearLit();
-    buttons_[std::size_t(n)]->setBackColor(host.settings().BgrT);
+    buttons_[std::size_t(n)]->setBackColor(host.settings().litCell);
 }
 
 bool MrMode::eventFilter(QObject* watched, QEvent* event) {
@@ -270,7 +270,7 @@ bool MrMode::eventFilter(QObject* watched, QEvent* event) {
     // back to the cell background at once.
     if (event->type() == QEvent::Leave) {
         auto* b = qobject_cast<Button*>(watched);
-        if (b && b->backColor() == host.settings().BgrT) b->setBackColor(host.settings().BgrS);
+        if (b && b->backColor() == host.settings().litCell) b->setBackColor(host.settings().cellBackground);
     }
     return Mode::eventFilter(watched, event);
 }

@@ -3,7 +3,7 @@
 // put on the system clipboard at every recalculation.
 #pragma once
 
-#include "chem/vzorec.h"
+#include "formula.h"
 #include "modes/mode.h"
 
 #include <array>
@@ -30,15 +30,15 @@ public:
 
     explicit MrMode(ModeHost& host);
 
-    void konec() override;  // KonecMr
+    void leave() override;
     void cellClick(int z) override;
     bool indicatorVisible() const override;
-    void applyLook(Vzhled part) override;
+    void applyLook(LookPart part) override;
     void cellLookedUp() override;
     void unlightOwn() override;
     void keyReleased(Qt::Key key, Qt::KeyboardModifiers mods) override;
 
-    const Formula& formula() const { return formula_; }
+    const FormulaEngine& formula() const { return formula_; }
 
 protected:
     void enterOwn() override;
@@ -47,11 +47,11 @@ protected:
 private:
     void buttonClicked(int n);
     void clearClicked();
-    void showOutput(const Formula::Vystup& out);
+    void showOutput(const FormulaEngine::Output& out);
     void moveMark(KeyAction arrow);
     void hoverButton(int n);
 
-    Formula formula_;
+    FormulaEngine formula_;
     int markedCell_ = 0;  // the cell the arrow keys mark, 0 for none
     std::array<Button*, 15> buttons_{};  // Zn0..Zn14
     Button* clearButton_ = nullptr;      // MrCl

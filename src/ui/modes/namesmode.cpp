@@ -6,7 +6,7 @@
 #include "controls/textbox.h"
 #include "modes/modehost.h"
 #include "modes/numbertexts.h"
-#include "settings/nastaveni.h"
+#include "settings.h"
 #include "window/blinktimer.h"
 #include "window/cellgrid.h"
 #include "window/clipboardpanel.h"
@@ -99,7 +99,7 @@ std::vector<ControlSpec> controls() {
 
 }  // namespace
 
-NamesMode::NamesMode(ModeHost& h) : Mode(h, Stav::Nazvy) {
+NamesMode::NamesMode(ModeHost& h) : Mode(h, ModeId::Names) {
     QWidget* area = host.clientArea();
     const ControlSet set = buildControls(area, controls());
     for (int f = 0; f < 4; ++f) {
@@ -132,13 +132,13 @@ NamesMode::NamesMode(ModeHost& h) : Mode(h, Stav::Nazvy) {
 
 bool NamesMode::indicatorVisible() const { return !flags_[0]->isHidden(); }
 
-void NamesMode::applyLook(Vzhled part) {
-    const Nastaveni& s = host.settings();
-    if (part == Vzhled::WindowBackground) {
-        for (int k = 1; k <= 7; ++k) texts_[k]->setBackColor(s.Bgr);
-    } else if (part == Vzhled::OtherText) {
-        for (int j = 1; j <= 3; ++j) dataLabels_[j]->setForeColor(s.FontColor);
-        for (int k = 1; k <= 8; ++k) texts_[k]->setForeColor(s.FontColor);
+void NamesMode::applyLook(LookPart part) {
+    const Settings& s = host.settings();
+    if (part == LookPart::WindowBackground) {
+        for (int k = 1; k <= 7; ++k) texts_[k]->setBackColor(s.windowBackground);
+    } else if (part == LookPart::OtherText) {
+        for (int j = 1; j <= 3; ++j) dataLabels_[j]->setForeColor(s.textColor);
+        for (int k = 1; k <= 8; ++k) texts_[k]->setForeColor(s.textColor);
     }
 }
 
@@ -166,11 +166,11 @@ void NamesMode::enterOwn() {
 }
 
 void NamesMode::cellClick(int z) {
-    const Nastaveni& s = host.settings();
+    const Settings& s = host.settings();
     CellGrid& cells = host.cells();
     host.setActiveCell(0);
-    cells.paint(host.selectedCell(), s.BgrS);
-    cells.paint(z, s.BgrA);
+    cells.paint(host.selectedCell(), s.cellBackground);
+    cells.paint(z, s.selectedCell);
     host.setSelectedCell(z);
     const LastElement e = host.lastElement();
     texts_[1]->setText(cells.czechTooltip(z));
@@ -198,7 +198,7 @@ void NamesMode::copyValue(int k) {
     const bool nothingCopied = cb->text().isEmpty();
     const bool fromPanel = k == 8;
     if (nothingCopied != fromPanel) {
-        if (!host.isCurrent(Stav::Mr)) {
+        if (!host.isCurrent(ModeId::Mr)) {
             cb->clear();
             texts_[8]->setText(QString());
             panel.frame()->hide();
@@ -209,7 +209,7 @@ void NamesMode::copyValue(int k) {
     host.focusSink();
 }
 
-void NamesMode::konec() {
+void NamesMode::leave() {
     for (int j = 1; j <= 3; ++j) dataLabels_[j]->hide();
     for (int k = 1; k <= 8; ++k) texts_[k]->hide();
     for (Label* f : flags_) f->hide();

@@ -17,10 +17,10 @@ class NamesMode : public Mode {
 public:
     explicit NamesMode(ModeHost& host);
 
-    void konec() override;  // KonecNazvy
+    void leave() override;
     void cellClick(int z) override;
     bool indicatorVisible() const override;
-    void applyLook(Vzhled part) override;
+    void applyLook(LookPart part) override;
 
 protected:
     void enterOwn() override;

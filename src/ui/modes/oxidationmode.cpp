@@ -3,9 +3,9 @@
 #include "controls/controlspec.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
-#include "data/prvky.h"
+#include "catalogue.h"
 #include "modes/modehost.h"
-#include "settings/nastaveni.h"
+#include "settings.h"
 #include "window/cellgrid.h"
 
 #include <QAction>
@@ -18,7 +18,7 @@ namespace {
 // Ox0..Ox11, then lblOx.
 std::vector<ControlSpec> controls() {
     std::vector<ControlSpec> specs;
-    for (int n = 0; n < PocetOxCisel; ++n) {
+    for (int n = 0; n < OxidationRowCount; ++n) {
         // The negative numbers stand apart, 550 twips before "+ 1".
         const int left = n < 4 ? 1300 + 450 * n : 3200 + 450 * (n - 4);
         specs.push_back({.name = QStringLiteral("Ox%1").arg(n),
@@ -26,8 +26,8 @@ std::vector<ControlSpec> controls() {
                          .place = {left, 350, 380, 300},
                          .font = {QStringLiteral("Arial"), 9},
                          .flags = ControlFlag::Hidden,
-                         .caption = oxTlacitko(n),
-                         .accessibleName = QStringLiteral("Oxidační číslo %1").arg(oxText(n)),
+                         .caption = oxidationCaption(n),
+                         .accessibleName = QStringLiteral("Oxidační číslo %1").arg(oxidationText(n)),
                          .backColor = n < 4 ? OxidationMode::NegativeColour : OxidationMode::PositiveColour});
     }
     specs.push_back({.name = QStringLiteral("lblOx"),
@@ -43,11 +43,11 @@ std::vector<ControlSpec> controls() {
 
 }  // namespace
 
-OxidationMode::OxidationMode(ModeHost& h) : Mode(h, Stav::OxCisla) {
+OxidationMode::OxidationMode(ModeHost& h) : Mode(h, ModeId::Oxidation) {
     const ControlSet set = buildControls(host.clientArea(), controls());
     // The buttons point with the hand of the element cells.
     const QCursor hand = host.cells().cell(1)->cursor();
-    for (int n = 0; n < PocetOxCisel; ++n) {
+    for (int n = 0; n < OxidationRowCount; ++n) {
         Button* b = set.get<Button>(QStringLiteral("Ox%1").arg(n));
         b->setCursor(hand);
         connect(b, &Button::clicked, this, [this, n] { numberClicked(n); });
@@ -66,22 +66,22 @@ void OxidationMode::enterOwn() {
 
 void OxidationMode::numberClicked(int n) {
     CellGrid& cells = host.cells();
-    for (int z = 1; z <= PocetPrvku; ++z) cells.paint(z, host.settings().BgrS);
-    const Barva c = buttons_[std::size_t(n)]->backColor();
-    for (int z : OxSeznam(n, uncommon_)) cells.paint(z, c);
+    for (int z = 1; z <= ElementCount; ++z) cells.paint(z, host.settings().cellBackground);
+    const StoredColor c = buttons_[std::size_t(n)]->backColor();
+    for (int z : oxidationRow(n, uncommon_)) cells.paint(z, c);
     numbers_->setCaption(QString());
     // Keys go on to the window's find, not to the pressed button.
     host.focusSink();
 }
 
 void OxidationMode::cellClick(int z) {
-    if (!isCurrent() || z < 1 || z > PocetPrvku) return;
+    if (!isCurrent() || z < 1 || z > ElementCount) return;
     host.cells().resetColours();
-    host.cells().paint(z, host.settings().BgrA);
-    numbers_->setCaption(oxCislaPrvku(z, uncommon_));
+    host.cells().paint(z, host.settings().selectedCell);
+    numbers_->setCaption(oxidationNumbersOf(z, uncommon_));
 }
 
-void OxidationMode::konec() {
+void OxidationMode::leave() {
     for (Button* b : buttons_) b->hide();
     numbers_->hide();
     host.cells().resetColours();

@@ -2,8 +2,8 @@
 // taking each number, and the list of a clicked element's numbers.
 #pragma once
 
-#include "controls/barva.h"
-#include "data/oxcisla.h"
+#include "storedcolor.h"
+#include "oxidation.h"
 #include "modes/mode.h"
 
 #include <QList>
@@ -19,11 +19,11 @@ class OxidationMode : public Mode {
 public:
     explicit OxidationMode(ModeHost& host);
 
-    void konec() override;  // KonecOx
+    void leave() override;
     void cellClick(int z) override;
 
-    static constexpr Barva NegativeColour = 0x008080FF;  // light red
-    static constexpr Barva PositiveColour = 0x0080FF80;  // light green
+    static constexpr StoredColor NegativeColour = 0x008080FF;  // light red
+    static constexpr StoredColor PositiveColour = 0x0080FF80;  // light green
 
 protected:
     void enterOwn() override;
@@ -32,7 +32,7 @@ private:
     // The Click event of Ox(n).
     void numberClicked(int n);
 
-    std::array<Button*, PocetOxCisel> buttons_{};  // Ox0..Ox11
+    std::array<Button*, OxidationRowCount> buttons_{};  // Ox0..Ox11
     Label* numbers_ = nullptr;                     // lblOx
     // The uncommon list of the row listed last (OxNebezne).
     QList<int> uncommon_;

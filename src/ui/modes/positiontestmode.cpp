@@ -3,12 +3,12 @@
 #include "controls/controlspec.h"
 #include "controls/label.h"
 #include "controls/services.h"
-#include "data/prvky.h"
+#include "catalogue.h"
 #include "modes/modehost.h"
 #include "modes/testcontrols.h"
 #include "modes/testshared.h"
-#include "quiz/log.h"
-#include "settings/nastaveni.h"
+#include "testlog.h"
+#include "settings.h"
 #include "window/cellgrid.h"
 
 #include <QAction>
@@ -22,7 +22,7 @@ namespace velora {
 
 namespace {
 
-constexpr Barva kBlack = 0x00000000;
+constexpr StoredColor kBlack = 0x00000000;
 
 std::vector<ControlSpec> controls() {
     return {
@@ -62,7 +62,7 @@ std::vector<ControlSpec> controls() {
 }  // namespace
 
 PositionTestMode::PositionTestMode(ModeHost& h)
-    : Mode(h, Stav::TestPozice),
+    : Mode(h, ModeId::PositionTest),
       test_(h.services().random, h.services().monotonicMs),
       shared_(TestShared::of(h)) {
     const ControlSet set = buildControls(host.clientArea(), controls());
@@ -81,9 +81,9 @@ PositionTestMode::PositionTestMode(ModeHost& h)
     actinoids_->resize(actinoids_->width(), std::max(actinoids_->height(), actinoids_->sizeHint().height()));
 
     // The tick decides at once which elements are asked; the board follows on the mouse release.
-    for (auto [box, series] : {std::pair{lanthanoids_, Serie::Lanthanoidy}, std::pair{actinoids_, Serie::Aktinoidy}}) {
+    for (auto [box, series] : {std::pair{lanthanoids_, Series::Lanthanoids}, std::pair{actinoids_, Series::Actinoids}}) {
         connect(box, &QCheckBox::toggled, this, [this, s = series](bool on) {
-            test_.setZahrnuta(s, on);
+            test_.setIncluded(s, on);
             shared_.setIncludes(s, on);
         });
         connect(box, &CheckBox::mouseUp, this, [this, s = series] {
@@ -95,21 +95,21 @@ PositionTestMode::PositionTestMode(ModeHost& h)
 
 bool PositionTestMode::indicatorVisible() const { return !asked_->isHidden(); }
 
-void PositionTestMode::applyLook(Vzhled part) {
-    const Nastaveni& n = host.settings();
+void PositionTestMode::applyLook(LookPart part) {
+    const Settings& n = host.settings();
     switch (part) {
-        case Vzhled::CellFont: asked_->setFontSpec(n.Font, n.Size + 3, n.Bold, n.Italic); break;
-        case Vzhled::SymbolText: asked_->setForeColor(n.FontColorZn); break;
-        case Vzhled::WindowBackground:
-            lanthanoids_->setBackColor(n.Bgr);
-            actinoids_->setBackColor(n.Bgr);
+        case LookPart::CellFont: asked_->setFontSpec(n.fontFamily, n.fontSize + 3, n.bold, n.italic); break;
+        case LookPart::SymbolText: asked_->setForeColor(n.symbolColor); break;
+        case LookPart::WindowBackground:
+            lanthanoids_->setBackColor(n.windowBackground);
+            actinoids_->setBackColor(n.windowBackground);
             break;
-        case Vzhled::OtherText:
-            lanthanoids_->setForeColor(n.FontColor);
-            actinoids_->setForeColor(n.FontColor);
-            countLabel_->setForeColor(n.FontColor);
+        case LookPart::OtherText:
+            lanthanoids_->setForeColor(n.textColor);
+            actinoids_->setForeColor(n.textColor);
+            countLabel_->setForeColor(n.textColor);
             break;
-        case Vzhled::CellBackground: break;  // TestP takes it at the next entry
+        case LookPart::CellBackground: break;  // TestP takes it at the next entry
     }
 }
 
@@ -123,7 +123,7 @@ void PositionTestMode::warnCount() {
 }
 
 bool PositionTestMode::checkCount() {
-    const auto n = opravenyPocet(countBox_->text(), test_.limit());
+    const auto n = correctedCount(countBox_->text(), test_.limit());
     if (!n) {
         warnCount();
         return false;
@@ -132,96 +132,96 @@ bool PositionTestMode::checkCount() {
     return true;
 }
 
-void PositionTestMode::paintSeries(Serie s) {
+void PositionTestMode::paintSeries(Series s) {
     checkCount();
-    test_.natriSerii(s);
+    test_.applySeries(s);
     paintBoard();
 }
 
-void PositionTestMode::paintBoard() { velora::paintBoard(host, test_.deska(), kBlack); }
+void PositionTestMode::paintBoard() { velora::paintBoard(host, test_.board(), kBlack); }
 
-void PositionTestMode::showCounts() { velora::showCounts(host, test_.dobre(), test_.spatne()); }
+void PositionTestMode::showCounts() { velora::showCounts(host, test_.right(), test_.wrong()); }
 
 void PositionTestMode::askNext(int z) {
     host.setAskedElement(z);
-    asked_->setCaption(Znacka(z));
+    asked_->setCaption(elementSymbol(z));
 }
 
 void PositionTestMode::beforeLeave() {
-    test_.vynulujSkore();
+    test_.resetScore();
     showCounts();
 }
 
 void PositionTestMode::enterOwn() {
-    test_.vynulujSkore();
+    test_.resetScore();
     showCounts();
     host.placeCounters(2280, 2620);
-    asked_->setBackColor(host.settings().BgrS);
+    asked_->setBackColor(host.settings().cellBackground);
     asked_->show();
     host.setColoursMenuEnabled(false);
     item()->setEnabled(false);
-    test_.otevriDesku();
-    for (int z = 1; z <= 109; ++z) host.cells().cell(z)->setToolTip(QString());
+    test_.openBoard();
+    for (int z = 1; z <= ElementCount; ++z) host.cells().cell(z)->setToolTip(QString());
     paintBoard();
     setCountersVisible(host, true);
     for (QWidget* c : std::initializer_list<QWidget*>{lanthanoids_, actinoids_, countBox_, countLabel_}) c->show();
-    paintSeries(Serie::Lanthanoidy);
-    paintSeries(Serie::Aktinoidy);
-    askNext(test_.prvniPrvek(host.lastAskedElement()));
+    paintSeries(Series::Lanthanoids);
+    paintSeries(Series::Actinoids);
+    askNext(test_.firstElement(host.lastAskedElement()));
 }
 
 void PositionTestMode::cellClick(int z) {
-    if (z < 1 || z > 109) return;
-    const PocetBehu count = pocetProOdpoved(countBox_->text(), test_.nBody(), test_.limit());
-    if (!count.cislo) {
+    if (!isElement(z)) return;
+    const AnswerCount count = countForAnswer(countBox_->text(), test_.answered(), test_.limit());
+    if (!count.isNumber) {
         warnCount();
         return;
     }
-    if (count.prepsat) countBox_->setText(QString::number(count.nPr));
-    const int asked = test_.T();
-    const PoziceTest::Odpoved answer = test_.odpovez(z, count.nPr);
-    if (answer.nemozne) {
+    if (count.rewrite) countBox_->setText(QString::number(count.count));
+    const int asked = test_.asked();
+    const PositionTest::Answer answer = test_.answer(z, count.count);
+    if (answer.impossible) {
         host.cells().cell(asked)->setForeColor(kBlack);  // the asked cell is uncovered first
         reportImpossibleCell(host);
     }
     paintBoard();
     showCounts();
-    if (answer.konec) endRun(answer.vysledek);
-    askNext(test_.dalsiPrvek());
+    if (answer.complete) endRun(answer.result);
+    askNext(test_.nextElement());
     host.focusSink();
 }
 
-void PositionTestMode::endRun(const VysledekBehu& result) {
+void PositionTestMode::endRun(const RunResult& result) {
     const Services& sv = host.services();
-    sv.msgBox(zpravaVysledku(result), MsgInfo, QStringLiteral("Výsledek"));
+    sv.msgBox(resultMessage(result), MsgInfo, QStringLiteral("Výsledek"));
     if (host.testLogEnabled()) {
-        ZaznamLogu line;
-        line.kdy = sv.now();
-        line.skore = skoreText(skore(result.sekundy, result.spatne, result.nPr));
-        line.sekundy = result.sekundy;
-        line.procenta = procenta(result.dobre, result.pocet);
-        line.pocet = result.pocet;
-        line.dobre = host.rightCounter().caption();
-        line.spatne = host.wrongCounter().caption();
-        const QString error = pripisDoLogu(sv.dir, radekLogu(line));
+        LogEntry line;
+        line.when = sv.now();
+        line.score = scoreText(score(result.seconds, result.wrong, result.count));
+        line.seconds = result.seconds;
+        line.percent = rightPercent(result.right, result.answered);
+        line.answered = result.answered;
+        line.right = host.rightCounter().caption();
+        line.wrong = host.wrongCounter().caption();
+        const QString error = appendToLog(sv.dir, logLine(line));
         if (!error.isEmpty())
             sv.msgBox(QStringLiteral("Výsledek se nepodařilo zapsat do logu testu\r\n%1\r\n(%2)")
-                          .arg(QDir::toNativeSeparators(cestaLogu(sv.dir)), error),
+                          .arg(QDir::toNativeSeparators(logFilePath(sv.dir)), error),
                       MsgWarning, QStringLiteral("Upozornění"));
     }
-    test_.vycisti();
+    test_.endRun();
     paintBoard();
     showCounts();
 }
 
-void PositionTestMode::konec() {
+void PositionTestMode::leave() {
     host.setLastAskedElement(host.askedElement());
     host.setAskedElement(0);
     asked_->hide();
     restoreCells(host);
     setCountersVisible(host, false);
     for (QWidget* c : std::initializer_list<QWidget*>{lanthanoids_, actinoids_, countLabel_, countBox_}) c->hide();
-    test_.vynulujSkore();
+    test_.resetScore();
     showCounts();
     host.focusSink();
     item()->setEnabled(true);

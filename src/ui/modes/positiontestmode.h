@@ -3,7 +3,7 @@
 #pragma once
 
 #include "modes/mode.h"
-#include "quiz/pozice.h"
+#include "positiontest.h"
 
 namespace velora {
 
@@ -17,13 +17,13 @@ class PositionTestMode : public Mode {
 public:
     explicit PositionTestMode(ModeHost& host);
 
-    void konec() override;  // KonecPozice
+    void leave() override;
     void cellClick(int z) override;
     bool indicatorVisible() const override;
-    void applyLook(Vzhled part) override;
+    void applyLook(LookPart part) override;
 
     // The run's board, asked element and counts.
-    const PoziceTest& engine() const { return test_; }
+    const PositionTest& engine() const { return test_; }
 
 protected:
     void beforeLeave() override;
@@ -33,14 +33,14 @@ private:
     // LostFocus of PocetPr: false when the text was no number (it is "30" now).
     bool checkCount();
     // MouseUp of chbLant / chbAct: the count checked, the series' unanswered cells repainted.
-    void paintSeries(Serie s);
+    void paintSeries(Series s);
     void paintBoard();
     void showCounts();
-    void endRun(const VysledekBehu& result);
+    void endRun(const RunResult& result);
     void warnCount();
     void askNext(int z);
 
-    PoziceTest test_;
+    PositionTest test_;
     TestShared& shared_;
     Label* asked_ = nullptr;          // TestP
     EntryBox* countBox_ = nullptr;    // PocetPr

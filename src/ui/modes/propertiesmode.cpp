@@ -4,9 +4,9 @@
 #include "controls/controlspec.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
-#include "data/prvky.h"
+#include "catalogue.h"
 #include "modes/modehost.h"
-#include "settings/nastaveni.h"
+#include "settings.h"
 #include "window/blinktimer.h"
 #include "window/cellgrid.h"
 
@@ -18,15 +18,15 @@ namespace velora {
 
 namespace {
 
-constexpr QRect ButtonPlaces[PocetKlasifikaci] = {
+constexpr QRect ButtonPlaces[ClassificationCount] = {
     {1700, 680, 1200, 300},   // "Skupenství"
     {1700, 1030, 1200, 300},  // "Radioaktivita"
     {1700, 330, 1200, 300},   // "Doba objevu"
 };
-const char* const ButtonCaptions[PocetKlasifikaci] = {"Skupenství", "Radioaktivita", "Doba objevu"};
+const char* const ButtonCaptions[ClassificationCount] = {"Skupenství", "Radioaktivita", "Doba objevu"};
 
 // Each legend row stands right of its button.
-constexpr QRect LegendPlaces[PocetStitkuVl] = {
+constexpr QRect LegendPlaces[LegendLabelCount] = {
     {3000, 700, 800, 270},   {3900, 700, 800, 270}, {4800, 700, 800, 270}, {3000, 1050, 1000, 270},
     {4100, 1050, 1005, 270}, {3000, 350, 900, 270}, {4000, 350, 900, 270}, {5000, 350, 900, 270},
     {6000, 350, 900, 270},   {7000, 350, 900, 270},
@@ -42,16 +42,16 @@ const ControlFont LegendFont{QStringLiteral("Arial"), 8.25};
 std::vector<ControlSpec> controls() {
     const QPalette palette = QApplication::palette();
     std::vector<ControlSpec> specs;
-    for (int k = 0; k < PocetKlasifikaci; ++k)
+    for (int k = 0; k < ClassificationCount; ++k)
         specs.push_back({.name = QStringLiteral("btnVl%1").arg(k),
                          .kind = ControlKind::Button,
                          .place = ButtonPlaces[k],
                          .font = LegendFont,
                          .flags = ControlFlag::Hidden,
                          .caption = QString::fromUtf8(ButtonCaptions[k]),
-                         .backColor = zQColor(palette.color(QPalette::Button))});
-    for (int k = 0; k < PocetStitkuVl; ++k) {
-        const StitekVl& s = stitekVl(k);
+                         .backColor = fromQColor(palette.color(QPalette::Button))});
+    for (int k = 0; k < LegendLabelCount; ++k) {
+        const LegendLabel& s = legendLabel(k);
         const bool clickable = k >= Before1800;
         ControlFlags flags = ControlFlag::Border | ControlFlag::Hidden;
         // Only the discovery classes react; the keyboard reaches them with Tab.
@@ -61,12 +61,12 @@ std::vector<ControlSpec> controls() {
                          .font = LegendFont,
                          .flags = flags,
                          .alignment = Qt::AlignHCenter,
-                         .caption = QString::fromUtf8(s.popis),
-                         .toolTip = s.tip ? QString::fromUtf8(s.tip) : QString(),
+                         .caption = QString::fromUtf8(s.caption),
+                         .toolTip = s.toolTip ? QString::fromUtf8(s.toolTip) : QString(),
                          .accessibleDescription =
                              clickable ? QStringLiteral("zvýrazní prvky objevené v tomto období") : QString(),
-                         .backColor = s.barva,
-                         .foreColor = zQColor(palette.color(QPalette::WindowText)),
+                         .backColor = s.color,
+                         .foreColor = fromQColor(palette.color(QPalette::WindowText)),
                          // The clickable ones take the cells' pointer after building.
                          .cursor = k == Liquid ? Qt::WhatsThisCursor : Qt::ArrowCursor});
     }
@@ -75,16 +75,16 @@ std::vector<ControlSpec> controls() {
 
 }  // namespace
 
-PropertiesMode::PropertiesMode(ModeHost& h) : Mode(h, Stav::Vlastnosti), cellCursor_(host.cells().cell(1)->cursor()) {
+PropertiesMode::PropertiesMode(ModeHost& h) : Mode(h, ModeId::Properties), cellCursor_(host.cells().cell(1)->cursor()) {
     const ControlSet set = buildControls(host.clientArea(), controls());
-    for (int k = 0; k < PocetKlasifikaci; ++k) {
+    for (int k = 0; k < ClassificationCount; ++k) {
         Button* b = set.get<Button>(QStringLiteral("btnVl%1").arg(k));
         b->setCursor(cellCursor_);
         connect(b, &Button::clicked, this, [this, k] { showClassification(k); });
         connect(b, &Button::mouseMoved, this, [this] { host.pointerOverBackground(); });
         buttons_[std::size_t(k)] = b;
     }
-    for (int k = 0; k < PocetStitkuVl; ++k) {
+    for (int k = 0; k < LegendLabelCount; ++k) {
         Label* l = set.get<Label>(QStringLiteral("lblVl%1").arg(k));
         if (k >= Before1800) {
             l->setCursor(cellCursor_);
@@ -95,7 +95,7 @@ PropertiesMode::PropertiesMode(ModeHost& h) : Mode(h, Stav::Vlastnosti), cellCur
     }
     // Tab runs from the top: the discovery button and its legend, then the other two buttons.
     QWidget* prev = buttons_[Discovery];
-    for (int k = Before1800; k < PocetStitkuVl; ++k) {
+    for (int k = Before1800; k < LegendLabelCount; ++k) {
         QWidget::setTabOrder(prev, legend_[std::size_t(k)]);
         prev = legend_[std::size_t(k)];
     }
@@ -114,20 +114,20 @@ void PropertiesMode::enterOwn() {
     for (Button* b : buttons_) b->show();
     CellGrid& cells = host.cells();
     cellCursor_ = cells.cell(1)->cursor();
-    for (int z = 1; z <= PocetPrvku; ++z) cells.cell(z)->setCursor(Qt::ArrowCursor);
+    for (int z = 1; z <= ElementCount; ++z) cells.cell(z)->setCursor(Qt::ArrowCursor);
 }
 
 void PropertiesMode::showClassification(int k) {
-    if (k < 0 || k >= PocetKlasifikaci) return;
+    if (k < 0 || k >= ClassificationCount) return;
     CellGrid& cells = host.cells();
-    const Barva rest = legend_[Solid]->backColor();
-    for (int z = 1; z <= PocetPrvku; ++z) cells.paint(z, rest);
+    const StoredColor rest = legend_[Solid]->backColor();
+    for (int z = 1; z <= ElementCount; ++z) cells.paint(z, rest);
     for (Label* l : legend_) l->hide();
-    for (int s : stitkyKlasifikace(k)) legend_[std::size_t(s)]->show();
+    for (int s : classificationLabels(k)) legend_[std::size_t(s)]->show();
     if (k != 0) host.blinkTimer().stop();
-    for (const TridaVl& t : tridyVl(k)) {
-        const Barva c = legend_[std::size_t(t.stitek)]->backColor();
-        for (int z : t.cleny) cells.paint(z, c);
+    for (const PropertyClass& t : propertyClasses(k)) {
+        const StoredColor c = legend_[std::size_t(t.label)]->backColor();
+        for (int z : t.members) cells.paint(z, c);
     }
     // Sets the pace; the cells blink from the first tick on.
     if (k == 0) host.runTimerHandler();
@@ -135,12 +135,12 @@ void PropertiesMode::showClassification(int k) {
 }
 
 void PropertiesMode::highlightClass(int k) {
-    if (k < Before1800 || k >= PocetStitkuVl) return;
+    if (k < Before1800 || k >= LegendLabelCount) return;
     showClassification(Discovery);
     CellGrid& cells = host.cells();
-    const Barva kept = legend_[std::size_t(k)]->backColor();
-    const Barva pale = k == Before1800 ? PalerBefore1800 : Pale;
-    for (int z = 1; z <= PocetPrvku; ++z)
+    const StoredColor kept = legend_[std::size_t(k)]->backColor();
+    const StoredColor pale = k == Before1800 ? PalerBefore1800 : Pale;
+    for (int z = 1; z <= ElementCount; ++z)
         if (cells.colour(z) != kept) cells.paint(z, pale);
 }
 
@@ -148,11 +148,11 @@ void PropertiesMode::timerTick() {
     BlinkTimer& timer = host.blinkTimer();
     CellGrid& cells = host.cells();
     if (timer.phase() == 1) {
-        const Barva c = legend_[Liquid]->backColor();
-        for (int z : blikajiciVl()) cells.paint(z, c);
+        const StoredColor c = legend_[Liquid]->backColor();
+        for (int z : blinkingElements()) cells.paint(z, c);
         timer.setPhase(2);
     } else if (timer.phase() == 2) {
-        for (int z : blikajiciVl()) cells.paint(z, host.settings().BgrS);
+        for (int z : blinkingElements()) cells.paint(z, host.settings().cellBackground);
         timer.setPhase(1);
     } else {
         timer.setInterval(350);
@@ -160,13 +160,13 @@ void PropertiesMode::timerTick() {
     }
 }
 
-void PropertiesMode::konec() {
-    const Nastaveni& s = host.settings();
+void PropertiesMode::leave() {
+    const Settings& s = host.settings();
     CellGrid& cells = host.cells();
     for (Label* l : legend_) l->hide();
     for (Button* b : buttons_) b->hide();
-    for (int z = 1; z <= PocetPrvku; ++z) {
-        if (cells.colour(z) != s.BgrS) cells.paint(z, s.BgrS);
+    for (int z = 1; z <= ElementCount; ++z) {
+        if (cells.colour(z) != s.cellBackground) cells.paint(z, s.cellBackground);
         cells.cell(z)->setCursor(cellCursor_);
     }
     host.blinkTimer().stop();

@@ -3,7 +3,7 @@
 // classification.
 #pragma once
 
-#include "data/vlastnosti.h"
+#include "properties.h"
 #include "modes/mode.h"
 
 #include <QCursor>
@@ -20,7 +20,7 @@ class PropertiesMode : public Mode {
 public:
     explicit PropertiesMode(ModeHost& host);
 
-    void konec() override;  // KonecVl
+    void leave() override;
     void timerTick() override;
 
     // The pale shades of the cells outside a highlighted discovery class.
@@ -35,8 +35,8 @@ private:
     void showClassification(int k);
     void highlightClass(int k);
 
-    std::array<Button*, PocetKlasifikaci> buttons_{};  // btnVl0..btnVl2
-    std::array<Label*, PocetStitkuVl> legend_{};       // lblVl0..lblVl9
+    std::array<Button*, ClassificationCount> buttons_{};  // btnVl0..btnVl2
+    std::array<Label*, LegendLabelCount> legend_{};       // lblVl0..lblVl9
     QCursor cellCursor_;  // the cells' own pointer, given back on leaving
 };
 

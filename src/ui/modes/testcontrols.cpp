@@ -23,17 +23,17 @@ CheckBox::CheckBox(const QString& text, QWidget* parent) : QCheckBox(text, paren
     setAutoFillBackground(true);
 }
 
-void CheckBox::setBackColor(Barva c) {
+void CheckBox::setBackColor(StoredColor c) {
     QPalette p = palette();
-    if (p.color(QPalette::Window) == qbarva(c)) return;
-    p.setColor(QPalette::Window, qbarva(c));
+    if (p.color(QPalette::Window) == toQColor(c)) return;
+    p.setColor(QPalette::Window, toQColor(c));
     setPalette(p);
 }
 
-void CheckBox::setForeColor(Barva c) {
+void CheckBox::setForeColor(StoredColor c) {
     QPalette p = palette();
-    if (p.color(QPalette::WindowText) == qbarva(c)) return;
-    p.setColor(QPalette::WindowText, qbarva(c));
+    if (p.color(QPalette::WindowText) == toQColor(c)) return;
+    p.setColor(QPalette::WindowText, toQColor(c));
     setPalette(p);
 }
 
@@ -44,11 +44,11 @@ void CheckBox::mouseReleaseEvent(QMouseEvent* e) {
 
 void MessageLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (!transparent()) p.fillRect(rect(), qbarva(backColor()));
+    if (!transparent()) p.fillRect(rect(), toQColor(backColor()));
     if (caption().isEmpty()) return;
     QString t = caption();
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    p.setPen(qbarva(foreColor()));
+    p.setPen(toQColor(foreColor()));
     p.setFont(font());
     p.drawText(rect(), int(alignment()) | Qt::AlignTop | Qt::TextWordWrap, t);
 }

@@ -30,8 +30,8 @@ class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
     explicit CheckBox(const QString& text, QWidget* parent = nullptr);
-    void setBackColor(Barva c);
-    void setForeColor(Barva c);
+    void setBackColor(StoredColor c);
+    void setForeColor(StoredColor c);
 
 signals:
     void mouseUp();

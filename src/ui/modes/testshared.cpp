@@ -4,7 +4,7 @@
 #include "controls/label.h"
 #include "controls/services.h"
 #include "modes/modehost.h"
-#include "settings/nastaveni.h"
+#include "settings.h"
 #include "window/cellgrid.h"
 
 #include <QWidget>
@@ -29,39 +29,39 @@ void setCountersVisible(ModeHost& host, bool visible) {
     host.wrongCounter().setVisible(visible);
 }
 
-Barva windowColour(ModeHost& host) {
-    auto* client = qobject_cast<Pozadi*>(host.clientArea());
-    return client ? client->backColor() : host.settings().Bgr;
+StoredColor windowColour(ModeHost& host) {
+    auto* client = qobject_cast<ClientArea*>(host.clientArea());
+    return client ? client->backColor() : host.settings().windowBackground;
 }
 
-void setWindowColour(ModeHost& host, Barva colour) {
-    if (auto* client = qobject_cast<Pozadi*>(host.clientArea())) client->setBackColor(colour);
+void setWindowColour(ModeHost& host, StoredColor colour) {
+    if (auto* client = qobject_cast<ClientArea*>(host.clientArea())) client->setBackColor(colour);
 }
 
-void paintBoard(ModeHost& host, const Deska& board, Barva answeredText) {
-    const Barva window = windowColour(host);
-    const Barva cell = host.settings().BgrS;
-    for (int z = 1; z <= 109; ++z) {
+void paintBoard(ModeHost& host, const Board& board, StoredColor answeredText) {
+    const StoredColor window = windowColour(host);
+    const StoredColor cell = host.settings().cellBackground;
+    for (int z = 1; z <= ElementCount; ++z) {
         Label* c = host.cells().cell(z);
-        Barva text = cell, back = cell;
+        StoredColor text = cell, back = cell;
         switch (board[z]) {
-            case Bunka::Otevrena: break;
-            case Bunka::Vynechana: text = back = window; break;
-            case Bunka::Dobre: text = answeredText, back = RightColour; break;
-            case Bunka::Spatne: text = answeredText, back = WrongColour; break;
+            case CellState::Open: break;
+            case CellState::LeftOut: text = back = window; break;
+            case CellState::Right: text = answeredText, back = RightColour; break;
+            case CellState::Wrong: text = answeredText, back = WrongColour; break;
         }
         c->setForeColor(text);
         c->setBackColor(back);
-        c->setBorder(board[z] != Bunka::Vynechana);
+        c->setBorder(board[z] != CellState::LeftOut);
     }
 }
 
 void restoreCells(ModeHost& host) {
-    const Nastaveni& n = host.settings();
-    for (int z = 1; z <= 109; ++z) {
+    const Settings& n = host.settings();
+    for (int z = 1; z <= ElementCount; ++z) {
         Label* c = host.cells().cell(z);
-        c->setForeColor(n.FontColorZn);
-        c->setBackColor(n.BgrS);
+        c->setForeColor(n.symbolColor);
+        c->setBackColor(n.cellBackground);
         c->setBorder(true);
         c->setToolTip(host.cells().czechTooltip(z));
     }

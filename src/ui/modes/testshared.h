@@ -4,8 +4,8 @@
 // the painting of a board onto the cells.
 #pragma once
 
-#include "controls/barva.h"
-#include "quiz/deska.h"
+#include "storedcolor.h"
+#include "board.h"
 
 #include <QObject>
 #include <functional>
@@ -15,8 +15,8 @@ namespace velora {
 class ModeHost;
 
 // Backgrounds of a cell answered right and wrong, and the right counter's and the wrong one's.
-inline constexpr Barva RightColour = 0x00AAFFAA;
-inline constexpr Barva WrongColour = 0x00AAAAFF;
+inline constexpr StoredColor RightColour = 0x00AAFFAA;
+inline constexpr StoredColor WrongColour = 0x00AAAAFF;
 
 // One per window, made on first use as a child of the client area, so that
 // neither test needs the other to be built.
@@ -26,8 +26,8 @@ public:
     static TestShared& of(ModeHost& host);
 
     // The tick of the series' check box; both unticked until the position test says otherwise.
-    bool includes(Serie s) const { return s == Serie::Lanthanoidy ? lanthanoids_ : actinoids_; }
-    void setIncludes(Serie s, bool on) { (s == Serie::Lanthanoidy ? lanthanoids_ : actinoids_) = on; }
+    bool includes(Series s) const { return s == Series::Lanthanoids ? lanthanoids_ : actinoids_; }
+    void setIncludes(Series s, bool on) { (s == Series::Lanthanoids ? lanthanoids_ : actinoids_) = on; }
 
     // The count box's check on leaving it (it may correct the box or warn);
     // false when its text was no number. True while there is no count box.
@@ -47,13 +47,13 @@ void showCounts(ModeHost& host, int right, int wrong);
 void setCountersVisible(ModeHost& host, bool visible);
 
 // The window colour, which the moment-of-truth test changes at the end of a game.
-Barva windowColour(ModeHost& host);
-void setWindowColour(ModeHost& host, Barva colour);
+StoredColor windowColour(ModeHost& host);
+void setWindowColour(ModeHost& host, StoredColor colour);
 
-// Paints cells 1..109 from the board: an open cell hides its symbol in BgrS,
+// Paints the element cells from the board: an open cell hides its symbol in BgrS,
 // a left-out one takes the window colour and loses its border, an answered
 // one shows its symbol in `answeredText` on the right or wrong colour.
-void paintBoard(ModeHost& host, const Deska& board, Barva answeredText);
+void paintBoard(ModeHost& host, const Board& board, StoredColor answeredText);
 
 // Every cell back to its symbol colour, BgrS, its border and its Czech name as tooltip.
 void restoreCells(ModeHost& host);

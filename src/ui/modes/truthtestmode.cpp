@@ -5,12 +5,12 @@
 #include "controls/placement.h"
 #include "controls/services.h"
 #include "controls/units.h"
-#include "data/prvky.h"
+#include "catalogue.h"
 #include "modes/modehost.h"
 #include "modes/testcontrols.h"
 #include "modes/testshared.h"
-#include "quiz/log.h"
-#include "settings/nastaveni.h"
+#include "testlog.h"
+#include "settings.h"
 #include "window/blinktimer.h"
 #include "window/cellgrid.h"
 
@@ -22,9 +22,9 @@ namespace velora {
 
 namespace {
 
-constexpr Barva kYellow = 0x0080FFFF;
-constexpr Barva kStart = 0x00A00000;
-constexpr Barva kStop = 0x000000FF;
+constexpr StoredColor kYellow = 0x0080FFFF;
+constexpr StoredColor kStart = 0x00A00000;
+constexpr StoredColor kStop = 0x000000FF;
 
 // Where the animation frames are painted, over the picture's screen.
 constexpr int kAtomLeft = 4350;
@@ -89,7 +89,7 @@ std::vector<ControlSpec> controls() {
 }  // namespace
 
 TruthTestMode::TruthTestMode(ModeHost& h)
-    : Mode(h, Stav::TestCT), game_(h.services().random), shared_(TestShared::of(h)) {
+    : Mode(h, ModeId::TruthTest), game_(h.services().random), shared_(TestShared::of(h)) {
     const ControlSet set = buildControls(host.clientArea(), controls());
     mass_ = set.get<Label>(QStringLiteral("CT_Ar"));
     nameBox_ = set.get<EntryBox>(QStringLiteral("CT_nazev"));
@@ -132,43 +132,43 @@ void TruthTestMode::setReport(const QString& text) {
 }
 
 void TruthTestMode::paintBoard() {
-    const Deska& board = game_.deska();
-    velora::paintBoard(host, board, host.settings().FontColorZn);
-    for (int z = 1; z <= 109; ++z)
+    const Board& board = game_.board();
+    velora::paintBoard(host, board, host.settings().symbolColor);
+    for (int z = 1; z <= ElementCount; ++z)
         host.cells().cell(z)->setToolTip(
-            board.zodpovezena(z) ? QLatin1Char(' ') + host.cells().czechTooltip(z) + QLatin1Char(' ') : QString());
+            board.isAnswered(z) ? QLatin1Char(' ') + host.cells().czechTooltip(z) + QLatin1Char(' ') : QString());
 }
 
-void TruthTestMode::showCounts() { velora::showCounts(host, game_.dobre(), game_.spatne()); }
+void TruthTestMode::showCounts() { velora::showCounts(host, game_.right(), game_.wrong()); }
 
 void TruthTestMode::nextQuestion() {
     int last = host.lastAskedElement();
-    const int asked = game_.CT(last);
+    const int asked = game_.nextQuestion(last);
     host.setLastAskedElement(last);
     host.setAskedElement(asked);
-    Prvek p;
-    DataPrvku(asked, p);
+    Element p;
+    lookUpElement(asked, p);
     LastElement e = host.lastElement();
-    e.protonNumber = p.ProtonC;
-    e.latin = p.Lat;
-    e.english = p.Eng;
-    e.german = p.Ger;
-    e.mass = p.Ar;
-    e.electronegativity = p.E;
+    e.protonNumber = p.protonNumber;
+    e.latin = p.latinName;
+    e.english = p.englishName;
+    e.german = p.germanName;
+    e.mass = p.atomicMass;
+    e.electronegativity = p.electronegativity;
     host.setLastElement(e);
-    mass_->setCaption(cisloText(p.Ar));
+    mass_->setCaption(numberText(p.atomicMass));
 }
 
 void TruthTestMode::beforeLeave() {
-    setWindowColour(host, host.settings().Bgr);
-    game_.novaHra();
+    setWindowColour(host, host.settings().windowBackground);
+    game_.newGame();
     showCounts();
     host.placeCounters(1860, 2200);
     host.blinkTimer().setPhase(0);
 }
 
 void TruthTestMode::paintSeries() {
-    for (Serie s : {Serie::Lanthanoidy, Serie::Aktinoidy}) game_.deska().natriSerii(s, shared_.includes(s));
+    for (Series s : {Series::Lanthanoids, Series::Actinoids}) game_.board().applySeries(s, shared_.includes(s));
 }
 
 void TruthTestMode::enterOwn() {
@@ -181,18 +181,18 @@ void TruthTestMode::enterOwn() {
         setFontPt(nameBox_, f);
         setFontPt(symbolBox_, f);
     }
-    const Nastaveni& n = host.settings();
-    mass_->setBackColor(n.BgrS);
-    mass_->setForeColor(n.FontColorZn);
-    report_->setForeColor(n.FontColorZn);
+    const Settings& n = host.settings();
+    mass_->setBackColor(n.cellBackground);
+    mass_->setForeColor(n.symbolColor);
+    report_->setForeColor(n.symbolColor);
     setReport(instructions());
     host.setColoursMenuEnabled(false);
-    game_.novaHra();
+    game_.newGame();
     setCountersVisible(host, true);
     // The series as the position test's check boxes say; this checks its count too.
-    for (Serie s : {Serie::Lanthanoidy, Serie::Aktinoidy}) {
+    for (Series s : {Series::Lanthanoids, Series::Actinoids}) {
         shared_.checkCount();
-        game_.deska().natriSerii(s, shared_.includes(s));
+        game_.board().applySeries(s, shared_.includes(s));
     }
     paintBoard();
     nextQuestion();
@@ -207,7 +207,7 @@ void TruthTestMode::enterOwn() {
     }
 }
 
-void TruthTestMode::showStop(Barva color, const QString& text) {
+void TruthTestMode::showStop(StoredColor color, const QString& text) {
     stop_->setForeColor(color);
     stop_->setCaption(text);
     // Sized to its text, from its left edge.
@@ -221,7 +221,7 @@ void TruthTestMode::pictureClicked() {
     picture_->hide();
     stop_->hide();
     mass_->show();
-    if (game_.dobre() + game_.spatne() > 0) {
+    if (game_.right() + game_.wrong() > 0) {
         setReport(QString());
         host.blinkTimer().stop();
         picture_->setFrame(QPixmap(), 0, 0);
@@ -230,9 +230,9 @@ void TruthTestMode::pictureClicked() {
     nameBox_->setFocus(Qt::OtherFocusReason);
 }
 
-void TruthTestMode::symbolLeft() { symbolBox_->setText(CTHra::znackaPriOdchodu(symbolBox_->text())); }
+void TruthTestMode::symbolLeft() { symbolBox_->setText(TruthTest::symbolOnLeaving(symbolBox_->text())); }
 
-void TruthTestMode::endGame(Barva windowColor) {
+void TruthTestMode::endGame(StoredColor windowColor) {
     setWindowColour(host, windowColor);
     report_->setBackColor(windowColor);
     paintSeries();
@@ -244,33 +244,33 @@ void TruthTestMode::endGame(Barva windowColor) {
 }
 
 void TruthTestMode::cellClick(int z) {
-    if (z < 1 || z > 109) return;
-    if (game_.skoncila() || pictureVisible()) return;
+    if (!isElement(z)) return;
+    if (game_.isOver() || pictureVisible()) return;
     setReport(QString());
-    report_->setBackColor(host.settings().Bgr);
-    const QString symbol = CTHra::velikostZnacky(symbolBox_->text());
+    report_->setBackColor(host.settings().windowBackground);
+    const QString symbol = TruthTest::symbolAtClick(symbolBox_->text());
     symbolBox_->setText(symbol);
     const QString name = nameBox_->text();
-    const CTHra::Chyba error = CTHra::zkontroluj(name, symbol);
-    if (error != CTHra::Chyba::Zadna) {
-        setReport(CTHra::zprava(error));
-        const bool nameWrong = error == CTHra::Chyba::ChybiNazev || error == CTHra::Chyba::KratkyNazev;
-        if (error == CTHra::Chyba::DlouhaZnacka) symbolBox_->setText(CTHra::zacatek(symbol, 2));
+    const TruthTest::InputError error = TruthTest::checkInput(name, symbol);
+    if (error != TruthTest::InputError::None) {
+        setReport(TruthTest::errorMessage(error));
+        const bool nameWrong = error == TruthTest::InputError::NoName || error == TruthTest::InputError::ShortName;
+        if (error == TruthTest::InputError::LongSymbol) symbolBox_->setText(TruthTest::firstCharacters(symbol, 2));
         (nameWrong ? nameBox_ : symbolBox_)->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const CTHra::Odpoved answer = game_.odpovez(z, name, symbol, mass_->caption());
-    if (answer.spravne) {
-        if (game_.vyhra()) {
+    const TruthTest::Answer answer = game_.answer(z, name, symbol, mass_->caption());
+    if (answer.correct) {
+        if (game_.isWon()) {
             endGame(RightColour);
             host.blinkTimer().setInterval(70);
             host.blinkTimer().start();
             host.runTimerHandler();
         }
     } else {
-        if (answer.nemozne) reportImpossibleCell(host);
-        if (!answer.chyba.isEmpty()) setReport(answer.chyba);
-        if (game_.prohra()) {
+        if (answer.impossible) reportImpossibleCell(host);
+        if (!answer.report.isEmpty()) setReport(answer.report);
+        if (game_.isLost()) {
             endGame(WrongColour);
             showStop(kStop, QStringLiteral("STOP!"));
         }
@@ -291,7 +291,7 @@ void TruthTestMode::timerTick() {
     picture_->setFrame(atomFrame(timer.phase()), kAtomLeft, kAtomTop);
 }
 
-void TruthTestMode::konec() {
+void TruthTestMode::leave() {
     pictureClicked();
     for (QWidget* c : std::initializer_list<QWidget*>{mass_, nameBox_, symbolBox_, report_}) c->hide();
     setCountersVisible(host, false);
@@ -299,9 +299,9 @@ void TruthTestMode::konec() {
     setReport(QString());
     nameBox_->clear();
     symbolBox_->clear();
-    setWindowColour(host, host.settings().Bgr);
+    setWindowColour(host, host.settings().windowBackground);
     restoreCells(host);
-    game_.novaHra();
+    game_.newGame();
     showCounts();
     host.setAskedElement(0);
     host.focusSink();

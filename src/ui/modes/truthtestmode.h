@@ -3,9 +3,9 @@
 // answers win, two wrong ones lose; a picture stands between the games.
 #pragma once
 
-#include "controls/barva.h"
+#include "storedcolor.h"
 #include "modes/mode.h"
-#include "quiz/ct.h"
+#include "truthtest.h"
 
 #include <QPixmap>
 #include <array>
@@ -23,7 +23,7 @@ class TruthTestMode : public Mode {
 public:
     explicit TruthTestMode(ModeHost& host);
 
-    void konec() override;  // KonecCT
+    void leave() override;
     void cellClick(int z) override;
     bool indicatorVisible() const override;
     void timerTick() override;
@@ -35,7 +35,7 @@ public:
     // Frame f of the win animation, drawn on first use.
     const QPixmap& atomFrame(int f);
 
-    const CTHra& engine() const { return game_; }
+    const TruthTest& engine() const { return game_; }
 
 protected:
     void beforeLeave() override;
@@ -52,11 +52,11 @@ private:
     void paintBoard();
     void showCounts();
     void nextQuestion();
-    void showStop(Barva color, const QString& text);
-    void endGame(Barva windowColor);
+    void showStop(StoredColor color, const QString& text);
+    void endGame(StoredColor windowColor);
     void paintSeries();
 
-    CTHra game_;
+    TruthTest game_;
     TestShared& shared_;
     Label* mass_ = nullptr;                  // CT_Ar
     EntryBox* nameBox_ = nullptr;            // CT_nazev

@@ -1,4 +1,4 @@
-// The window's one timer (CT_Timer) and its phase counter (nFaze). Three
+// The window's one timer (objectName "CT_Timer") and its phase counter. Three
 // users share it, told apart by the current mode: the blink of a series
 // cell, the blink of the properties view and the moment-of-truth animation.
 #pragma once

@@ -1,7 +1,8 @@
 #include "window/cellgrid.h"
 
 #include "controls/controlspec.h"
-#include "data/prvky.h"
+#include "catalogue.h"
+#include "tablegeometry.h"
 #include "controls/label.h"
 
 #include <QWidget>
@@ -14,19 +15,19 @@ std::vector<ControlSpec> cellControls() {
     std::vector<ControlSpec> specs;
     specs.reserve(CellGrid::Count);
     for (int z = 0; z < CellGrid::Count; ++z) {
-        const MistoBunky m = misto(z);
+        const CellPlace m = TableGeometry::cellPlace(z);
         ControlSpec s{.name = QStringLiteral("Z%1").arg(z),
                       .kind = ControlKind::Label,
-                      .place = {m.left, m.top, SirkaBunky, VyskaBunky},
+                      .place = {m.left, m.top, TableGeometry::CellWidth, TableGeometry::CellHeight},
                       .font = {QStringLiteral("Arial"), 9.75, true},
                       .flags = ControlFlag::Border,
                       .alignment = Qt::AlignCenter,
                       .backColor = 0x0080FFFF,
                       .cursor = Qt::PointingHandCursor};
         if (z > 0) {
-            s.caption = Znacka(z);
-            s.toolTip = QStringLiteral("  ") + Nazev(z) + QStringLiteral("  ");
-            s.accessibleDescription = QStringLiteral("%1, %2, protonové číslo %3").arg(Nazev(z), Znacka(z)).arg(z);
+            s.caption = elementSymbol(z);
+            s.toolTip = QStringLiteral("  ") + elementName(z) + QStringLiteral("  ");
+            s.accessibleDescription = QStringLiteral("%1, %2, protonové číslo %3").arg(elementName(z), elementSymbol(z)).arg(z);
         } else {
             s.flags |= ControlFlag::Hidden;
         }
@@ -37,7 +38,7 @@ std::vector<ControlSpec> cellControls() {
 
 }  // namespace
 
-CellGrid::CellGrid(QWidget* clientArea, const Nastaveni& settings) : QObject(clientArea), settings_(settings) {
+CellGrid::CellGrid(QWidget* clientArea, const Settings& settings) : QObject(clientArea), settings_(settings) {
     const ControlSet set = buildControls(clientArea, cellControls());
     for (int z = 0; z < Count; ++z) {
         auto* c = static_cast<Label*>(set.inOrder()[z]);
@@ -50,28 +51,28 @@ CellGrid::CellGrid(QWidget* clientArea, const Nastaveni& settings) : QObject(cli
 
 Label* CellGrid::cell(int z) const { return z >= 0 && z < Count ? cells_[z] : nullptr; }
 
-void CellGrid::paint(int z, Barva colour) {
+void CellGrid::paint(int z, StoredColor colour) {
     if (Label* c = cell(z)) c->setBackColor(colour);
 }
 
-Barva CellGrid::colour(int z) const {
+StoredColor CellGrid::colour(int z) const {
     const Label* c = cell(z);
     return c ? c->backColor() : 0;
 }
 
 void CellGrid::light(const QList<int>& cells) {
     for (int z : cells)
-        if (Label* c = cell(z); c && c->backColor() == settings_.BgrS) c->setBackColor(settings_.BgrT);
+        if (Label* c = cell(z); c && c->backColor() == settings_.cellBackground) c->setBackColor(settings_.litCell);
 }
 
 void CellGrid::unlight() {
     for (int z = 1; z < Count; ++z)
-        if (cells_[z]->backColor() == settings_.BgrT) cells_[z]->setBackColor(settings_.BgrS);
+        if (cells_[z]->backColor() == settings_.litCell) cells_[z]->setBackColor(settings_.cellBackground);
 }
 
 void CellGrid::resetColours() {
     for (int z = 1; z < Count; ++z)
-        if (cells_[z]->backColor() != settings_.BgrS) cells_[z]->setBackColor(settings_.BgrS);
+        if (cells_[z]->backColor() != settings_.cellBackground) cells_[z]->setBackColor(settings_.cellBackground);
 }
 
 void CellGrid::storeTooltips() {

@@ -1,10 +1,11 @@
-// The 110 element cells Z(0) .. Z(109) (Z(0) is the hidden cell that stands
+// The element cells Z(0) .. Z(ElementCount) (Z(0) is the hidden cell that stands
 // for no cell): their painting, lighting a set of them, and putting back the
 // colours and the Czech-name tooltips that the modes change.
 #pragma once
 
-#include "settings/nastaveni.h"
-#include "controls/barva.h"
+#include "catalogue.h"
+#include "settings.h"
+#include "storedcolor.h"
 
 #include <QList>
 #include <QObject>
@@ -20,30 +21,30 @@ class Label;
 class CellGrid : public QObject {
     Q_OBJECT
 public:
-    static constexpr int Count = 110;  // cell indices 0..109
+    static constexpr int Count = ElementCount + 1;  // cell indices 0..ElementCount, the hidden cell first
 
     // Builds the cells on `clientArea`; `settings` gives BgrS and BgrT.
-    CellGrid(QWidget* clientArea, const Nastaveni& settings);
+    CellGrid(QWidget* clientArea, const Settings& settings);
 
-    // Cell z, 0..109; nullptr outside.
+    // Cell z, 0..ElementCount; nullptr outside.
     Label* cell(int z) const;
-    // Paints cell z (ignored outside 0..109).
-    void paint(int z, Barva colour);
-    // Background of cell z; 0 outside 0..109.
-    Barva colour(int z) const;
+    // Paints cell z (ignored outside 0..ElementCount).
+    void paint(int z, StoredColor colour);
+    // Background of cell z; 0 outside 0..ElementCount.
+    StoredColor colour(int z) const;
 
     // Lights each listed cell whose background is BgrS with BgrT.
     void light(const QList<int>& cells);
     // Every lit cell (BgrT) back to BgrS.
     void unlight();
-    // Every cell 1..109 that is not BgrS becomes BgrS.
+    // Every element cell that is not BgrS becomes BgrS.
     void resetColours();
 
     // Keeps the cells' current tooltips as their Czech names (start-up).
     void storeTooltips();
     // Tooltips of all cells back to the Czech names.
     void resetTooltips();
-    // The Czech name of cell z framed by two spaces ("  Železo  "); empty outside 1..109.
+    // The Czech name of cell z framed by two spaces ("  Železo  "); empty for anything but an element.
     const QString& czechTooltip(int z) const;
 
 signals:
@@ -51,7 +52,7 @@ signals:
     void pointerMoved(int z);
 
 private:
-    const Nastaveni& settings_;
+    const Settings& settings_;
     std::array<Label*, Count> cells_{};
     std::array<QString, Count + 1> tooltips_;
 };

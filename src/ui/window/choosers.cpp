@@ -10,14 +10,14 @@
 
 namespace velora {
 
-std::array<Barva, 16> customColours(const Nastaveni& n) {
-    return {n.Bgr,  n.BgrS, n.FontColorZn, rgb(200, 249, 198), rgb(189, 194, 253), rgb(200, 249, 255),
-            rgb(108, 213, 210), rgb(255, 255, 198),
-            n.BgrA, n.BgrT, n.FontColor,   rgb(255, 222, 198), rgb(255, 206, 206), rgb(255, 198, 255),
-            rgb(170, 213, 255), rgb(241, 241, 241)};
+std::array<StoredColor, 16> customColours(const Settings& n) {
+    return {n.windowBackground,  n.cellBackground, n.symbolColor, storedRgb(200, 249, 198), storedRgb(189, 194, 253), storedRgb(200, 249, 255),
+            storedRgb(108, 213, 210), storedRgb(255, 255, 198),
+            n.selectedCell, n.litCell, n.textColor,   storedRgb(255, 222, 198), storedRgb(255, 206, 206), storedRgb(255, 198, 255),
+            storedRgb(170, 213, 255), storedRgb(241, 241, 241)};
 }
 
-void prepareColourDialog(QColorDialog& d, const QColor& initial, const std::array<Barva, 16>& custom) {
+void prepareColourDialog(QColorDialog& d, const QColor& initial, const std::array<StoredColor, 16>& custom) {
     // Qt's own chooser everywhere, since a platform one may not show the custom colours.
     d.setOptions(QColorDialog::DontUseNativeDialog);
     d.setWindowTitle(QStringLiteral("Barva"));
@@ -25,18 +25,18 @@ void prepareColourDialog(QColorDialog& d, const QColor& initial, const std::arra
     // Entries 0..7 form the upper row and 8..15 the lower; the dialog counts
     // its two rows column by column.
     for (int e = 0; e < int(custom.size()); ++e)
-        QColorDialog::setCustomColor((e % 8) * 2 + e / 8, qbarva(custom[std::size_t(e)]));
+        QColorDialog::setCustomColor((e % 8) * 2 + e / 8, toQColor(custom[std::size_t(e)]));
     d.setCurrentColor(initial);
 }
 
-Choosers::Choosers(QWidget* window, Nastaveni& settings) : QObject(window), window_(window), settings_(settings) {
+Choosers::Choosers(QWidget* window, Settings& settings) : QObject(window), window_(window), settings_(settings) {
     setObjectName(QStringLiteral("choosers"));
     chooseFont_ = [this](const QFont& initial) -> std::optional<QFont> {
         FontDialog d(initial, window_);
         if (d.exec() != QDialog::Accepted) return std::nullopt;
         return d.chosenFont();
     };
-    chooseColour_ = [this](const QColor& initial, const std::array<Barva, 16>& custom) -> std::optional<QColor> {
+    chooseColour_ = [this](const QColor& initial, const std::array<StoredColor, 16>& custom) -> std::optional<QColor> {
         QColorDialog d(window_);
         prepareColourDialog(d, initial, custom);
         if (d.exec() != QDialog::Accepted) return std::nullopt;
@@ -45,51 +45,51 @@ Choosers::Choosers(QWidget* window, Nastaveni& settings) : QObject(window), wind
 }
 
 void Choosers::chooseFont() {
-    Nastaveni& n = settings_;
-    QFont initial(n.Font);
-    initial.setPointSize(qBound(SmallestFontSize, qRound(n.Size), LargestFontSize));
-    initial.setWeight(n.Bold ? QFont::Bold : QFont::Normal);
-    initial.setItalic(n.Italic);
+    Settings& n = settings_;
+    QFont initial(n.fontFamily);
+    initial.setPointSize(qBound(SmallestFontSize, qRound(n.fontSize), LargestFontSize));
+    initial.setWeight(n.bold ? QFont::Bold : QFont::Normal);
+    initial.setItalic(n.italic);
     const std::optional<QFont> r = chooseFont_ ? chooseFont_(initial) : std::nullopt;
     if (!r) return;
     // Confirmed on the face it opened with, the name the settings hold stays
     // ("Arial" rather than the face the system shows for it).
-    if (r->family() != listedFamily(initial)) n.Font = r->family();
+    if (r->family() != listedFamily(initial)) n.fontFamily = r->family();
     const double s = r->pointSizeF() > 0 ? r->pointSizeF() : QFontInfo(*r).pointSizeF();
-    if (s > 0) n.Size = s;
+    if (s > 0) n.fontSize = s;
     // Semibold, black and the like are not bold.
-    n.Bold = r->weight() == QFont::Bold;
-    n.Italic = r->italic();
+    n.bold = r->weight() == QFont::Bold;
+    n.italic = r->italic();
 }
 
-Barva Choosers::chooseColour(Barva current) {
+StoredColor Choosers::chooseColour(StoredColor current) {
     const std::optional<QColor> c =
-        chooseColour_ ? chooseColour_(qbarva(current), customColours(settings_)) : std::nullopt;
-    return c && c->isValid() ? zQColor(*c) : current;
+        chooseColour_ ? chooseColour_(toQColor(current), customColours(settings_)) : std::nullopt;
+    return c && c->isValid() ? fromQColor(*c) : current;
 }
 
-Choosers* connectChoosers(QWidget* window, const Menus& menus, Nastaveni& settings,
-                          std::function<void(Vzhled)> show) {
+Choosers* connectChoosers(QWidget* window, const Menus& menus, Settings& settings,
+                          std::function<void(LookPart)> show) {
     auto* choosers = new Choosers(window, settings);
     QObject::connect(menus.fontItem(), &QAction::triggered, choosers, [choosers, show] {
         choosers->chooseFont();
-        show(Vzhled::CellFont);
+        show(LookPart::CellFont);
     });
     // Each colour item: the colour through the chooser, then the controls that show it.
     using C = Menus::Colour;
-    auto colourItem = [&](C item, Barva Nastaveni::*member, std::optional<Vzhled> shows) {
+    auto colourItem = [&](C item, StoredColor Settings::*member, std::optional<LookPart> shows) {
         QObject::connect(menus.colourItem(item), &QAction::triggered, choosers,
                          [choosers, &settings, member, shows, show] {
                              settings.*member = choosers->chooseColour(settings.*member);
                              if (shows) show(*shows);
                          });
     };
-    colourItem(C::CellBackground, &Nastaveni::BgrS, Vzhled::CellBackground);
-    colourItem(C::SelectedCell, &Nastaveni::BgrA, std::nullopt);  // the next selected cell takes it
-    colourItem(C::LitCell, &Nastaveni::BgrT, std::nullopt);       // the next lit cell takes it
-    colourItem(C::WindowBackground, &Nastaveni::Bgr, Vzhled::WindowBackground);
-    colourItem(C::SymbolText, &Nastaveni::FontColorZn, Vzhled::SymbolText);
-    colourItem(C::OtherText, &Nastaveni::FontColor, Vzhled::OtherText);
+    colourItem(C::CellBackground, &Settings::cellBackground, LookPart::CellBackground);
+    colourItem(C::SelectedCell, &Settings::selectedCell, std::nullopt);  // the next selected cell takes it
+    colourItem(C::LitCell, &Settings::litCell, std::nullopt);       // the next lit cell takes it
+    colourItem(C::WindowBackground, &Settings::windowBackground, LookPart::WindowBackground);
+    colourItem(C::SymbolText, &Settings::symbolColor, LookPart::SymbolText);
+    colourItem(C::OtherText, &Settings::textColor, LookPart::OtherText);
     return choosers;
 }
 

@@ -3,9 +3,9 @@
 // settings record and show it at once on the controls it belongs to.
 #pragma once
 
-#include "controls/barva.h"
+#include "storedcolor.h"
 #include "modes/mode.h"
-#include "settings/nastaveni.h"
+#include "settings.h"
 
 #include <QColor>
 #include <QFont>
@@ -21,11 +21,11 @@ namespace velora {
 class Menus;
 
 // The sixteen custom colours the colour chooser offers, from the current settings.
-std::array<Barva, 16> customColours(const Nastaveni& n);
+std::array<StoredColor, 16> customColours(const Settings& n);
 
 // Sets a colour chooser up: any colour, the given one current, the custom
 // colours replaced by `custom`.
-void prepareColourDialog(QColorDialog& d, const QColor& initial, const std::array<Barva, 16>& custom);
+void prepareColourDialog(QColorDialog& d, const QColor& initial, const std::array<StoredColor, 16>& custom);
 
 class Choosers : public QObject {
     Q_OBJECT
@@ -33,10 +33,10 @@ public:
     // A chooser gives the confirmed answer, or nothing on cancel.
     using FontChooser = std::function<std::optional<QFont>(const QFont& initial)>;
     using ColorChooser =
-        std::function<std::optional<QColor>(const QColor& initial, const std::array<Barva, 16>& custom)>;
+        std::function<std::optional<QColor>(const QColor& initial, const std::array<StoredColor, 16>& custom)>;
 
     // The real choosers, modal over the window; tests put their own in.
-    Choosers(QWidget* window, Nastaveni& settings);
+    Choosers(QWidget* window, Settings& settings);
     void setFontChooser(FontChooser f) { chooseFont_ = std::move(f); }
     void setColorChooser(ColorChooser c) { chooseColour_ = std::move(c); }
 
@@ -44,18 +44,18 @@ public:
     // choice replaces them, a cancel leaves them.
     void chooseFont();
     // The chosen colour, or `current` itself on cancel.
-    Barva chooseColour(Barva current);
+    StoredColor chooseColour(StoredColor current);
 
 private:
     QWidget* window_;
-    Nastaveni& settings_;
+    Settings& settings_;
     FontChooser chooseFont_;
     ColorChooser chooseColour_;
 };
 
 // Makes the window's choosers and connects mnuPismo and the six colour items;
 // `show` puts a changed settings group on the controls.
-Choosers* connectChoosers(QWidget* window, const Menus& menus, Nastaveni& settings,
-                          std::function<void(Vzhled)> show);
+Choosers* connectChoosers(QWidget* window, const Menus& menus, Settings& settings,
+                          std::function<void(LookPart)> show);
 
 }  // namespace velora

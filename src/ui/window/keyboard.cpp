@@ -1,37 +1,31 @@
 // The window's own key handlers: the character handler (find by symbol) and
 // the key-release handler (arrow keys, formula entry).
 #include "controls/label.h"
-#include "window/keyboard.h"
 #include "window/mainwindow.h"
+#include "tablegeometry.h"
 
 #include <QGuiApplication>
+#include <optional>
 
 namespace velora {
 
-// Where an arrow key moves from proton number p; 0 for no move. The rows of
-// one key are tried from the top, and at most one of them fires.
-int arrowTarget(int code, int p) {
-    switch (code) {
-        case Qt::Key_Up:
-            if (p == 3) return 1;
-            if (p >= 10 && p <= 20) return p - 8;
-            if (p >= 31 && p <= 57) return p - 18;
-            if (p >= 72) return p - 32;
-            return 0;
-        case Qt::Key_Down:
-            if (p >= 40 && p <= 77) return p + 32;
-            if (p >= 13 && p <= 39) return p + 18;
-            if (p >= 2 && p <= 12) return p + 8;
-            if (p == 1) return 3;
-            return 0;
-        case Qt::Key_Right: return p < PocetPrvku ? p + 1 : 0;
-        case Qt::Key_Left: return p > 1 ? p - 1 : 0;
-        default: return 0;
+namespace {
+
+// The arrow keys and their moves on the table; any other key moves nowhere.
+std::optional<TableGeometry::Arrow> arrowOfKey(int key) {
+    switch (key) {
+        case Qt::Key_Left: return TableGeometry::Arrow::Left;
+        case Qt::Key_Up: return TableGeometry::Arrow::Up;
+        case Qt::Key_Right: return TableGeometry::Arrow::Right;
+        case Qt::Key_Down: return TableGeometry::Arrow::Down;
+        default: return std::nullopt;
     }
 }
 
-void MainWindow::Form_KeyPress(int c) {
-    if (isCurrent(Stav::Mr) || T != 0) return;
+}  // namespace
+
+void MainWindow::characterTyped(int c) {
+    if (isCurrent(ModeId::Mr) || askedElement_ != 0) return;
     // Alt with a letter is a menu's access key, not a typed character.
     if (QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier)) return;
     // Tab moves the focus between the controls; it types nothing.
@@ -41,46 +35,47 @@ void MainWindow::Form_KeyPress(int c) {
     if (QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier) && QChar(c).isLetter() && c < 128)
         c &= 0x1F;
     if (c < 48 || c > 122) {
-        strBuff.clear();
+        typedSymbol_.clear();
         hidePanel();
     }
     if (c <= 64 || c > 122) return;
-    if (strBuff.size() == 2) {
+    if (typedSymbol_.size() == 2) {
         // A third letter starts a new search.
-        strBuff.clear();
+        typedSymbol_.clear();
         hidePanel();
     }
     const QChar ch(c);
-    if (strBuff.size() == 1)
-        strBuff += ch.toLower();
+    if (typedSymbol_.size() == 1)
+        typedSymbol_ += ch.toLower();
     else
-        strBuff = ch.toUpper();
+        typedSymbol_ = ch.toUpper();
     bool found = false;
     bool cleared = false;
-    for (int i = 1; i <= PocetPrvku; ++i) {
-        if (strBuff == Z[i]->caption()) {
-            ZClick(i);
+    for (int i = 1; i <= ElementCount; ++i) {
+        if (typedSymbol_ == cellLabels_[i]->caption()) {
+            cellClicked(i);
             found = true;
         }
         if (!found && !cleared) {
             // Until a symbol matches, selected and lit cells lose their colour.
-            for (int j = 1; j <= PocetPrvku; ++j) {
-                const Barva b = Z[j]->backColor();
-                if (b == nast.BgrA || b == nast.BgrT) Z[j]->setBackColor(nast.BgrS);
+            for (int j = 1; j <= ElementCount; ++j) {
+                const StoredColor b = cellLabels_[j]->backColor();
+                if (b == settings_.selectedCell || b == settings_.litCell) cellLabels_[j]->setBackColor(settings_.cellBackground);
             }
             cleared = true;
         }
     }
-    showPanel(QStringLiteral("Najít: ") + strBuff);
+    showPanel(QStringLiteral("Najít: ") + typedSymbol_);
 }
 
-void MainWindow::Form_KeyUp(int key, Qt::KeyboardModifiers mods) {
+void MainWindow::keyReleasedInWindow(int key, Qt::KeyboardModifiers mods) {
     // Tab and Shift+Tab belong to moving the focus.
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return;
-    if (isCurrent(Stav::Nazvy) || isCurrent(Stav::Eln)) {
-        if (const int target = arrowTarget(key, ProtonC)) ZClick(target);
+    if (isCurrent(ModeId::Names) || isCurrent(ModeId::Configuration)) {
+        if (const std::optional<TableGeometry::Arrow> arrow = arrowOfKey(key))
+            if (const int target = TableGeometry::arrowMove(*arrow, protonNumber_)) cellClicked(target);
         // With nothing looked up yet, any key shows ruthenium.
-        if (ProtonC == 0) ZClick(44);
+        if (protonNumber_ == 0) cellClicked(44);
     }
     if (Mode* m = current()) m->keyReleased(Qt::Key(key), mods);
 }

@@ -1,7 +1,7 @@
 #include "window/mainwindow.h"
 
 #include "about/aboutwindow.h"
-#include "quiz/log.h"
+#include "testlog.h"
 #include "controls/accessible.h"
 #include "controls/framebox.h"
 #include "controls/label.h"
@@ -13,10 +13,10 @@
 #include "window/moderegistry.h"
 #include "window/clipboardpanel.h"
 #include "controls/controlspec.h"
-#include "ui/findbar.h"
-#include "ui/helpwindow.h"
-#include "ui/tableexport.h"
-#include "ui/viewmenu.h"
+#include "findbar.h"
+#include "helpwindow.h"
+#include "tableexport.h"
+#include "viewmenu.h"
 #include "window/zoom.h"
 
 #include <QAction>
@@ -36,21 +36,21 @@ namespace velora {
 namespace {
 
 // Client area of the window: 9075 x 5190 twips.
-constexpr int KlientSirka = 9075;
-constexpr int KlientVyska = 5190;
+constexpr int ClientWidth = 9075;
+constexpr int ClientHeight = 5190;
 
-struct SkupinaMisto {
+struct GroupLabelPlace {
     int left, top, height;
 };
 
-constexpr SkupinaMisto kSkupiny[19] = {
+constexpr GroupLabelPlace kGroupLabelPlaces[19] = {
     {0, 0, 0},          {340, 5, 255},      {820, 5, 255},      {1300, 1550, 255}, {1780, 1550, 255},
     {2260, 1550, 255},  {2740, 1550, 255},  {3220, 1550, 255},  {3700, 1550, 255}, {4180, 1560, 255},
     {4660, 1560, 255},  {5140, 1550, 255},  {5575, 1550, 255},  {6100, 5, 300},    {6580, 5, 300},
     {7060, 0, 300},     {7540, 5, 300},     {8020, 5, 300},     {8500, 5, 300},
 };
 
-const char* const kSkupinaTip[19] = {
+const char* const kGroupTips[19] = {
     nullptr, " Alkalické kovy ", " Kovy alkalických zemin ", nullptr, nullptr, nullptr, nullptr,
     nullptr, nullptr,            nullptr,                    nullptr, nullptr, nullptr, " Skupina boru ",
     " Skupina uhlíku ",          " Skupina dusíku ",         " Chalkogeny ",          " Halogeny ",
@@ -72,12 +72,13 @@ std::vector<ControlSpec> labelControls() {
                          .cursor = Qt::ArrowCursor});
     for (int g = 1; g <= 18; ++g)
         specs.push_back({.name = QStringLiteral("Skupina%1").arg(g),
-                         .place = {kSkupiny[g].left, kSkupiny[g].top, 450, kSkupiny[g].height},
+                         .place = {kGroupLabelPlaces[g].left, kGroupLabelPlaces[g].top, 450,
+                                   kGroupLabelPlaces[g].height},
                          .font = bold975,
                          .flags = ControlFlag::Transparent,
                          .alignment = Qt::AlignHCenter,
-                         .caption = popisSkupiny(Skupiny::Navrh, g),
-                         .toolTip = kSkupinaTip[g] ? QString::fromUtf8(kSkupinaTip[g]) : QString(),
+                         .caption = groupCaption(GroupSystem::AsDesigned, g),
+                         .toolTip = kGroupTips[g] ? QString::fromUtf8(kGroupTips[g]) : QString(),
                          .accessibleName = QStringLiteral("Skupina %1").arg(g),
                          .cursor = Qt::ArrowCursor});
     specs.push_back({.name = QStringLiteral("Popis1"),
@@ -121,36 +122,36 @@ QString MainWindow::caption(int major, int minor, int revision) {
     return QStringLiteral("Velora   verze %1.%2%3").arg(major).arg(minor).arg(revision);
 }
 
-MainWindow::MainWindow(Services services, QWidget* parent) : QMainWindow(parent), sv(std::move(services)) {
+MainWindow::MainWindow(Services services, QWidget* parent) : QMainWindow(parent), services_(std::move(services)) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setObjectName(QStringLiteral("Ordaxo"));
     // Found among the window's children (a member, so it goes before the window does).
     blinkTimer_.setParent(this);
-    if (!sv.msgBox)
-        sv.msgBox = [this](const QString& t, QMessageBox::Icon i, const QString& ti) { showMessageBox(this, t, i, ti); };
+    if (!services_.msgBox)
+        services_.msgBox = [this](const QString& t, QMessageBox::Icon i, const QString& ti) { showMessageBox(this, t, i, ti); };
 
     modes_ = std::make_unique<ModeRegistry>(*this, [this](Mode& m) {
         // A mode built after start-up takes the settings as they stand now.
         if (!looksShown_) return;
-        for (Vzhled v : {Vzhled::WindowBackground, Vzhled::CellFont, Vzhled::CellBackground, Vzhled::SymbolText,
-                         Vzhled::OtherText})
+        for (LookPart v : {LookPart::WindowBackground, LookPart::CellFont, LookPart::CellBackground, LookPart::SymbolText,
+                           LookPart::OtherText})
             m.applyLook(v);
     });
     buildMenu();
     buildControls();
-    new TableExport(klient, QSize(KlientSirka, KlientVyska) / TwipsNaPixel,
-                    [this](const QString& text) { sv.msgBox(text, MsgWarning, QString()); }, viewMenu(menuBar()));
-    zoom_ = new Zoom(this, klient, QSize(KlientSirka, KlientVyska));
+    new TableExport(clientArea_, QSize(ClientWidth, ClientHeight) / TwipsPerPixel,
+                    [this](const QString& text) { services_.msgBox(text, MsgWarning, QString()); }, viewMenu(menuBar()));
+    zoom_ = new Zoom(this, clientArea_, QSize(ClientWidth, ClientHeight));
 
     // The names mode owns the value boxes that start-up colours and the
     // panel's click; the other modes build their controls on first entry.
-    modes_->ensure(Stav::Nazvy);
-    connectChoosers(this, *menus_, nast, [this](Vzhled part) { applyLook(part); });
+    modes_->ensure(ModeId::Names);
+    connectChoosers(this, *menus_, settings_, [this](LookPart part) { applyLook(part); });
     // Find by name (never while a test asks: it would give the answer away) and help on F1.
-    connect(new FindBar(klient, [this] { return !isCurrent(Stav::TestPozice) && !isCurrent(Stav::TestCT); },
-                        {mnuPoz, mnuCT}),
-            &FindBar::chosen, this, [this](int z) { emit Z[z]->clicked(); });
+    FindBar::addShortcut(
+        clientArea_, [this] { return !isCurrent(ModeId::PositionTest) && !isCurrent(ModeId::TruthTest); },
+        {positionTestItem_, truthTestItem_}, [this](int z) { emit cellLabels_[z]->clicked(); });
     HelpWindow::addShortcut(this);
 
     qApp->installEventFilter(this);
@@ -161,115 +162,115 @@ MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
 void MainWindow::buildMenu() {
     menus_ = new Menus(menuBar());
-    mnuNazvy = menus_->modeItem(Stav::Nazvy);
-    mnuEln = menus_->modeItem(Stav::Eln);
-    mnuOx = menus_->modeItem(Stav::OxCisla);
-    mnuMr = menus_->modeItem(Stav::Mr);
-    mnuVl = menus_->modeItem(Stav::Vlastnosti);
-    mnuPoz = menus_->modeItem(Stav::TestPozice);
-    mnuCT = menus_->modeItem(Stav::TestCT);
-    mnuTest = qobject_cast<QMenu*>(mnuPoz->parent());
-    mnuPismo = menus_->fontItem();
-    mnuBarvy0 = menus_->coloursMenu();
-    mnuOptions = qobject_cast<QMenu*>(mnuBarvy0->parent());
-    mnuBarvyBgr = menus_->colourItem(Menus::Colour::CellBackground);
-    mnuBarvyClick = menus_->colourItem(Menus::Colour::SelectedCell);
-    mnuBarvyTemp = menus_->colourItem(Menus::Colour::LitCell);
-    mnuBarvy = menus_->colourItem(Menus::Colour::WindowBackground);
-    mnuBarvaZn = menus_->colourItem(Menus::Colour::SymbolText);
-    mnuBarvaP = menus_->colourItem(Menus::Colour::OtherText);
-    mnuLog = menus_->testLogItem();
-    mnuLogClear = menus_->clearLogItem();
-    mnuIUPAC = menus_->groupSystemItem(Skupiny::IUPAC);
-    mnuIUPAC_old = menus_->groupSystemItem(Skupiny::IUPAC_old);
-    mnuCAS = menus_->groupSystemItem(Skupiny::CAS);
-    mnuGr = qobject_cast<QMenu*>(mnuCAS->parent());
-    mnuAutor = menus_->aboutItem();
+    namesItem_ = menus_->modeItem(ModeId::Names);
+    configurationItem_ = menus_->modeItem(ModeId::Configuration);
+    oxidationItem_ = menus_->modeItem(ModeId::Oxidation);
+    mrItem_ = menus_->modeItem(ModeId::Mr);
+    propertiesItem_ = menus_->modeItem(ModeId::Properties);
+    positionTestItem_ = menus_->modeItem(ModeId::PositionTest);
+    truthTestItem_ = menus_->modeItem(ModeId::TruthTest);
+    testMenu_ = qobject_cast<QMenu*>(positionTestItem_->parent());
+    fontItem_ = menus_->fontItem();
+    coloursMenu_ = menus_->coloursMenu();
+    optionsMenu_ = qobject_cast<QMenu*>(coloursMenu_->parent());
+    cellBackgroundItem_ = menus_->colourItem(Menus::Colour::CellBackground);
+    selectedCellItem_ = menus_->colourItem(Menus::Colour::SelectedCell);
+    litCellItem_ = menus_->colourItem(Menus::Colour::LitCell);
+    windowBackgroundItem_ = menus_->colourItem(Menus::Colour::WindowBackground);
+    symbolColourItem_ = menus_->colourItem(Menus::Colour::SymbolText);
+    textColourItem_ = menus_->colourItem(Menus::Colour::OtherText);
+    testLogItem_ = menus_->testLogItem();
+    clearLogItem_ = menus_->clearLogItem();
+    iupacItem_ = menus_->groupSystemItem(GroupSystem::Iupac);
+    oldIupacItem_ = menus_->groupSystemItem(GroupSystem::OldIupac);
+    casItem_ = menus_->groupSystemItem(GroupSystem::Cas);
+    groupsMenu_ = qobject_cast<QMenu*>(casItem_->parent());
+    aboutItem_ = menus_->aboutItem();
 
-    for (int s = 0; s < PocetStavu; ++s)
-        connect(menus_->modeItem(Stav(s)), &QAction::triggered, this, [this, s] { ensureMode(Stav(s))->enter(); });
-    connect(mnuCAS, &QAction::triggered, this, [this] { setSkupiny(Skupiny::CAS); });
-    connect(mnuIUPAC, &QAction::triggered, this, [this] { setSkupiny(Skupiny::IUPAC); });
-    connect(mnuIUPAC_old, &QAction::triggered, this, [this] { setSkupiny(Skupiny::IUPAC_old); });
-    connect(mnuAutor, &QAction::triggered, this, &MainWindow::openAbout);
-    connect(mnuLogClear, &QAction::triggered, this, &MainWindow::clearTestLog);
+    for (int s = 0; s < ModeCount; ++s)
+        connect(menus_->modeItem(ModeId(s)), &QAction::triggered, this, [this, s] { ensureMode(ModeId(s))->enter(); });
+    connect(casItem_, &QAction::triggered, this, [this] { setGroupSystem(GroupSystem::Cas); });
+    connect(iupacItem_, &QAction::triggered, this, [this] { setGroupSystem(GroupSystem::Iupac); });
+    connect(oldIupacItem_, &QAction::triggered, this, [this] { setGroupSystem(GroupSystem::OldIupac); });
+    connect(aboutItem_, &QAction::triggered, this, &MainWindow::openAbout);
+    connect(clearLogItem_, &QAction::triggered, this, &MainWindow::clearTestLog);
 }
 
 void MainWindow::buildControls() {
-    klient = new Pozadi(this);
-    klient->setObjectName(QStringLiteral("klient"));
-    klient->setFixedSize(sizeTw(KlientSirka, KlientVyska));
-    setCentralWidget(klient);
+    clientArea_ = new ClientArea(this);
+    clientArea_->setObjectName(QStringLiteral("klient"));
+    clientArea_->setFixedSize(sizeTw(ClientWidth, ClientHeight));
+    setCentralWidget(clientArea_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    connect(klient, &Pozadi::clicked, this, &MainWindow::backgroundClick);
-    connect(klient, &Pozadi::mouseMoved, this, &MainWindow::hoverBackground);
+    connect(clientArea_, &ClientArea::clicked, this, &MainWindow::backgroundClick);
+    connect(clientArea_, &ClientArea::mouseMoved, this, &MainWindow::hoverBackground);
 
-    cells_ = new CellGrid(klient, nast);
-    for (int i = 0; i <= PocetPrvku; ++i) Z[i] = cells_->cell(i);
-    connect(cells_, &CellGrid::clicked, this, &MainWindow::ZClick);
+    cells_ = new CellGrid(clientArea_, settings_);
+    for (int i = 0; i <= ElementCount; ++i) cellLabels_[i] = cells_->cell(i);
+    connect(cells_, &CellGrid::clicked, this, &MainWindow::cellClicked);
     connect(cells_, &CellGrid::pointerMoved, this, &MainWindow::hoverCell);
 
     // Built in this order, which is also their stacking and tab order.
-    const ControlSet own = velora::buildControls(klient, labelControls());
+    const ControlSet own = velora::buildControls(clientArea_, labelControls());
     for (int p = 1; p <= 7; ++p) {
-        Perioda[p] = own.get<Label>(QStringLiteral("Perioda%1").arg(p));
-        connect(Perioda[p], &Label::mouseMoved, this, [this, p] { hoverPerioda(p); });
+        periodLabels_[p] = own.get<Label>(QStringLiteral("Perioda%1").arg(p));
+        connect(periodLabels_[p], &Label::mouseMoved, this, [this, p] { hoverPeriodLabel(p); });
     }
     for (int g = 1; g <= 18; ++g) {
-        Skupina[g] = own.get<Label>(QStringLiteral("Skupina%1").arg(g));
-        connect(Skupina[g], &Label::mouseMoved, this, [this, g] { hoverSkupina(g); });
+        groupLabels_[g] = own.get<Label>(QStringLiteral("Skupina%1").arg(g));
+        connect(groupLabels_[g], &Label::mouseMoved, this, [this, g] { hoverGroupLabel(g); });
     }
-    Popis1 = own.get<Label>(QStringLiteral("Popis1"));
-    Popis2 = own.get<Label>(QStringLiteral("Popis2"));
-    connect(Popis1, &Label::mouseMoved, this, [this] { hoverPopis(false); });
-    connect(Popis2, &Label::mouseMoved, this, [this] { hoverPopis(true); });
-    AboutBox = own.get<Label>(QStringLiteral("AboutBox"));
-    connect(AboutBox, &Label::clicked, this, &MainWindow::openAbout);
-    connect(AboutBox, &Label::mouseMoved, this, &MainWindow::hoverAboutBox);
-    Blank = own.get<QLineEdit>(QStringLiteral("Blank"));
+    lanthanoidsLabel_ = own.get<Label>(QStringLiteral("Popis1"));
+    actinoidsLabel_ = own.get<Label>(QStringLiteral("Popis2"));
+    connect(lanthanoidsLabel_, &Label::mouseMoved, this, [this] { hoverSeriesLabel(false); });
+    connect(actinoidsLabel_, &Label::mouseMoved, this, [this] { hoverSeriesLabel(true); });
+    aboutLabel_ = own.get<Label>(QStringLiteral("AboutBox"));
+    connect(aboutLabel_, &Label::clicked, this, &MainWindow::openAbout);
+    connect(aboutLabel_, &Label::mouseMoved, this, &MainWindow::hoverAboutBox);
+    focusSink_ = own.get<QLineEdit>(QStringLiteral("Blank"));
 
-    clipboardPanel_ = new ClipboardPanel(klient);
-    Frame = clipboardPanel_->frame();
-    Text8 = clipboardPanel_->box();
-    connect(Frame, &Label::mouseMoved, this, &MainWindow::hoverBackground);
+    clipboardPanel_ = new ClipboardPanel(clientArea_);
+    panelFrame_ = clipboardPanel_->frame();
+    panelText_ = clipboardPanel_->box();
+    connect(panelFrame_, &Label::mouseMoved, this, &MainWindow::hoverBackground);
 
     // The counters are styled and placed by the first test that shows them.
     const ControlSpec counters[] = {{.name = QStringLiteral("Dobre"), .flags = ControlFlag::Hidden},
                                     {.name = QStringLiteral("Spatne"), .flags = ControlFlag::Hidden}};
-    const ControlSet c = velora::buildControls(klient, counters);
-    Dobre = c.get<Label>(QStringLiteral("Dobre"));
-    Spatne = c.get<Label>(QStringLiteral("Spatne"));
+    const ControlSet c = velora::buildControls(clientArea_, counters);
+    rightCounter_ = c.get<Label>(QStringLiteral("Dobre"));
+    wrongCounter_ = c.get<Label>(QStringLiteral("Spatne"));
 
-    CT_Timer = blinkTimer_.timer();
-    connect(&blinkTimer_, &BlinkTimer::ticked, this, &MainWindow::CT_Timer_Timer);
+    sharedTimer_ = blinkTimer_.timer();
+    connect(&blinkTimer_, &BlinkTimer::ticked, this, &MainWindow::onTimerTick);
 }
 
 void MainWindow::startUp() {
     // 1. Caption.
     setWindowTitle(caption(VELORA_VERSION_MAJOR, VELORA_VERSION_MINOR, VELORA_VERSION_PATCH));
     // 2. Defaults, then the settings file.
-    nast = Nastaveni{};
-    strStav = nast.strStav;
-    mnuLog->setChecked(false);
+    settings_ = Settings{};
+    savedModeName_ = settings_.startMode;
+    testLogItem_->setChecked(false);
     otherTextShown_ = false;
     readSettingsFile();
     const bool otherTextFromFile = otherTextShown_;
-    const Barva clipboardText = Text8->foreColor();
+    const StoredColor clipboardText = panelText_->foreColor();
     // 3. The record on the controls; the cells' names kept for later.
     looksShown_ = true;
     applyAllLooks();
     // Start-up itself recolours only some of the other-text labels: the
     // clipboard text keeps its own colour unless the file named one.
-    if (!otherTextFromFile) Text8->setForeColor(clipboardText);
+    if (!otherTextFromFile) panelText_->setForeColor(clipboardText);
     cells_->storeTooltips();
-    for (int i = 1; i <= PocetPrvku; ++i) strNazvy[i] = cells_->czechTooltip(i);
+    for (int i = 1; i <= ElementCount; ++i) czechNames_[i] = cells_->czechTooltip(i);
     // 4. No question waits.
-    T = 0;
+    askedElement_ = 0;
     // 5. The saved mode, as if the user had chosen it.
-    static const Stav poradi[] = {Stav::Mr,         Stav::Eln,    Stav::Nazvy,  Stav::TestPozice,
-                                  Stav::TestCT,     Stav::OxCisla, Stav::Vlastnosti};
-    for (Stav s : poradi) {
-        if (strStav == jmenoStavu(s)) {
+    static const ModeId restoreOrder[] = {ModeId::Mr,        ModeId::Configuration, ModeId::Names,     ModeId::PositionTest,
+                                          ModeId::TruthTest, ModeId::Oxidation,     ModeId::Properties};
+    for (ModeId s : restoreOrder) {
+        if (savedModeName_ == storedModeName(s)) {
             item(s)->trigger();
             break;
         }
@@ -277,29 +278,29 @@ void MainWindow::startUp() {
     // 6. The frames of the test animation: the test draws them on first use.
 }
 
-Mode* MainWindow::mode(Stav s) const { return modes_->mode(s); }
+Mode* MainWindow::mode(ModeId s) const { return modes_->mode(s); }
 
-QAction* MainWindow::item(Stav s) const {
+QAction* MainWindow::item(ModeId s) const {
     switch (s) {
-        case Stav::Nazvy: return mnuNazvy;
-        case Stav::Eln: return mnuEln;
-        case Stav::OxCisla: return mnuOx;
-        case Stav::Mr: return mnuMr;
-        case Stav::Vlastnosti: return mnuVl;
-        case Stav::TestPozice: return mnuPoz;
-        case Stav::TestCT: return mnuCT;
+        case ModeId::Names: return namesItem_;
+        case ModeId::Configuration: return configurationItem_;
+        case ModeId::Oxidation: return oxidationItem_;
+        case ModeId::Mr: return mrItem_;
+        case ModeId::Properties: return propertiesItem_;
+        case ModeId::PositionTest: return positionTestItem_;
+        case ModeId::TruthTest: return truthTestItem_;
     }
     return nullptr;
 }
 
-bool MainWindow::isCurrent(Stav s) const {
+bool MainWindow::isCurrent(ModeId s) const {
     QAction* a = item(s);
     return a && !a->isEnabled();
 }
 
 Mode* MainWindow::current() const { return modes_->current(); }
 
-Mode* MainWindow::ensureMode(Stav s) { return &modes_->ensure(s); }
+Mode* MainWindow::ensureMode(ModeId s) { return &modes_->ensure(s); }
 
 bool MainWindow::ctPictureVisible() const {
     bool blocked = false;
@@ -307,153 +308,155 @@ bool MainWindow::ctPictureVisible() const {
     return blocked;
 }
 
-void MainWindow::leaveFor(Stav s) { modes_->leaveFor(s); }
+void MainWindow::leaveFor(ModeId s) { modes_->leaveFor(s); }
 
-void MainWindow::ZClick(int i) {
-    Prvek p;
-    p.Lat = Lat;
-    p.Eng = Eng;
-    p.Ger = Ger;
-    p.Ar = Ar;
-    p.E = E;
-    DataPrvku(i, p);
-    Lat = p.Lat;
-    Eng = p.Eng;
-    Ger = p.Ger;
-    Ar = p.Ar;
-    E = p.E;
-    ProtonC = p.ProtonC;
-    Konfigurace = p.Konfigurace;
+void MainWindow::cellClicked(int i) {
+    Element p;
+    p.latinName = latinName_;
+    p.englishName = englishName_;
+    p.germanName = germanName_;
+    p.atomicMass = atomicMass_;
+    p.electronegativity = electronegativity_;
+    lookUpElement(i, p);
+    latinName_ = p.latinName;
+    englishName_ = p.englishName;
+    germanName_ = p.germanName;
+    atomicMass_ = p.atomicMass;
+    electronegativity_ = p.electronegativity;
+    protonNumber_ = p.protonNumber;
+    configuration_ = p.configuration;
     modes_->forEachBuilt([](Mode& m) { m.cellLookedUp(); });
     if (Mode* m = current()) m->cellClick(i);
 }
 
 void MainWindow::focusBlank() {
-    if (Blank) Blank->setFocus(Qt::OtherFocusReason);
+    if (focusSink_) focusSink_->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::paintCell(int i, Barva c) { cells_->paint(i, c); }
+void MainWindow::paintCell(int i, StoredColor c) { cells_->paint(i, c); }
 
-Barva MainWindow::cellColor(int i) const { return cells_->colour(i); }
+StoredColor MainWindow::cellColor(int i) const { return cells_->colour(i); }
 
 void MainWindow::resetCells() { cells_->resetColours(); }
 
 void MainWindow::resetCellTooltips() { cells_->resetTooltips(); }
 
-void MainWindow::placeCounters(int leftDobre, int leftSpatne) {
+void MainWindow::placeCounters(int leftRight, int leftWrong) {
     if (!countersStyled_) {
         // Styled on first use, like the modes' own controls, to keep start-up light.
         countersStyled_ = true;
-        for (Label* c : {Dobre, Spatne}) {
+        for (Label* c : {rightCounter_, wrongCounter_}) {
             c->setCaption(QStringLiteral("0"));
             c->setAlignment(Qt::AlignHCenter);
             c->setFontSpec(QStringLiteral("Arial"), 9, true);
             c->setBorder(false);
         }
-        Dobre->setBackColor(0x00AAFFAA);
-        Dobre->setAccessibleName(QStringLiteral("správně"));
-        Dobre->setAccessibleDescription(QStringLiteral("správné odpovědi"));
-        Spatne->setBackColor(0x00AAAAFF);
-        Spatne->setAccessibleName(QStringLiteral("špatně"));
-        Spatne->setAccessibleDescription(QStringLiteral("špatné odpovědi"));
+        rightCounter_->setBackColor(0x00AAFFAA);
+        rightCounter_->setAccessibleName(QStringLiteral("správně"));
+        rightCounter_->setAccessibleDescription(QStringLiteral("správné odpovědi"));
+        wrongCounter_->setBackColor(0x00AAAAFF);
+        wrongCounter_->setAccessibleName(QStringLiteral("špatně"));
+        wrongCounter_->setAccessibleDescription(QStringLiteral("špatné odpovědi"));
     }
-    Dobre->setPlaceTw(leftDobre, 900, 315, 225);
-    Spatne->setPlaceTw(leftSpatne, 900, 315, 225);
+    rightCounter_->setPlaceTw(leftRight, 900, 315, 225);
+    wrongCounter_->setPlaceTw(leftWrong, 900, 315, 225);
 }
 
 void MainWindow::showPanel(const QString& text) { clipboardPanel_->show(text); }
 
 void MainWindow::hidePanel() { clipboardPanel_->hide(); }
 
-QWidget* MainWindow::clientArea() const { return klient; }
+QWidget* MainWindow::clientArea() const { return clientArea_; }
 
-LastElement MainWindow::lastElement() const { return {ProtonC, Lat, Eng, Ger, Ar, E, Konfigurace}; }
-
-void MainWindow::setLastElement(const LastElement& e) {
-    ProtonC = qint16(e.protonNumber);
-    Lat = e.latin;
-    Eng = e.english;
-    Ger = e.german;
-    Ar = e.mass;
-    E = e.electronegativity;
-    Konfigurace = e.configuration;
+LastElement MainWindow::lastElement() const {
+    return {protonNumber_, latinName_, englishName_, germanName_, atomicMass_, electronegativity_, configuration_};
 }
 
-void MainWindow::setColoursMenuEnabled(bool on) { mnuBarvy0->menuAction()->setEnabled(on); }
+void MainWindow::setLastElement(const LastElement& e) {
+    protonNumber_ = qint16(e.protonNumber);
+    latinName_ = e.latin;
+    englishName_ = e.english;
+    germanName_ = e.german;
+    atomicMass_ = e.mass;
+    electronegativity_ = e.electronegativity;
+    configuration_ = e.configuration;
+}
 
-void MainWindow::setCellBackgroundColourEnabled(bool on) { mnuBarvyBgr->setEnabled(on); }
+void MainWindow::setColoursMenuEnabled(bool on) { coloursMenu_->menuAction()->setEnabled(on); }
 
-bool MainWindow::testLogEnabled() const { return mnuLog->isChecked(); }
+void MainWindow::setCellBackgroundColourEnabled(bool on) { cellBackgroundItem_->setEnabled(on); }
 
-bool MainWindow::sinkHasFocus() const { return Blank && QApplication::focusWidget() == Blank; }
+bool MainWindow::testLogEnabled() const { return testLogItem_->isChecked(); }
+
+bool MainWindow::sinkHasFocus() const { return focusSink_ && QApplication::focusWidget() == focusSink_; }
 
 void MainWindow::backgroundClick() {
-    if (T == 0) {
-        paintCell(nAktivni, nast.BgrS);
-        paintCell(nVybrany, nast.BgrS);
-        nAktivni = 0;
+    if (askedElement_ == 0) {
+        paintCell(activeCell_, settings_.cellBackground);
+        paintCell(selectedCell_, settings_.cellBackground);
+        activeCell_ = 0;
     }
     focusBlank();
 }
 
-void MainWindow::applyLook(Vzhled part) {
+void MainWindow::applyLook(LookPart part) {
     switch (part) {
-        case Vzhled::CellFont:
-            for (int i = 1; i <= PocetPrvku; ++i) Z[i]->setFontSpec(nast.Font, nast.Size, nast.Bold, nast.Italic);
+        case LookPart::CellFont:
+            for (int i = 1; i <= ElementCount; ++i) cellLabels_[i]->setFontSpec(settings_.fontFamily, settings_.fontSize, settings_.bold, settings_.italic);
             break;
-        case Vzhled::CellBackground:
-            for (int i = 1; i <= PocetPrvku; ++i) Z[i]->setBackColor(nast.BgrS);
+        case LookPart::CellBackground:
+            for (int i = 1; i <= ElementCount; ++i) cellLabels_[i]->setBackColor(settings_.cellBackground);
             break;
-        case Vzhled::SymbolText:
-            for (int i = 1; i <= PocetPrvku; ++i) Z[i]->setForeColor(nast.FontColorZn);
+        case LookPart::SymbolText:
+            for (int i = 1; i <= ElementCount; ++i) cellLabels_[i]->setForeColor(settings_.symbolColor);
             break;
-        case Vzhled::WindowBackground:
-            klient->setBackColor(nast.Bgr);
-            Text8->setBackColor(nast.Bgr);
-            Frame->setBackColor(nast.Bgr);
+        case LookPart::WindowBackground:
+            clientArea_->setBackColor(settings_.windowBackground);
+            panelText_->setBackColor(settings_.windowBackground);
+            panelFrame_->setBackColor(settings_.windowBackground);
             break;
-        case Vzhled::OtherText:
+        case LookPart::OtherText:
             otherTextShown_ = true;
-            for (int p = 1; p <= 7; ++p) Perioda[p]->setForeColor(nast.FontColor);
-            for (int g = 1; g <= 18; ++g) Skupina[g]->setForeColor(nast.FontColor);
-            for (Label* l : {AboutBox, static_cast<Label*>(Frame), Popis1, Popis2}) l->setForeColor(nast.FontColor);
+            for (int p = 1; p <= 7; ++p) periodLabels_[p]->setForeColor(settings_.textColor);
+            for (int g = 1; g <= 18; ++g) groupLabels_[g]->setForeColor(settings_.textColor);
+            for (Label* l : {aboutLabel_, static_cast<Label*>(panelFrame_), lanthanoidsLabel_, actinoidsLabel_}) l->setForeColor(settings_.textColor);
             break;
     }
     modes_->forEachBuilt([part](Mode& m) { m.applyLook(part); });
 }
 
 void MainWindow::applyAllLooks() {
-    for (Vzhled v : {Vzhled::WindowBackground, Vzhled::CellFont, Vzhled::CellBackground, Vzhled::SymbolText,
-                     Vzhled::OtherText})
+    for (LookPart v : {LookPart::WindowBackground, LookPart::CellFont, LookPart::CellBackground, LookPart::SymbolText,
+                       LookPart::OtherText})
         applyLook(v);
 }
 
-void MainWindow::setSkupiny(Skupiny s) {
-    for (int g = 1; g <= 18; ++g) Skupina[g]->setCaption(popisSkupiny(s, g));
-    mnuCAS->setChecked(s == Skupiny::CAS);
-    mnuIUPAC->setChecked(s == Skupiny::IUPAC);
-    mnuIUPAC_old->setChecked(s == Skupiny::IUPAC_old);
+void MainWindow::setGroupSystem(GroupSystem s) {
+    for (int g = 1; g <= 18; ++g) groupLabels_[g]->setCaption(groupCaption(s, g));
+    casItem_->setChecked(s == GroupSystem::Cas);
+    iupacItem_->setChecked(s == GroupSystem::Iupac);
+    oldIupacItem_->setChecked(s == GroupSystem::OldIupac);
 }
 
-Skupiny MainWindow::skupiny() const {
-    if (mnuIUPAC->isChecked()) return Skupiny::IUPAC;
-    if (mnuIUPAC_old->isChecked()) return Skupiny::IUPAC_old;
-    if (mnuCAS->isChecked()) return Skupiny::CAS;
-    return Skupiny::Navrh;
+GroupSystem MainWindow::groupSystem() const {
+    if (iupacItem_->isChecked()) return GroupSystem::Iupac;
+    if (oldIupacItem_->isChecked()) return GroupSystem::OldIupac;
+    if (casItem_->isChecked()) return GroupSystem::Cas;
+    return GroupSystem::AsDesigned;
 }
 
-QString MainWindow::stavToSave() const {
-    if (Mode* m = current()) return jmenoStavu(m->stav());
-    return strStav;
+QString MainWindow::modeNameToSave() const {
+    if (Mode* m = current()) return storedModeName(m->id());
+    return savedModeName_;
 }
 
-void MainWindow::openAbout() { showAbout(this, sv); }
+void MainWindow::openAbout() { showAbout(this, services_); }
 
 void MainWindow::clearTestLog() {
-    const QString error = vymazLog(sv.dir);
+    const QString error = clearLog(services_.dir);
     if (!error.isEmpty())
-        sv.msgBox(QStringLiteral("Log testu se nepodařilo vymazat\r\n%1\r\n(%2)")
-                      .arg(QDir::toNativeSeparators(cestaLogu(sv.dir)), error),
+        services_.msgBox(QStringLiteral("Log testu se nepodařilo vymazat\r\n%1\r\n(%2)")
+                      .arg(QDir::toNativeSeparators(logFilePath(services_.dir)), error),
                   MsgWarning, QStringLiteral("Upozornění"));
 }
 
@@ -511,9 +514,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* k = static_cast<QKeyEvent*>(event);
     if (t == QEvent::KeyPress) {
         const QString text = k->text();
-        if (!text.isEmpty()) Form_KeyPress(text.at(0).unicode());
+        if (!text.isEmpty()) characterTyped(text.at(0).unicode());
     } else if (!k->isAutoRepeat()) {
-        Form_KeyUp(k->key(), k->modifiers());
+        keyReleasedInWindow(k->key(), k->modifiers());
     }
     return false;
 }

@@ -3,10 +3,10 @@
 // each mode's own controls and steps live in the mode's class.
 #pragma once
 
-#include "data/prvky.h"
-#include "settings/nastaveni.h"
-#include "settings/skupiny.h"
-#include "controls/barva.h"
+#include "catalogue.h"
+#include "settings.h"
+#include "groupsystems.h"
+#include "storedcolor.h"
 #include "controls/services.h"
 #include "modes/mode.h"
 #include "modes/modehost.h"
@@ -31,12 +31,12 @@ class ModeRegistry;
 class Label;
 class FrameBox;
 class TextBox;
-class Pozadi;
+class ClientArea;
 class Zoom;
 
 class MainWindow : public QMainWindow, public ModeHost {
     Q_OBJECT
-    // Declared first: nFaze below refers to its phase.
+    // Declared first: blinkPhase_ below refers to its phase.
     BlinkTimer blinkTimer_;
 
 public:
@@ -47,68 +47,68 @@ public:
     static QString caption(int major, int minor, int revision);
 
     // The settings record, which the choosers and the settings file change.
-    Nastaveni& settingsRecord() { return nast; }
+    Settings& settingsRecord() { return settings_; }
 
 private:
-    // --- shared state (the form's names) --------------------------------------
-    Services sv;
-    Nastaveni nast;
+    // --- shared state -----------------------------------------------------------
+    Services services_;
+    Settings settings_;
 
-    Pozadi* klient = nullptr;               // the client area
-    std::array<Label*, 110> Z{};            // cells; Z[0] is the hidden cell
-    std::array<Label*, 8> Perioda{};        // 1..7
-    std::array<Label*, 19> Skupina{};       // 1..18
-    Label* Popis1 = nullptr;                // "Lanthanoidy"
-    Label* Popis2 = nullptr;                // "Aktinoidy"
-    Label* AboutBox = nullptr;
-    QLineEdit* Blank = nullptr;             // the focus sink, above the client area
-    FrameBox* Frame = nullptr;              // "Schránka"
-    TextBox* Text8 = nullptr;               // the clipboard text, Text(8)
-    Label* Dobre = nullptr;                 // right answers of both tests
-    Label* Spatne = nullptr;                // wrong answers of both tests
-    QTimer* CT_Timer = nullptr;             // blinkTimer_'s timer
+    ClientArea* clientArea_ = nullptr;
+    std::array<Label*, ElementCount + 1> cellLabels_{};  // cells; [0] is the hidden cell
+    std::array<Label*, 8> periodLabels_{};  // 1..7
+    std::array<Label*, 19> groupLabels_{};  // 1..18
+    Label* lanthanoidsLabel_ = nullptr;     // "Lanthanoidy"
+    Label* actinoidsLabel_ = nullptr;       // "Aktinoidy"
+    Label* aboutLabel_ = nullptr;
+    QLineEdit* focusSink_ = nullptr;  // the focus sink, above the client area
+    FrameBox* panelFrame_ = nullptr;  // "Schránka"
+    TextBox* panelText_ = nullptr;    // the clipboard text, Text(8)
+    Label* rightCounter_ = nullptr;   // right answers of both tests
+    Label* wrongCounter_ = nullptr;   // wrong answers of both tests
+    QTimer* sharedTimer_ = nullptr;   // blinkTimer_'s timer
 
     // Menu items.
-    QAction* mnuNazvy = nullptr;
-    QAction* mnuEln = nullptr;
-    QAction* mnuOx = nullptr;
-    QAction* mnuMr = nullptr;
-    QAction* mnuVl = nullptr;
-    QMenu* mnuTest = nullptr;
-    QAction* mnuPoz = nullptr;
-    QAction* mnuCT = nullptr;
-    QMenu* mnuOptions = nullptr;
-    QAction* mnuPismo = nullptr;
-    QMenu* mnuBarvy0 = nullptr;
-    QAction* mnuBarvyBgr = nullptr;
-    QAction* mnuBarvyClick = nullptr;
-    QAction* mnuBarvyTemp = nullptr;
-    QAction* mnuBarvy = nullptr;
-    QAction* mnuBarvaZn = nullptr;
-    QAction* mnuBarvaP = nullptr;
-    QAction* mnuLog = nullptr;
-    QAction* mnuLogClear = nullptr;
-    QMenu* mnuGr = nullptr;
-    QAction* mnuIUPAC = nullptr;
-    QAction* mnuIUPAC_old = nullptr;
-    QAction* mnuCAS = nullptr;
-    QAction* mnuAutor = nullptr;
+    QAction* namesItem_ = nullptr;
+    QAction* configurationItem_ = nullptr;
+    QAction* oxidationItem_ = nullptr;
+    QAction* mrItem_ = nullptr;
+    QAction* propertiesItem_ = nullptr;
+    QMenu* testMenu_ = nullptr;
+    QAction* positionTestItem_ = nullptr;
+    QAction* truthTestItem_ = nullptr;
+    QMenu* optionsMenu_ = nullptr;
+    QAction* fontItem_ = nullptr;
+    QMenu* coloursMenu_ = nullptr;
+    QAction* cellBackgroundItem_ = nullptr;
+    QAction* selectedCellItem_ = nullptr;
+    QAction* litCellItem_ = nullptr;
+    QAction* windowBackgroundItem_ = nullptr;
+    QAction* symbolColourItem_ = nullptr;
+    QAction* textColourItem_ = nullptr;
+    QAction* testLogItem_ = nullptr;
+    QAction* clearLogItem_ = nullptr;
+    QMenu* groupsMenu_ = nullptr;
+    QAction* iupacItem_ = nullptr;
+    QAction* oldIupacItem_ = nullptr;
+    QAction* casItem_ = nullptr;
+    QAction* aboutItem_ = nullptr;
 
     // The element looked up last.
-    qint16 ProtonC = 0;
-    QString Lat, Eng, Ger;
-    double Ar = 0.0;
-    float E = 0.0f;
-    QString Konfigurace;  // of the current click
+    qint16 protonNumber_ = 0;
+    QString latinName_, englishName_, germanName_;
+    double atomicMass_ = 0.0;
+    float electronegativity_ = 0.0f;
+    QString configuration_;  // of the current click
 
-    std::array<QString, 111> strNazvy;  // "  Vodík  ", filled 1..109
-    int nVybrany = 0;                   // the selected cell
-    int nAktivni = 0;                   // the cell the blink acts on
-    int& nFaze = blinkTimer_.phaseRef();  // phase of the shared timer
-    QString strIndex;                   // key of the label lit last
-    int T = 0;                          // element a test asks, 0 = none
-    int tmpTestZn = 0;                  // the last element asked
-    QString strStav;                    // mode to restore / to save
+    std::array<QString, ElementCount + 1> czechNames_;  // "  Vodík  ", filled 1..ElementCount
+    int selectedCell_ = 0;                      // the selected cell
+    int activeCell_ = 0;                        // the cell the blink acts on
+    int& blinkPhase_ = blinkTimer_.phaseRef();  // phase of the shared timer
+    QString litLabelKey_;                       // key of the label lit last
+    int askedElement_ = 0;                      // element a test asks, 0 = none
+    int lastAskedElement_ = 0;                  // the last element asked
+    QString savedModeName_;                     // mode to restore / to save
 
 public:
 
@@ -116,69 +116,69 @@ public:
     QWidget* clientArea() const override;
     CellGrid& cells() override { return *cells_; }
     ClipboardPanel& clipboardPanel() override { return *clipboardPanel_; }
-    const Nastaveni& settings() const override { return nast; }
-    const Services& services() const override { return sv; }
+    const Settings& settings() const override { return settings_; }
+    const Services& services() const override { return services_; }
     BlinkTimer& blinkTimer() override { return blinkTimer_; }
-    void runTimerHandler() override { CT_Timer_Timer(); }
+    void runTimerHandler() override { onTimerTick(); }
     LastElement lastElement() const override;
     void setLastElement(const LastElement& e) override;
-    int selectedCell() const override { return nVybrany; }
-    void setSelectedCell(int z) override { nVybrany = z; }
-    int activeCell() const override { return nAktivni; }
-    void setActiveCell(int z) override { nAktivni = z; }
-    int askedElement() const override { return T; }
-    void setAskedElement(int z) override { T = z; }
-    int lastAskedElement() const override { return tmpTestZn; }
-    void setLastAskedElement(int z) override { tmpTestZn = z; }
-    Label& rightCounter() override { return *Dobre; }
-    Label& wrongCounter() override { return *Spatne; }
-    QAction* modeAction(Stav s) const override { return item(s); }
-    void leaveCurrentModeFor(Stav s) override { leaveFor(s); }
+    int selectedCell() const override { return selectedCell_; }
+    void setSelectedCell(int z) override { selectedCell_ = z; }
+    int activeCell() const override { return activeCell_; }
+    void setActiveCell(int z) override { activeCell_ = z; }
+    int askedElement() const override { return askedElement_; }
+    void setAskedElement(int z) override { askedElement_ = z; }
+    int lastAskedElement() const override { return lastAskedElement_; }
+    void setLastAskedElement(int z) override { lastAskedElement_ = z; }
+    Label& rightCounter() override { return *rightCounter_; }
+    Label& wrongCounter() override { return *wrongCounter_; }
+    QAction* modeAction(ModeId s) const override { return item(s); }
+    void leaveCurrentModeFor(ModeId s) override { leaveFor(s); }
     bool modeEntryBlocked() const override { return ctPictureVisible(); }
     void setColoursMenuEnabled(bool on) override;
     void setCellBackgroundColourEnabled(bool on) override;
     bool testLogEnabled() const override;
-    void clickCell(int z) override { ZClick(z); }
-    void clearLit() override { PolickaClear(); }
+    void clickCell(int z) override { cellClicked(z); }
+    void clearLit() override { unlightCells(); }
     void focusSink() override { focusBlank(); }
     bool sinkHasFocus() const override;
     void pointerOverBackground() override { hoverBackground(); }
 
-    bool isCurrent(Stav s) const override;
+    bool isCurrent(ModeId s) const override;
     // The counters of the two tests, placed by each test on its entry (the
     // tests put them side by side at different lefts, in twips).
-    void placeCounters(int leftDobre, int leftSpatne) override;
+    void placeCounters(int leftRight, int leftWrong) override;
 
     // The mode's object, or nullptr while the mode was never entered.
-    Mode* mode(Stav s) const;
+    Mode* mode(ModeId s) const;
     // The mode's object, built with its controls on first use.
-    Mode* ensureMode(Stav s);
+    Mode* ensureMode(ModeId s);
     // The mode whose item is disabled, or nullptr.
     Mode* current() const;
     // Every settings group shown again on the controls.
     void applyAllLooks();
     // Group labelling: the captions and the check marks of "Označení skupin".
-    void setSkupiny(Skupiny s);
-    Skupiny skupiny() const;  // from the check marks; Navrh when none is checked
+    void setGroupSystem(GroupSystem s);
+    GroupSystem groupSystem() const;  // from the check marks; AsDesigned when none is checked
 
 private:
     // --- modes ------------------------------------------------------------
 
-    QAction* item(Stav s) const;
+    QAction* item(ModeId s) const;
 
     // Leaves the current mode in the order that entering `s` prescribes.
-    void leaveFor(Stav s);
+    void leaveFor(ModeId s);
     // Whether the moment-of-truth picture is shown (then no mode can be entered).
     bool ctPictureVisible() const;
 
     // --- procedures shared by the modes -------------------------------------
-    void ZClick(int i);           // the Click event of Z(i)
-    void PolickaClear();          // lit cells back, blink stopped
-    void CT_Timer_Timer();        // the shared timer's handler
+    void cellClicked(int i);  // a click on cell i (or a key that stands for one)
+    void unlightCells();      // lit cells back, blink stopped
+    void onTimerTick();       // the shared timer's handler
     void focusBlank();
-    void paintCell(int i, Barva c);
-    Barva cellColor(int i) const;
-    // Every cell 1..109 that is not BgrS becomes BgrS.
+    void paintCell(int i, StoredColor c);
+    StoredColor cellColor(int i) const;
+    // Every element cell that is not BgrS becomes BgrS.
     void resetCells();
     // Tooltips of all cells back to the Czech names.
     void resetCellTooltips();
@@ -189,20 +189,20 @@ private:
     void hidePanel();
 
     // Settings groups shown on the controls (start-up, choosers, settings file).
-    void applyLook(Vzhled part);
+    void applyLook(LookPart part);
 
 
-    // Name of the mode to save: the disabled item's, else strStav.
-    QString stavToSave() const;
+    // Name of the mode to save: the disabled item's, else savedModeName_.
+    QString modeNameToSave() const;
 
     // Keyboard: the window sees every key before the focused control.
-    void Form_KeyPress(int c);
-    void Form_KeyUp(int key, Qt::KeyboardModifiers mods);
+    void characterTyped(int c);
+    void keyReleasedInWindow(int key, Qt::KeyboardModifiers mods);
 
     // Hover of the labels and the background.
-    void hoverPerioda(int p);
-    void hoverSkupina(int g);
-    void hoverPopis(bool aktinoidy);
+    void hoverPeriodLabel(int p);
+    void hoverGroupLabel(int g);
+    void hoverSeriesLabel(bool actinoids);
     void hoverBackground();
     void hoverAboutBox();
     void hoverCell(int i);
@@ -239,7 +239,6 @@ private:
     void startUp();
     void backgroundClick();
     void lightCells(const QList<int>& cells);
-    QList<int> cellsOfGroup(int g) const;
     bool hoverGate() const;
     void keepNormalSize();
 
@@ -248,7 +247,7 @@ private:
     bool countersStyled_ = false;
     bool sizeCheckQueued_ = false;
     bool otherTextShown_ = false;
-    QString strBuff;  // keyboard find
+    QString typedSymbol_;  // keyboard find
 };
 
 }  // namespace velora

@@ -19,15 +19,15 @@ T* named(T* item, const char* name) {
 }  // namespace
 
 Menus::Menus(QMenuBar* bar) : QObject(bar) {
-    auto mode = [this](Stav s, QAction* a) { modes_[int(s)] = a; };
-    mode(Stav::Nazvy, named(bar->addAction(QStringLiteral("&Názvy prvků")), "mnuNazvy"));
-    mode(Stav::Eln, named(bar->addAction(QStringLiteral("&Elektronová konfigurace")), "mnuEln"));
-    mode(Stav::OxCisla, named(bar->addAction(QStringLiteral("&Ox. čísla")), "mnuOx"));
-    mode(Stav::Mr, named(bar->addAction(QStringLiteral("&Mr")), "mnuMr"));
-    mode(Stav::Vlastnosti, named(bar->addAction(QStringLiteral("&Vlastnosti")), "mnuVl"));
+    auto mode = [this](ModeId s, QAction* a) { modes_[int(s)] = a; };
+    mode(ModeId::Names, named(bar->addAction(QStringLiteral("&Názvy prvků")), "mnuNazvy"));
+    mode(ModeId::Configuration, named(bar->addAction(QStringLiteral("&Elektronová konfigurace")), "mnuEln"));
+    mode(ModeId::Oxidation, named(bar->addAction(QStringLiteral("&Ox. čísla")), "mnuOx"));
+    mode(ModeId::Mr, named(bar->addAction(QStringLiteral("&Mr")), "mnuMr"));
+    mode(ModeId::Properties, named(bar->addAction(QStringLiteral("&Vlastnosti")), "mnuVl"));
     QMenu* test = named(bar->addMenu(QStringLiteral("&Test")), "mnuTest");
-    mode(Stav::TestPozice, named(test->addAction(QStringLiteral("umístění v tabulce")), "mnuPoz"));
-    mode(Stav::TestCT, named(test->addAction(QStringLiteral("hodina pravdy (ČT)")), "mnuCT"));
+    mode(ModeId::PositionTest, named(test->addAction(QStringLiteral("umístění v tabulce")), "mnuPoz"));
+    mode(ModeId::TruthTest, named(test->addAction(QStringLiteral("hodina pravdy (ČT)")), "mnuCT"));
 
     QMenu* options = named(bar->addMenu(QStringLiteral("Na&stavení")), "mnuOptions");
     font_ = named(options->addAction(QStringLiteral("Písmo")), "mnuPismo");
@@ -53,16 +53,16 @@ Menus::Menus(QMenuBar* bar) : QObject(bar) {
     view_ = velora::viewMenu(bar, about_);  // "Zobrazení" just before "O autorovi"
 }
 
-QAction* Menus::modeItem(Stav mode) const {
+QAction* Menus::modeItem(ModeId mode) const {
     const int i = int(mode);
-    return i >= 0 && i < PocetStavu ? modes_[i] : nullptr;
+    return i >= 0 && i < ModeCount ? modes_[i] : nullptr;
 }
 
-QAction* Menus::groupSystemItem(Skupiny s) const {
+QAction* Menus::groupSystemItem(GroupSystem s) const {
     switch (s) {
-        case Skupiny::IUPAC: return iupac_;
-        case Skupiny::IUPAC_old: return iupacOld_;
-        case Skupiny::CAS: return cas_;
+        case GroupSystem::Iupac: return iupac_;
+        case GroupSystem::OldIupac: return iupacOld_;
+        case GroupSystem::Cas: return cas_;
         default: return nullptr;
     }
 }

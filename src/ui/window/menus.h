@@ -4,7 +4,7 @@
 #pragma once
 
 #include "modes/mode.h"
-#include "settings/skupiny.h"
+#include "groupsystems.h"
 
 #include <QObject>
 
@@ -22,19 +22,19 @@ public:
 
     explicit Menus(QMenuBar* bar);
 
-    QAction* modeItem(Stav mode) const;
+    QAction* modeItem(ModeId mode) const;
     QAction* fontItem() const { return font_; }
     QMenu* coloursMenu() const { return colours_; }
     QAction* colourItem(Colour c) const { return colourItems_[int(c)]; }
     QAction* testLogItem() const { return testLog_; }
     QAction* clearLogItem() const { return clearLog_; }
     // The check-marked items of "Označení skupin"; nullptr for the designed labels.
-    QAction* groupSystemItem(Skupiny s) const;
+    QAction* groupSystemItem(GroupSystem s) const;
     QAction* aboutItem() const { return about_; }
     QMenu* viewMenu() const { return view_; }
 
 private:
-    QAction* modes_[PocetStavu] = {};
+    QAction* modes_[ModeCount] = {};
     QAction* font_ = nullptr;
     QMenu* colours_ = nullptr;
     QAction* colourItems_[6] = {};

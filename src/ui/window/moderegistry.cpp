@@ -22,40 +22,40 @@ Mode* make(ModeHost& host) {
     return new M(host);
 }
 
-// One row per mode, in the order of Stav.
-constexpr std::array<Factory, PocetStavu> kModes = {
-    make<NamesMode>,          // Stav::Nazvy
-    make<ConfigurationMode>,  // Stav::Eln
-    make<OxidationMode>,      // Stav::OxCisla
-    make<MrMode>,             // Stav::Mr
-    make<PropertiesMode>,     // Stav::Vlastnosti
-    make<PositionTestMode>,   // Stav::TestPozice
-    make<TruthTestMode>,      // Stav::TestCT
+// One row per mode, in the order of ModeId.
+constexpr std::array<Factory, ModeCount> kModes = {
+    make<NamesMode>,          // ModeId::Names
+    make<ConfigurationMode>,  // ModeId::Configuration
+    make<OxidationMode>,      // ModeId::Oxidation
+    make<MrMode>,             // ModeId::Mr
+    make<PropertiesMode>,     // ModeId::Properties
+    make<PositionTestMode>,   // ModeId::PositionTest
+    make<TruthTestMode>,      // ModeId::TruthTest
 };
 
 // Each entry tests the other modes in its own order, by the control only
 // that mode shows (indicator) or by its disabled item; all tests agree,
 // since at most one mode is current.
 struct LeaveStep {
-    Stav mode;
+    ModeId mode;
     bool byIndicator;
 };
-using S = Stav;
-constexpr std::array<std::array<LeaveStep, 6>, PocetStavu> kLeaveOrder = {{
-    /* Nazvy */ {{{S::TestPozice, true}, {S::Mr, true}, {S::Eln, true}, {S::TestCT, true},
-                  {S::Vlastnosti, false}, {S::OxCisla, false}}},
-    /* Eln */ {{{S::TestPozice, true}, {S::Mr, true}, {S::Nazvy, true}, {S::TestCT, true},
-                {S::OxCisla, false}, {S::Vlastnosti, false}}},
-    /* OxCisla */ {{{S::TestCT, false}, {S::TestPozice, false}, {S::Nazvy, false}, {S::Eln, false},
-                    {S::Mr, false}, {S::Vlastnosti, false}}},
-    /* Mr */ {{{S::TestPozice, true}, {S::Nazvy, true}, {S::Eln, true}, {S::TestCT, true},
-               {S::OxCisla, false}, {S::Vlastnosti, false}}},
-    /* Vlastnosti */ {{{S::TestCT, false}, {S::TestPozice, false}, {S::Nazvy, false}, {S::Eln, false},
-                       {S::Mr, false}, {S::OxCisla, false}}},
-    /* TestPozice */ {{{S::Nazvy, true}, {S::Eln, true}, {S::Mr, true}, {S::TestCT, true},
-                       {S::OxCisla, false}, {S::Vlastnosti, false}}},
-    /* TestCT */ {{{S::Nazvy, true}, {S::Eln, true}, {S::Mr, true}, {S::TestPozice, true},
-                   {S::OxCisla, false}, {S::Vlastnosti, false}}},
+using S = ModeId;
+constexpr std::array<std::array<LeaveStep, 6>, ModeCount> kLeaveOrder = {{
+    /* Names */ {{{S::PositionTest, true}, {S::Mr, true}, {S::Configuration, true}, {S::TruthTest, true},
+                  {S::Properties, false}, {S::Oxidation, false}}},
+    /* Configuration */ {{{S::PositionTest, true}, {S::Mr, true}, {S::Names, true}, {S::TruthTest, true},
+                {S::Oxidation, false}, {S::Properties, false}}},
+    /* Oxidation */ {{{S::TruthTest, false}, {S::PositionTest, false}, {S::Names, false}, {S::Configuration, false},
+                    {S::Mr, false}, {S::Properties, false}}},
+    /* Mr */ {{{S::PositionTest, true}, {S::Names, true}, {S::Configuration, true}, {S::TruthTest, true},
+               {S::Oxidation, false}, {S::Properties, false}}},
+    /* Properties */ {{{S::TruthTest, false}, {S::PositionTest, false}, {S::Names, false}, {S::Configuration, false},
+                       {S::Mr, false}, {S::Oxidation, false}}},
+    /* PositionTest */ {{{S::Names, true}, {S::Configuration, true}, {S::Mr, true}, {S::TruthTest, true},
+                       {S::Oxidation, false}, {S::Properties, false}}},
+    /* TruthTest */ {{{S::Names, true}, {S::Configuration, true}, {S::Mr, true}, {S::PositionTest, true},
+                   {S::Oxidation, false}, {S::Properties, false}}},
 }};
 
 }  // namespace
@@ -63,7 +63,7 @@ constexpr std::array<std::array<LeaveStep, 6>, PocetStavu> kLeaveOrder = {{
 ModeRegistry::ModeRegistry(ModeHost& host, std::function<void(Mode&)> prepare)
     : host_(host), prepare_(std::move(prepare)) {}
 
-Mode& ModeRegistry::ensure(Stav id) {
+Mode& ModeRegistry::ensure(ModeId id) {
     Mode*& m = modes_[std::size_t(id)];
     if (!m) {
         m = kModes[std::size_t(id)](host_);
@@ -73,16 +73,16 @@ Mode& ModeRegistry::ensure(Stav id) {
 }
 
 Mode* ModeRegistry::current() const {
-    for (int s = 0; s < PocetStavu; ++s)
-        if (host_.isCurrent(Stav(s))) return modes_[std::size_t(s)];
+    for (int s = 0; s < ModeCount; ++s)
+        if (host_.isCurrent(ModeId(s))) return modes_[std::size_t(s)];
     return nullptr;
 }
 
-void ModeRegistry::leaveFor(Stav id) {
+void ModeRegistry::leaveFor(ModeId id) {
     for (const LeaveStep& step : kLeaveOrder[std::size_t(id)]) {
         Mode* m = mode(step.mode);
         if (!m) continue;
-        if (step.byIndicator ? m->indicatorVisible() : m->isCurrent()) m->konec();
+        if (step.byIndicator ? m->indicatorVisible() : m->isCurrent()) m->leave();
     }
 }
 

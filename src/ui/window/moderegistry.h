@@ -18,20 +18,20 @@ public:
     ModeRegistry(ModeHost& host, std::function<void(Mode&)> prepare);
 
     // The mode's object, or nullptr while it was never entered.
-    Mode* mode(Stav id) const { return modes_[std::size_t(id)]; }
+    Mode* mode(ModeId id) const { return modes_[std::size_t(id)]; }
     // The mode's object, built with its controls on first use.
-    Mode& ensure(Stav id);
+    Mode& ensure(ModeId id);
     // The mode whose menu item is disabled, or nullptr.
     Mode* current() const;
     // Leaves the current mode in the order that entering `id` prescribes.
-    void leaveFor(Stav id);
-    // Runs `f` on every mode built so far, in the order of Stav.
+    void leaveFor(ModeId id);
+    // Runs `f` on every mode built so far, in the order of ModeId.
     void forEachBuilt(const std::function<void(Mode&)>& f) const;
 
 private:
     ModeHost& host_;
     std::function<void(Mode&)> prepare_;
-    std::array<Mode*, PocetStavu> modes_{};
+    std::array<Mode*, ModeCount> modes_{};
 };
 
 }  // namespace velora

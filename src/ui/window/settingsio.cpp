@@ -1,5 +1,5 @@
 // Reading the settings file at start-up and writing it at closing.
-#include "settings/soubor.h"
+#include "settingsfile.h"
 #include "controls/framebox.h"
 #include "controls/label.h"
 #include "window/mainwindow.h"
@@ -13,70 +13,70 @@
 namespace velora {
 
 void MainWindow::readSettingsFile() {
-    const std::optional<QByteArray> bytes = soubor::nacti(QDir(sv.dir).filePath(soubor::JmenoSouboru()));
+    const std::optional<QByteArray> bytes = settingsfile::load(QDir(services_.dir).filePath(settingsfile::fileName()));
     if (!bytes) {
         // No file: the group labels keep their designed captions, CAS carries the mark.
-        mnuCAS->setChecked(true);
+        casItem_->setChecked(true);
         return;
     }
-    for (const soubor::Ucinek& u : soubor::cti(*bytes)) {
-        using K = soubor::Klic;
-        switch (u.klic) {
-            case K::Stav:
-                strStav = u.text;
-                nast.strStav = u.text;
+    for (const settingsfile::Effect& u : settingsfile::parse(*bytes)) {
+        using K = settingsfile::Key;
+        switch (u.key) {
+            case K::StartMode:
+                savedModeName_ = u.text;
+                settings_.startMode = u.text;
                 break;
-            case K::Font: nast.Font = u.text; break;
-            case K::Size: nast.Size = u.cislo; break;
-            case K::Bold: nast.Bold = u.pravda; break;
-            case K::Italic: nast.Italic = u.pravda; break;
-            case K::BgrS: nast.BgrS = Barva(u.barva); break;
-            case K::BgrA: nast.BgrA = Barva(u.barva); break;
-            case K::BgrT: nast.BgrT = Barva(u.barva); break;
-            case K::Bgr:
-                if (u.prijato) nast.Bgr = Barva(u.barva);
-                applyLook(Vzhled::WindowBackground);
+            case K::FontFamily: settings_.fontFamily = u.text; break;
+            case K::FontSize: settings_.fontSize = u.number; break;
+            case K::Bold: settings_.bold = u.on; break;
+            case K::Italic: settings_.italic = u.on; break;
+            case K::CellBackground: settings_.cellBackground = StoredColor(u.color); break;
+            case K::SelectedCell: settings_.selectedCell = StoredColor(u.color); break;
+            case K::LitCell: settings_.litCell = StoredColor(u.color); break;
+            case K::WindowBackground:
+                if (u.accepted) settings_.windowBackground = StoredColor(u.color);
+                applyLook(LookPart::WindowBackground);
                 break;
-            case K::FontColor:
-                if (u.prijato) nast.FontColor = Barva(u.barva);
-                applyLook(Vzhled::OtherText);
+            case K::TextColor:
+                if (u.accepted) settings_.textColor = StoredColor(u.color);
+                applyLook(LookPart::OtherText);
                 break;
-            case K::FontColorZn: nast.FontColorZn = Barva(u.barva); break;
-            case K::Log: mnuLog->setChecked(u.pravda); break;
-            case K::Skupiny: setSkupiny(u.skupiny); break;
+            case K::SymbolColor: settings_.symbolColor = StoredColor(u.color); break;
+            case K::Log: testLogItem_->setChecked(u.on); break;
+            case K::GroupSystem: setGroupSystem(u.groupSystem); break;
         }
     }
     zoom_->restore(*bytes);
 }
 
 void MainWindow::writeSettingsFile() {
-    soubor::Zaznam z;
-    z.stav = stavToSave();
-    strStav = z.stav;
+    settingsfile::Record z;
+    z.startMode = modeNameToSave();
+    savedModeName_ = z.startMode;
     // The face as the cells were given it: the toolkit splits a name at commas.
-    z.font = nast.Font;
-    const QFont f = Z[1]->font();
+    z.fontFamily = settings_.fontFamily;
+    const QFont f = cellLabels_[1]->font();
     // The size as chosen, not as the zoom shows it.
-    z.size = pointSizeOf(Z[1]) > 0 ? pointSizeOf(Z[1]) : f.pointSizeF() / zoomFactor();
+    z.fontSize = pointSizeOf(cellLabels_[1]) > 0 ? pointSizeOf(cellLabels_[1]) : f.pointSizeF() / zoomFactor();
     z.bold = f.bold();
     z.italic = f.italic();
-    z.bgrS = qint32(nast.BgrS);
-    z.bgrA = qint32(nast.BgrA);
-    z.bgrT = qint32(nast.BgrT);
+    z.cellBackground = qint32(settings_.cellBackground);
+    z.selectedCell = qint32(settings_.selectedCell);
+    z.litCell = qint32(settings_.litCell);
     // What the window shows, which may be a test's answer colour.
-    z.bgr = qint32(klient->backColor());
-    z.fontColor = qint32(nast.FontColor);
-    z.fontColorZn = qint32(nast.FontColorZn);
-    z.log = mnuLog->isChecked();
+    z.windowBackground = qint32(clientArea_->backColor());
+    z.textColor = qint32(settings_.textColor);
+    z.symbolColor = qint32(settings_.symbolColor);
+    z.log = testLogItem_->isChecked();
     // The last checked item in this order names the system.
-    for (auto [a, s] : {std::pair{mnuCAS, Skupiny::CAS}, std::pair{mnuIUPAC, Skupiny::IUPAC},
-                        std::pair{mnuIUPAC_old, Skupiny::IUPAC_old}})
-        if (a->isChecked()) z.skupiny = jmenoSkupin(s);
+    for (auto [a, s] : {std::pair{casItem_, GroupSystem::Cas}, std::pair{iupacItem_, GroupSystem::Iupac},
+                        std::pair{oldIupacItem_, GroupSystem::OldIupac}})
+        if (a->isChecked()) z.groupSystem = storedGroupSystemName(s);
 
-    const QString path = QDir(sv.dir).filePath(soubor::JmenoSouboru());
-    const QString reason = soubor::uloz(path, soubor::zapis(z) + zoom_->settingsLine());
+    const QString path = QDir(services_.dir).filePath(settingsfile::fileName());
+    const QString reason = settingsfile::save(path, settingsfile::compose(z) + zoom_->settingsLine());
     if (!reason.isEmpty())
-        sv.msgBox(QStringLiteral("Nastavení se nepodařilo uložit do souboru\n%1\n\n%2")
+        services_.msgBox(QStringLiteral("Nastavení se nepodařilo uložit do souboru\n%1\n\n%2")
                       .arg(QDir::toNativeSeparators(path), reason),
                   MsgWarning, QString());
 }

@@ -2,7 +2,7 @@
 #include "controls/colors.h"
 
 #include "controls/applyzoom.h"
-#include "ui/viewmenu.h"
+#include "viewmenu.h"
 #include "controls/framebox.h"
 #include "controls/units.h"
 
@@ -37,7 +37,7 @@ public:
     }
 
     QColor colour() const {
-        if (auto* p = qobject_cast<const Pozadi*>(area_)) return qbarva(p->backColor());
+        if (auto* p = qobject_cast<const ClientArea*>(area_)) return toQColor(p->backColor());
         return area_->palette().color(QPalette::Window);
     }
     QColor painted() const { return painted_; }
@@ -135,7 +135,10 @@ Zoom::Zoom(QMainWindow* window, QWidget* area, QSize designTw)
     connect(full_, &QAction::triggered, this, [this] { setFullScreen(!fullScreen_); });
     // Whether a level fits depends on the screen, which may have changed since.
     connect(menu_, &QMenu::aboutToShow, this, &Zoom::updateActions);
-    updateActions();
+    // Which levels fit is asked when the window is shown (the bar's height is
+    // known then for free); before that only what holds at 100 %.
+    out_->setEnabled(false);
+    reset_->setEnabled(false);
 }
 
 Zoom::~Zoom() {
@@ -156,15 +159,24 @@ int Zoom::barHeightAt(int percent) const {
     return bar->sizeHint().height() - QFontMetrics(bar->font()).height() + QFontMetrics(f).height();
 }
 
-bool Zoom::fits(int percent) const {
+bool Zoom::fits(int percent) const { return fits(percent, 0); }
+
+bool Zoom::fits(int percent, int barHeight) const {
     if (percent == 100) return true;  // the window as it always was
     const QScreen* s = window_->screen();
     if (!s) return true;
     const QRect room = s->availableGeometry();
     const QSize client = pixelsAt(design_, percent / 100.0);
     const QSize frame = window_->isVisible() ? window_->frameGeometry().size() - window_->size() : QSize();
-    return client.width() + frame.width() <= room.width() &&
-           client.height() + barHeightAt(percent) + frame.height() <= room.height();
+    if (client.width() + frame.width() > room.width()) return false;
+    const int spare = room.height() - client.height() - frame.height();
+    if (spare < 0) return false;
+    // The exact height needs the bar's font at that size, a font engine of
+    // its own: it is asked only when a generous bound leaves the answer open
+    // (the font's height grows at most a quarter faster than the level, plus rounding).
+    if (barHeight <= 0) barHeight = window_->menuBar()->sizeHint().height();
+    if (barHeight * percent / 80 + 4 <= spare) return true;
+    return barHeightAt(percent) <= spare;
 }
 
 bool Zoom::setLevel(int percent) {
@@ -233,8 +245,8 @@ void Zoom::fitToScreen() {
     backdrop_->setGeometry(room);
     backdrop_->stackUnder(area_);
     backdrop_->show();
-    double f = std::min(room.width() * double(TwipsNaPixel) / design_.width(),
-                        room.height() * double(TwipsNaPixel) / design_.height());
+    double f = std::min(room.width() * double(TwipsPerPixel) / design_.width(),
+                        room.height() * double(TwipsPerPixel) / design_.height());
     // Rounding must not carry the area past the room by a pixel.
     while (f > 0.05 && (pxAt(design_.width(), f) > room.width() || pxAt(design_.height(), f) > room.height()))
         f -= 0.0005;
@@ -287,13 +299,17 @@ void Zoom::keepOnScreen() {
 }
 
 void Zoom::updateActions() {
+    // A bar laid out at this level or above is at least as high as at 100 %,
+    // which is all the bound in fits() needs.
+    QMenuBar* bar = window_->menuBar();
+    const int barHeight = bar->isVisible() && bar->height() > 0 ? bar->height() : bar->sizeHint().height();
     for (QAction* a : levels_->actions()) {
         const int p = a->data().toInt();
-        a->setEnabled(!fullScreen_ && fits(p));
+        a->setEnabled(!fullScreen_ && fits(p, barHeight));
         a->setChecked(p == level_);
     }
     const auto up = std::find_if(Levels.begin(), Levels.end(), [this](int p) { return p > level_; });
-    in_->setEnabled(!fullScreen_ && up != Levels.end() && fits(*up));
+    in_->setEnabled(!fullScreen_ && up != Levels.end() && fits(*up, barHeight));
     out_->setEnabled(!fullScreen_ && level_ > Levels.front());
     reset_->setEnabled(!fullScreen_ && level_ != 100);
     full_->setChecked(fullScreen_);

@@ -76,6 +76,8 @@ private:
     void updateActions();
     bool isZoomKey(const QKeyEvent* k) const;
     int barHeightAt(int percent) const;
+    // fits() with the menu bar's height at 100 % given (0: asked of the bar).
+    bool fits(int percent, int barHeight) const;
 
     QMainWindow* window_;
     QWidget* area_;

@@ -61,11 +61,11 @@ private slots:
         QCOMPARE(d.minimumSize(), d.maximumSize());
         QVERIFY(!(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QVERIFY(d.isModal());
-        QCOMPARE(d.palette().color(QPalette::Window), qbarva(0x00C0FFFF));
+        QCOMPARE(d.palette().color(QPalette::Window), toQColor(0x00C0FFFF));
 
         QCOMPARE(frameOf(d)->caption(), QStringLiteral(" Velora  1.00"));
         QCOMPARE(frameOf(d)->geometry(), rectTw(165, 120, 4200, 2250));
-        QCOMPARE(frameOf(d)->foreColor(), Barva(0x00000080));
+        QCOMPARE(frameOf(d)->foreColor(), StoredColor(0x00000080));
         QVERIFY(frameOf(d)->font().bold());
         QCOMPARE(text(d, "Info")->text(), QStringLiteral("Napsáno v C++\r\ns knihovnou Qt 6"));
         QCOMPARE(text(d, "AuthorName")->text(), QStringLiteral("© 2026 autoři programu Velora"));
@@ -79,8 +79,8 @@ private slots:
         QCOMPARE(emailOf(d)->toolTip(), QStringLiteral(" Send Email to Author "));
         for (TextBox* t : {urlOf(d), emailOf(d)}) {
             QVERIFY(t->isReadOnly());
-            QCOMPARE(t->foreColor(), Barva(0x00EE0000));
-            QCOMPARE(t->backColor(), Barva(0x00C0FFFF));
+            QCOMPARE(t->foreColor(), StoredColor(0x00EE0000));
+            QCOMPARE(t->backColor(), StoredColor(0x00C0FFFF));
             QVERIFY(!t->font().underline());
             QCOMPARE(t->cursor().shape(), Qt::PointingHandCursor);
         }
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(env.opened.size(), 2);
         QCOMPARE(env.opened[1], QUrl(QStringLiteral("https://velora.example.org/")));
         QVERIFY(!emailOf(d)->hasSelectedText());
-        QCOMPARE(emailOf(d)->foreColor(), Barva(0x00EE0000));
+        QCOMPARE(emailOf(d)->foreColor(), StoredColor(0x00EE0000));
     }
 
     void failedLinksStaySilent() {

@@ -88,7 +88,7 @@ void TestControlSpec::flagsAndTexts() {
     QCOMPARE(l->caption(), QStringLiteral("Lanthanoidy"));
     QCOMPARE(l->toolTip(), QStringLiteral(" prvky následující za Lanthanem "));
     QCOMPARE(l->accessibleName(), QStringLiteral("Lanthanoidy"));
-    QCOMPARE(l->foreColor(), Barva(0x00FF0000));
+    QCOMPARE(l->foreColor(), StoredColor(0x00FF0000));
     QCOMPARE(l->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(l->font().family(), QStringLiteral("Arial"));
     QCOMPARE(l->font().pointSizeF(), 9.75);
@@ -99,7 +99,7 @@ void TestControlSpec::flagsAndTexts() {
     QVERIFY(!cell->isHidden());
     QVERIFY(cell->border());
     QVERIFY(!cell->transparent());
-    QCOMPARE(cell->backColor(), Barva(0x0080FFFF));
+    QCOMPARE(cell->backColor(), StoredColor(0x0080FFFF));
     QCOMPARE(pointSizeOf(cell), 0.0);  // no font given: the parent's
 
     QCOMPARE(set.get<TextBox>(QStringLiteral("Text8"))->text(), QStringLiteral("Fe"));

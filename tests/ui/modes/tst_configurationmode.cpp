@@ -16,7 +16,7 @@ using velora::test::control;
 
 namespace {
 
-const QString nahoru = QStringLiteral(" \u2191");
+const QString upArrow = QStringLiteral(" \u2191");
 const QString par = QStringLiteral(" \u2191\u2193");
 
 Label* label(const MainWindow& w, const char* name, int n = -1) {
@@ -37,28 +37,28 @@ const ConfigurationMode& mode(const MainWindow& w) { return *w.findChild<Configu
 
 QStringList fields(const MainWindow& w) {
     QStringList out;
-    for (int n = 1; n <= PocetKonfig; ++n) out << field(w, n)->caption();
+    for (int n = 1; n <= ConfigFieldCount; ++n) out << field(w, n)->caption();
     return out;
 }
 
 QStringList strip(const MainWindow& w) {
     QStringList out;
-    for (int n = 1; n <= PocetKonf; ++n) out << box(w, n)->caption();
+    for (int n = 1; n <= BoxLabelCount; ++n) out << box(w, n)->caption();
     while (!out.isEmpty() && out.last().isEmpty()) out.removeLast();
     return out;
 }
 
 int boxes(const MainWindow& w) {
     int n = 0;
-    for (int i = 1; i <= PocetKonf; ++i) n += box(w, i)->border() ? 1 : 0;
+    for (int i = 1; i <= BoxLabelCount; ++i) n += box(w, i)->border() ? 1 : 0;
     return n;
 }
 
 // Picks the other-text colour through "Písmo ostatní" (mnuBarvaP), the chooser answering `c`.
-void chooseTextColour(MainWindow& w, Barva c) {
+void chooseTextColour(MainWindow& w, StoredColor c) {
     auto* choosers = w.findChild<Choosers*>();
     QVERIFY(choosers);
-    choosers->setColorChooser([c](const QColor&, const std::array<Barva, 16>&) { return qbarva(c); });
+    choosers->setColorChooser([c](const QColor&, const std::array<StoredColor, 16>&) { return toQColor(c); });
     item(w, "mnuBarvaP")->trigger();
 }
 
@@ -86,12 +86,12 @@ private slots:
         QVERIFY(!item(*w, "mnuEln")->isEnabled());
         QVERIFY(mode(*w).indicatorVisible());
         QVERIFY(label(*w, "NazevCfg")->isVisible() && label(*w, "Pr")->isVisible());
-        for (int n = 1; n <= PocetKonfig; ++n) QVERIFY(field(*w, n)->isVisible());
-        for (int n = 1; n <= PocetKonf; ++n) QVERIFY(box(*w, n)->isVisible());
+        for (int n = 1; n <= ConfigFieldCount; ++n) QVERIFY(field(*w, n)->isVisible());
+        for (int n = 1; n <= BoxLabelCount; ++n) QVERIFY(box(*w, n)->isVisible());
         QCOMPARE(w->lastElement().protonNumber, z);
         QCOMPARE(label(*w, "Pr")->caption(), QString::number(z));
         QCOMPARE(w->selectedCell(), z);
-        QCOMPARE(cell(*w, z)->backColor(), w->settings().BgrA);
+        QCOMPARE(cell(*w, z)->backColor(), w->settings().selectedCell);
     }
 
     void clickShowsElement_data() {
@@ -102,17 +102,17 @@ private slots:
         QTest::addColumn<int>("boxes");
         const QString e;
         QTest::newRow("hydrogen") << 1 << "Vodík:" << QStringList{" ", " ", "1s", "1", e, e, e, e, e, e}
-                                  << QStringList{"1s", nahoru} << 1;
+                                  << QStringList{"1s", upArrow} << 1;
         QTest::newRow("iron") << 26 << "Železo:" << QStringList{"18", "Ar", "4s", "2", "3d", "6", e, e, e, e}
-                              << QStringList{"4s", par, "3d", par, nahoru, nahoru, nahoru, nahoru} << 6;
+                              << QStringList{"4s", par, "3d", par, upArrow, upArrow, upArrow, upArrow} << 6;
         QTest::newRow("palladium") << 46 << "Palladium:" << QStringList{"36", "Kr", "5s", "0", "4d", "10", e, e, e, e}
                                    << QStringList{"5s", e, "4d", par, par, par, par, par} << 6;
         QTest::newRow("thorium") << 90 << "Thorium:" << QStringList{"86", "Rn", "7s", "2", "5f", "0", "6d", "2", e, e}
-                                 << QStringList{"7s", par, "5f", e, e, e, e, e, e, e, "6d", nahoru, nahoru} << 13;
+                                 << QStringList{"7s", par, "5f", e, e, e, e, e, e, e, "6d", upArrow, upArrow} << 13;
         QTest::newRow("thallium") << 81 << "Thallium:"
                                   << QStringList{"54", "Xe", "6s", "2", "4f", "14", "5d", "10", "6p", "1"}
                                   << QStringList{"6s", par, "4f", par, par, par, par, par, par, par,
-                                                 "5d", par, par, par, par, par, "6p", nahoru}
+                                                 "5d", par, par, par, par, par, "6p", upArrow}
                                   << 16;
         QTest::newRow("dubnium") << 105 << "Dubnium:" << QStringList{e, e, e, e, e, e, e, e, e, e} << QStringList{}
                                  << 0;
@@ -126,7 +126,7 @@ private slots:
         test::TestEnv env;
         auto w = env.makeWindow();
         enter(*w);
-        const int predtim = w->selectedCell();
+        const int previous = w->selectedCell();
         click(*w, z);
         QCOMPARE(label(*w, "Pr")->caption(), QString::number(z));
         QCOMPARE(label(*w, "NazevCfg")->caption(), nazev);
@@ -136,8 +136,8 @@ private slots:
         // The clicked cell is selected alone.
         QCOMPARE(w->selectedCell(), z);
         QCOMPARE(w->activeCell(), 0);
-        QCOMPARE(cell(*w, z)->backColor(), w->settings().BgrA);
-        if (predtim != z) QCOMPARE(cell(*w, predtim)->backColor(), w->settings().BgrS);
+        QCOMPARE(cell(*w, z)->backColor(), w->settings().selectedCell);
+        if (previous != z) QCOMPARE(cell(*w, previous)->backColor(), w->settings().cellBackground);
     }
 
     // Boxes overlap into one strip after the name label; arrows are drawn in
@@ -179,20 +179,20 @@ private slots:
         click(*w, 81);
         click(*w, 26);  // Konf(9..20) keep the arrow face, empty
         const ConfigurationMode& m = mode(*w);
-        const Barva modra = 0x00FF0000;
-        chooseTextColour(*w, modra);
-        QCOMPARE(w->settings().FontColor, modra);
-        QCOMPARE(label(*w, "NazevCfg")->foreColor(), modra);
-        QCOMPARE(label(*w, "Pr")->foreColor(), modra);
-        for (int n = 1; n <= PocetKonfig; ++n) QCOMPARE(field(*w, n)->foreColor(), modra);
-        for (int n = 1; n <= PocetKonf; ++n)
-            QCOMPARE(box(*w, n)->foreColor(), m.hasArrowFace(n) ? ConfigurationMode::ArrowColour : modra);
-        QCOMPARE(box(*w, 1)->foreColor(), modra);
+        const StoredColor blue = 0x00FF0000;
+        chooseTextColour(*w, blue);
+        QCOMPARE(w->settings().textColor, blue);
+        QCOMPARE(label(*w, "NazevCfg")->foreColor(), blue);
+        QCOMPARE(label(*w, "Pr")->foreColor(), blue);
+        for (int n = 1; n <= ConfigFieldCount; ++n) QCOMPARE(field(*w, n)->foreColor(), blue);
+        for (int n = 1; n <= BoxLabelCount; ++n)
+            QCOMPARE(box(*w, n)->foreColor(), m.hasArrowFace(n) ? ConfigurationMode::ArrowColour : blue);
+        QCOMPARE(box(*w, 1)->foreColor(), blue);
         QCOMPARE(box(*w, 2)->foreColor(), ConfigurationMode::ArrowColour);
         // The next display draws the names in the new colour.
         click(*w, 5);
         QCOMPARE(box(*w, 3)->caption(), QStringLiteral("2p"));
-        QCOMPARE(box(*w, 3)->foreColor(), modra);
+        QCOMPARE(box(*w, 3)->foreColor(), blue);
     }
 
     // After four subshells, two leave the labels past the last box blank.
@@ -203,7 +203,7 @@ private slots:
         click(*w, 86);
         QCOMPARE(boxes(*w), 16);
         click(*w, 26);
-        for (int n = 9; n <= PocetKonf; ++n) {
+        for (int n = 9; n <= BoxLabelCount; ++n) {
             QVERIFY(box(*w, n)->caption().isEmpty());
             QVERIFY(!box(*w, n)->border());
             QVERIFY(box(*w, n)->transparent());
@@ -225,15 +225,15 @@ private slots:
         QVERIFY(item(*w, "mnuEln")->isEnabled());
         QVERIFY(!mode(*w).indicatorVisible());
         QVERIFY(label(*w, "NazevCfg")->isHidden() && label(*w, "Pr")->isHidden());
-        for (int n = 1; n <= PocetKonfig; ++n) QVERIFY(field(*w, n)->isHidden() && !field(*w, n)->isEnabled());
-        for (int n = 1; n <= PocetKonf; ++n) QVERIFY(box(*w, n)->isHidden() && !box(*w, n)->isEnabled());
+        for (int n = 1; n <= ConfigFieldCount; ++n) QVERIFY(field(*w, n)->isHidden() && !field(*w, n)->isEnabled());
+        for (int n = 1; n <= BoxLabelCount; ++n) QVERIFY(box(*w, n)->isHidden() && !box(*w, n)->isEnabled());
         QCOMPARE(label(*w, "NazevCfg")->caption(), QStringLiteral("Palladium:"));
         // A click in another mode does not reach the display.
         click(*w, 26);
         QCOMPARE(label(*w, "NazevCfg")->caption(), QStringLiteral("Palladium:"));
         enter(*w);
         QCOMPARE(label(*w, "NazevCfg")->caption(), QStringLiteral("Železo:"));
-        QCOMPARE(cell(*w, 26)->backColor(), w->settings().BgrA);
+        QCOMPARE(cell(*w, 26)->backColor(), w->settings().selectedCell);
     }
 };
 

@@ -33,7 +33,7 @@ QString clip() { return QApplication::clipboard()->text(); }
 
 QByteArray numbered(const char* name, int n) { return QByteArray(name) + QByteArray::number(n); }
 Label* cell(const MainWindow& w, int z) { return control<Label>(&w, numbered("Z", z).constData()); }
-Button* zn(const MainWindow& w, int n) { return control<Button>(&w, numbered("Zn", n).constData()); }
+Button* formulaButton(const MainWindow& w, int n) { return control<Button>(&w, numbered("Zn", n).constData()); }
 Label* formulaLabel(const MainWindow& w) { return control<Label>(&w, "Vzorec"); }
 Button* clearButton(const MainWindow& w) { return control<Button>(&w, "MrCl"); }
 TextBox* mrBox(const MainWindow& w) { return control<TextBox>(&w, "Text8"); }
@@ -41,8 +41,8 @@ QAction* item(const MainWindow& w, const char* name) { return control<QAction>(&
 const MrMode& mrMode(const MainWindow& w) { return *w.findChild<MrMode*>(); }
 
 int cellOf(const QString& symbol) {
-    for (int z = 1; z <= PocetPrvku; ++z)
-        if (Znacka(z) == symbol) return z;
+    for (int z = 1; z <= ElementCount; ++z)
+        if (elementSymbol(z) == symbol) return z;
     return 0;
 }
 
@@ -52,7 +52,7 @@ void enter(MainWindow& w, const QString& script) {
     static const QString buttons = QStringLiteral("0123456789*()[]");
     for (const QString& word : script.split(u' ', Qt::SkipEmptyParts)) {
         if (word.size() == 1 && buttons.contains(word)) {
-            QTest::mouseClick(zn(w, int(buttons.indexOf(word))), Qt::LeftButton);
+            QTest::mouseClick(formulaButton(w, int(buttons.indexOf(word))), Qt::LeftButton);
         } else {
             const int z = cellOf(word);
             QVERIFY2(z > 0, qPrintable(word));
@@ -100,14 +100,14 @@ private slots:
     void keyboardBuildsAFormula() {
         test::TestEnv env;
         auto w = mrWindow(env);
-        const Nastaveni& s = w->settings();
+        const Settings& s = w->settings();
         w->focusSink();
         keyRelease(*w, Qt::Key_Down);  // the first arrow marks hydrogen
-        QCOMPARE(cell(*w, 1)->backColor(), s.BgrT);
+        QCOMPARE(cell(*w, 1)->backColor(), s.litCell);
         keyRelease(*w, Qt::Key_Down);  // lithium
         keyRelease(*w, Qt::Key_Right);  // beryllium
-        QCOMPARE(cell(*w, 1)->backColor(), s.BgrS);
-        QCOMPARE(cell(*w, 4)->backColor(), s.BgrT);
+        QCOMPARE(cell(*w, 1)->backColor(), s.cellBackground);
+        QCOMPARE(cell(*w, 4)->backColor(), s.litCell);
         keyRelease(*w, Qt::Key_Down);  // magnesium
         keyRelease(*w, Qt::Key_Return);
         keyRelease(*w, Qt::Key_Up);  // beryllium
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(clip(), QStringLiteral("40,304400"));
         // Leaving takes the mark away (the properties mode repaints nothing itself).
         item(*w, "mnuVl")->trigger();
-        QCOMPARE(cell(*w, 8)->backColor(), s.BgrS);
+        QCOMPARE(cell(*w, 8)->backColor(), s.cellBackground);
     }
 
     void enterOnAFocusedButtonPressesOnlyTheButton() {
@@ -130,7 +130,7 @@ private slots:
         keyRelease(*w, Qt::Key_Right);  // hydrogen marked
         keyRelease(*w, Qt::Key_Return);
         QCOMPARE(formulaLabel(*w)->caption(), QStringLiteral("H"));
-        zn(*w, 2)->setFocus(Qt::TabFocusReason);
+        formulaButton(*w, 2)->setFocus(Qt::TabFocusReason);
         keyRelease(*w, Qt::Key_Return);
         QCOMPARE(formulaLabel(*w)->caption(), QStringLiteral("H2"));
     }
@@ -138,9 +138,9 @@ private slots:
     void entryShowsTheCalculator() {
         test::TestEnv env;
         auto w = env.makeWindow();
-        const Nastaveni& s = w->settings();
+        const Settings& s = w->settings();
         QTest::mouseClick(cell(*w, 26), Qt::LeftButton);  // iron selected in the names mode
-        QCOMPARE(cell(*w, 26)->backColor(), s.BgrA);
+        QCOMPARE(cell(*w, 26)->backColor(), s.selectedCell);
         item(*w, "mnuMr")->trigger();
         QVERIFY(!item(*w, "mnuMr")->isEnabled());
         QVERIFY(formulaLabel(*w)->isVisible());
@@ -152,18 +152,18 @@ private slots:
         QVERIFY(clearButton(*w)->isVisible());
         const QString captions = QStringLiteral("0123456789*()[]");
         for (int n = 0; n < 15; ++n) {
-            QVERIFY(zn(*w, n)->isVisible());
-            QCOMPARE(zn(*w, n)->caption(), QString(captions[n]));
-            QCOMPARE(zn(*w, n)->cursor().shape(), Qt::PointingHandCursor);
-            QCOMPARE(zn(*w, n)->backColor(), s.BgrS);
+            QVERIFY(formulaButton(*w, n)->isVisible());
+            QCOMPARE(formulaButton(*w, n)->caption(), QString(captions[n]));
+            QCOMPARE(formulaButton(*w, n)->cursor().shape(), Qt::PointingHandCursor);
+            QCOMPARE(formulaButton(*w, n)->backColor(), s.cellBackground);
         }
-        QCOMPARE(cell(*w, 26)->backColor(), s.BgrS);
+        QCOMPARE(cell(*w, 26)->backColor(), s.cellBackground);
         QCOMPARE(w->lastElement().protonNumber, 26);  // entry looks nothing up for the window
         QCOMPARE(cell(*w, 1)->toolTip(), QStringLiteral("  Vodík   - 1,00794 "));
         QCOMPARE(cell(*w, 43)->toolTip(), QStringLiteral("  Technecium   - 98 "));
         // The click does not colour the cell in this mode.
         QTest::mouseClick(cell(*w, 8), Qt::LeftButton);
-        QCOMPARE(cell(*w, 8)->backColor(), s.BgrS);
+        QCOMPARE(cell(*w, 8)->backColor(), s.cellBackground);
     }
 
     void leavingEmptiesTheFormula() {
@@ -174,10 +174,10 @@ private slots:
         item(*w, "mnuEln")->trigger();
         QVERIFY(formulaLabel(*w)->isHidden());
         QVERIFY(clearButton(*w)->isHidden());
-        for (int n = 0; n < 15; ++n) QVERIFY(zn(*w, n)->isHidden());
+        for (int n = 0; n < 15; ++n) QVERIFY(formulaButton(*w, n)->isHidden());
         QVERIFY(mrBox(*w)->isHidden());
         QCOMPARE(cell(*w, 1)->toolTip(), QStringLiteral("  Vodík  "));
-        QCOMPARE(mrMode(*w).formula().mr(), 0);
+        QCOMPARE(mrMode(*w).formula().slotsInUse(), 0);
         item(*w, "mnuMr")->trigger();
         QCOMPARE(formulaLabel(*w)->caption(), QString());
         QCOMPARE(mrBox(*w)->text(), QStringLiteral("0"));
@@ -238,22 +238,22 @@ private slots:
     void buttonsLightUnderThePointer() {
         test::TestEnv env;
         auto w = mrWindow(env);
-        const Nastaveni& s = w->settings();
-        test::hover(zn(*w, 3));
-        QCOMPARE(zn(*w, 3)->backColor(), s.BgrT);
-        test::hover(zn(*w, 12));
-        QCOMPARE(zn(*w, 3)->backColor(), s.BgrS);
-        QCOMPARE(zn(*w, 12)->backColor(), s.BgrT);
+        const Settings& s = w->settings();
+        test::hover(formulaButton(*w, 3));
+        QCOMPARE(formulaButton(*w, 3)->backColor(), s.litCell);
+        test::hover(formulaButton(*w, 12));
+        QCOMPARE(formulaButton(*w, 3)->backColor(), s.cellBackground);
+        QCOMPARE(formulaButton(*w, 12)->backColor(), s.litCell);
         test::hover(w->clientArea(), QPoint(3, 340));
-        QCOMPARE(zn(*w, 12)->backColor(), s.BgrS);
+        QCOMPARE(formulaButton(*w, 12)->backColor(), s.cellBackground);
         // Onto a cell straight from a button: nothing lights, the button goes back.
-        test::hover(zn(*w, 5));
+        test::hover(formulaButton(*w, 5));
         test::hover(cell(*w, 26));
-        QCOMPARE(zn(*w, 5)->backColor(), s.BgrS);
-        QCOMPARE(cell(*w, 26)->backColor(), s.BgrS);
+        QCOMPARE(formulaButton(*w, 5)->backColor(), s.cellBackground);
+        QCOMPARE(cell(*w, 26)->backColor(), s.cellBackground);
         // Period and group labels light nothing in this mode.
         test::hover(control<Label>(w.get(), "Perioda2"));
-        for (int z = 3; z <= 10; ++z) QCOMPARE(cell(*w, z)->backColor(), s.BgrS);
+        for (int z = 3; z <= 10; ++z) QCOMPARE(cell(*w, z)->backColor(), s.cellBackground);
     }
 
     void focusGoesBackToBlank() {
@@ -262,7 +262,7 @@ private slots:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         auto* blank = control<QLineEdit>(w.get(), "Blank");
-        for (QWidget* b : {static_cast<QWidget*>(zn(*w, 4)), static_cast<QWidget*>(zn(*w, 11)),
+        for (QWidget* b : {static_cast<QWidget*>(formulaButton(*w, 4)), static_cast<QWidget*>(formulaButton(*w, 11)),
                            static_cast<QWidget*>(clearButton(*w))}) {
             QTest::mouseClick(b, Qt::LeftButton);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(blank));
@@ -272,12 +272,12 @@ private slots:
     void clearButtonEmptiesTheFormula() {
         test::TestEnv env;
         auto w = mrWindow(env);
-        QCOMPARE(clearButton(*w)->backColor(), Barva(0x00C0C0FF));
+        QCOMPARE(clearButton(*w)->backColor(), StoredColor(0x00C0C0FF));
         enter(*w, QStringLiteral("Cu S O 4"));
         QTest::mouseClick(clearButton(*w), Qt::LeftButton);
         QCOMPARE(formulaLabel(*w)->caption(), QString());
         QCOMPARE(mrBox(*w)->text(), QStringLiteral("0"));
-        QCOMPARE(mrMode(*w).formula().mr(), 0);
+        QCOMPARE(mrMode(*w).formula().slotsInUse(), 0);
         enter(*w, QStringLiteral("H"));
         QCOMPARE(formulaLabel(*w)->caption(), QStringLiteral("H"));
     }
@@ -285,65 +285,65 @@ private slots:
     void fontShrinksPast35Characters() {
         test::TestEnv env;
         auto w = mrWindow(env);
-        Label* vzorec = formulaLabel(*w);
-        const double normal = vzorec->font().pointSizeF();
+        Label* formulaBox = formulaLabel(*w);
+        const double normal = formulaBox->font().pointSizeF();
         // H with eleven ones, three times: 36 characters.
         const QString ones = QStringLiteral(" 1 1 1 1 1 1 1 1 1 1 1");
         enter(*w, QStringLiteral("H") + ones + QStringLiteral(" O") + ones + QStringLiteral(" H") + ones);
-        QCOMPARE(vzorec->caption().size(), 36);
-        QCOMPARE(vzorec->font().pointSizeF(), normal);
+        QCOMPARE(formulaBox->caption().size(), 36);
+        QCOMPARE(formulaBox->font().pointSizeF(), normal);
         enter(*w, QStringLiteral("N"));
-        QCOMPARE(vzorec->font().pointSizeF(), 8.0);
+        QCOMPARE(formulaBox->font().pointSizeF(), 8.0);
         // Backspace shortens the text but not the font back.
         keyRelease(*w, Qt::Key_Backspace);
-        QCOMPARE(vzorec->font().pointSizeF(), 8.0);
+        QCOMPARE(formulaBox->font().pointSizeF(), 8.0);
         QTest::mouseClick(clearButton(*w), Qt::LeftButton);
-        QCOMPARE(vzorec->font().pointSizeF(), 10.0);
+        QCOMPARE(formulaBox->font().pointSizeF(), 10.0);
         enter(*w, QStringLiteral("H") + ones + QStringLiteral(" O") + ones + QStringLiteral(" H") + ones + " 1 N");
-        QCOMPARE(vzorec->font().pointSizeF(), 8.0);
+        QCOMPARE(formulaBox->font().pointSizeF(), 8.0);
         item(*w, "mnuNazvy")->trigger();
-        QCOMPARE(vzorec->font().pointSizeF(), 10.0);
+        QCOMPARE(formulaBox->font().pointSizeF(), 10.0);
     }
 
     void twentySlots() {
         test::TestEnv env;
         auto w = mrWindow(env);
         const MrMode& m = mrMode(*w);
-        Label* vzorec = formulaLabel(*w);
+        Label* formulaBox = formulaLabel(*w);
         for (int k = 0; k < 19; ++k) enter(*w, k % 2 ? QStringLiteral("O") : QStringLiteral("H"));
-        QCOMPARE(m.formula().mr(), 19);
+        QCOMPARE(m.formula().slotsInUse(), 19);
         QVERIFY(env.boxes.isEmpty());
         // The click on the 20th element shows the message first, then adds it.
         QString captionWhenShown;
-        env.onBox = [&](const test::MsgRecord&) { captionWhenShown = vzorec->caption(); };
+        env.onBox = [&](const test::MsgRecord&) { captionWhenShown = formulaBox->caption(); };
         enter(*w, QStringLiteral("N"));
         QCOMPARE(env.boxes.size(), 1);
         QCOMPARE(env.boxes[0].text, QStringLiteral(" Vzorec nemůže být delší! "));
         QCOMPARE(env.boxes[0].style, 0);
         QCOMPARE(env.boxes[0].title, QString());
         QVERIFY(!captionWhenShown.endsWith(u'N'));
-        QCOMPARE(m.formula().mr(), 20);
-        const QString full = vzorec->caption();
+        QCOMPARE(m.formula().slotsInUse(), 20);
+        const QString full = formulaBox->caption();
         const QString mr = clip();
         // A further click changes nothing and brings no message.
         enter(*w, QStringLiteral("Fe"));
         QCOMPARE(env.boxes.size(), 1);
-        QCOMPARE(vzorec->caption(), full);
+        QCOMPARE(formulaBox->caption(), full);
         // Every key release brings the message; Backspace too, and nothing changes.
         keyRelease(*w, Qt::Key_Backspace);
         keyRelease(*w, Qt::Key_5);
         QCOMPARE(env.boxes.size(), 3);
-        QCOMPARE(vzorec->caption(), full);
+        QCOMPARE(formulaBox->caption(), full);
         QCOMPARE(clip(), mr);
         // The other buttons do nothing; digits still act on the last slot.
         enter(*w, QStringLiteral("( *"));
-        QCOMPARE(vzorec->caption(), full);
+        QCOMPARE(formulaBox->caption(), full);
         enter(*w, QStringLiteral("3"));
-        QCOMPARE(vzorec->caption(), full + QStringLiteral("3"));
-        QCOMPARE(clip(), QStringLiteral("%1").arg(Formula::formatMr(m.formula().hodnota())));
+        QCOMPARE(formulaBox->caption(), full + QStringLiteral("3"));
+        QCOMPARE(clip(), QStringLiteral("%1").arg(FormulaEngine::formatMr(m.formula().molecularMass())));
         // Only the clear button empties it.
         QTest::mouseClick(clearButton(*w), Qt::LeftButton);
-        QCOMPARE(m.formula().mr(), 0);
+        QCOMPARE(m.formula().slotsInUse(), 0);
     }
 
     void buttonsTakeTheCellBackground() {
@@ -351,13 +351,13 @@ private slots:
         auto w = mrWindow(env);
         // The colour chooser answers a light green.
         w->findChild<Choosers*>()->setColorChooser(
-            [](const QColor&, const std::array<Barva, 16>&) { return std::optional<QColor>(QColor(0xD0, 0xF0, 0xD0)); });
+            [](const QColor&, const std::array<StoredColor, 16>&) { return std::optional<QColor>(QColor(0xD0, 0xF0, 0xD0)); });
         item(*w, "mnuBarvyBgr")->trigger();
-        QCOMPARE(w->settings().BgrS, Barva(0x00D0F0D0));
-        for (int n = 0; n < 15; ++n) QCOMPARE(zn(*w, n)->backColor(), Barva(0x00D0F0D0));
-        test::hover(zn(*w, 7));
+        QCOMPARE(w->settings().cellBackground, StoredColor(0x00D0F0D0));
+        for (int n = 0; n < 15; ++n) QCOMPARE(formulaButton(*w, n)->backColor(), StoredColor(0x00D0F0D0));
+        test::hover(formulaButton(*w, 7));
         test::hover(w->clientArea(), QPoint(3, 340));
-        QCOMPARE(zn(*w, 7)->backColor(), Barva(0x00D0F0D0));
+        QCOMPARE(formulaButton(*w, 7)->backColor(), StoredColor(0x00D0F0D0));
     }
 
     // Words "symbol:n": n quick clicks on the element's cell.
@@ -387,34 +387,34 @@ private slots:
 
     // In the two tests a quick pair of clicks answers one question only.
     void doubleClickAnswersOnce_data() {
-        QTest::addColumn<Stav>("mode");
-        QTest::newRow("position test") << Stav::TestPozice;
-        QTest::newRow("moment of truth") << Stav::TestCT;
+        QTest::addColumn<ModeId>("mode");
+        QTest::newRow("position test") << ModeId::PositionTest;
+        QTest::newRow("moment of truth") << ModeId::TruthTest;
     }
     void doubleClickAnswersOnce() {
-        QFETCH(Stav, mode);
+        QFETCH(ModeId, mode);
         test::TestEnv env;
         auto w = env.makeWindow();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         item(*w, "mnuMr")->trigger();  // the test comes after the Mr mode
-        if (mode == Stav::TestCT) {
+        if (mode == ModeId::TruthTest) {
             item(*w, "mnuCT")->trigger();
             QTest::mouseClick(control<Label>(w.get(), "CT_obr"), Qt::LeftButton);
-            typeText(control<QLineEdit>(w.get(), "CT_nazev"), Nazev(w->askedElement()));
-            typeText(control<QLineEdit>(w.get(), "CT_znacka"), Znacka(w->askedElement()));
+            typeText(control<QLineEdit>(w.get(), "CT_nazev"), elementName(w->askedElement()));
+            typeText(control<QLineEdit>(w.get(), "CT_znacka"), elementSymbol(w->askedElement()));
         } else {
             item(*w, "mnuPoz")->trigger();
         }
         QVERIFY(w->isCurrent(mode));
         const int asked = w->askedElement();
-        QVERIFY(asked >= 1 && asked <= PocetPrvku);
+        QVERIFY(asked >= 1 && asked <= ElementCount);
         quickClicks(*w, cell(*w, asked), 2);
         QCOMPARE(w->rightCounter().caption(), QStringLiteral("1"));
         QCOMPARE(w->wrongCounter().caption(), QStringLiteral("0"));
         QVERIFY(w->askedElement() != asked);
         QVERIFY(env.boxes.isEmpty());  // the answered cell was not clicked again
-        if (mode == Stav::TestCT) QVERIFY(control<Label>(w.get(), "CT_err")->caption().isEmpty());
+        if (mode == ModeId::TruthTest) QVERIFY(control<Label>(w.get(), "CT_err")->caption().isEmpty());
     }
 
     // An Mr too wide for its box shows its start with an ellipsis; the box
@@ -435,7 +435,7 @@ private slots:
         auto w = mrWindow(env);
         enter(*w, script);
         TextBox* box = mrBox(*w);
-        const QString whole = Formula::formatMr(mrMode(*w).formula().hodnota());
+        const QString whole = FormulaEngine::formatMr(mrMode(*w).formula().molecularMass());
         QCOMPARE(box->text(), whole);
         QCOMPARE(clip(), whole);
         const QString shown = box->shownText();
@@ -474,10 +474,10 @@ private slots:
         test::TestEnv env;
         auto w = mrWindow(env);
         const MrMode& m = mrMode(*w);
-        Label* vzorec = formulaLabel(*w);
+        Label* formulaBox = formulaLabel(*w);
         TextBox* box = mrBox(*w);
         std::array<Button*, 15> buttons{};
-        for (int n = 0; n < 15; ++n) buttons[std::size_t(n)] = zn(*w, n);
+        for (int n = 0; n < 15; ++n) buttons[std::size_t(n)] = formulaButton(*w, n);
         std::mt19937_64 rnd(7);
         auto pick = [&](int n) { return int(rnd() % quint64(n)); };
         static const QList<Qt::Key> keys = {Qt::Key_0, Qt::Key_1, Qt::Key_7, Qt::Key_9, Qt::Key_Backspace,
@@ -490,10 +490,10 @@ private slots:
             else if (a < 9) keyRelease(*w, keys[pick(int(keys.size()))], pick(3) ? Qt::NoModifier : Qt::KeypadModifier);
             else if (pick(8) == 0) QTest::mouseClick(clearButton(*w), Qt::LeftButton);
             const QByteArray where = QByteArray::number(step);
-            QVERIFY2(vzorec->caption() == m.formula().caption(), where.constData());
+            QVERIFY2(formulaBox->caption() == m.formula().caption(), where.constData());
             const QString shown = box->text();
             QVERIFY2(number.match(shown).hasMatch(), (where + " " + shown.toUtf8()).constData());
-            QVERIFY2(shown == u"0" || shown == Formula::formatMr(m.formula().hodnota()), where.constData());
+            QVERIFY2(shown == u"0" || shown == FormulaEngine::formatMr(m.formula().molecularMass()), where.constData());
             if (QTest::currentTestFailed()) return;
         }
     }

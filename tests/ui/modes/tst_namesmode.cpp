@@ -45,10 +45,10 @@ private slots:
         test::TestEnv env;
         auto w = env.makeWindow();
         QTest::mouseClick(cell(w.get(), 9), Qt::LeftButton);
-        QCOMPARE(cell(w.get(), 9)->backColor(), w->settings().BgrA);
+        QCOMPARE(cell(w.get(), 9)->backColor(), w->settings().selectedCell);
         QTest::mouseClick(cell(w.get(), 26), Qt::LeftButton);
-        QCOMPARE(cell(w.get(), 9)->backColor(), w->settings().BgrS);
-        QCOMPARE(cell(w.get(), 26)->backColor(), w->settings().BgrA);
+        QCOMPARE(cell(w.get(), 9)->backColor(), w->settings().cellBackground);
+        QCOMPARE(cell(w.get(), 26)->backColor(), w->settings().selectedCell);
         QCOMPARE(w->selectedCell(), 26);
         QCOMPARE(text(w.get(), 1)->text(), QStringLiteral("  Železo  "));
         QCOMPARE(text(w.get(), 2)->text(), QStringLiteral("  Ferrum"));
@@ -180,7 +180,7 @@ private slots:
         test::TestEnv env;
         if (!file.isEmpty()) env.writeFile(QStringLiteral("Ordaxo.ini"), file);
         auto w = env.makeWindow(false);
-        QCOMPARE(panelBox(w.get())->foreColor(), Barva(colour));
+        QCOMPARE(panelBox(w.get())->foreColor(), StoredColor(colour));
     }
 
     void reenteringShowsLastElement() {
@@ -195,7 +195,7 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("foreign"));
         item(w.get(), "mnuNazvy")->trigger();
         QCOMPARE(text(w.get(), 1)->text(), QStringLiteral("  Zlato  "));
-        QCOMPARE(cell(w.get(), 79)->backColor(), w->settings().BgrA);
+        QCOMPARE(cell(w.get(), 79)->backColor(), w->settings().selectedCell);
         QVERIFY(clip().isEmpty());
         QVERIFY(panelFrame(w.get())->isHidden());
     }

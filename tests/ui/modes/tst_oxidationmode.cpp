@@ -20,7 +20,7 @@ Label* numbers(const MainWindow& w) { return control<Label>(&w, "lblOx"); }
 QAction* item(const MainWindow& w, const char* name) { return control<QAction>(&w, name); }
 void click(const MainWindow& w, int z) { QTest::mouseClick(elementCell(w, z), Qt::LeftButton); }
 
-QList<int> cellsIn(const MainWindow& w, Barva c) {
+QList<int> cellsIn(const MainWindow& w, StoredColor c) {
     QList<int> out;
     for (int z = 1; z <= 109; ++z)
         if (elementCell(w, z)->backColor() == c) out << z;
@@ -49,12 +49,12 @@ private slots:
         QVERIFY(numbers(*w)->isVisible());
         QCOMPARE(numbers(*w)->toolTip(), QStringLiteral(" v závorce neběžná oxidační čísla "));
         // The entry repaints nothing.
-        QCOMPARE(elementCell(*w, 26)->backColor(), w->settings().BgrA);
+        QCOMPARE(elementCell(*w, 26)->backColor(), w->settings().selectedCell);
         // Negative numbers red, positive green, with a wider gap between them.
         QCOMPARE(number(*w, 0)->caption(), QStringLiteral("\u2013 4"));
         QCOMPARE(number(*w, 11)->caption(), QStringLiteral("+ 8"));
-        QCOMPARE(number(*w, 3)->backColor(), Barva(0x008080FF));
-        QCOMPARE(number(*w, 4)->backColor(), Barva(0x0080FF80));
+        QCOMPARE(number(*w, 3)->backColor(), StoredColor(0x008080FF));
+        QCOMPARE(number(*w, 4)->backColor(), StoredColor(0x0080FF80));
         QCOMPARE(number(*w, 1)->x() - number(*w, 0)->x(), px(1750) - px(1300));
         QCOMPARE(number(*w, 4)->x(), px(3200));
         QCOMPARE(number(*w, 11)->x(), px(6350));
@@ -88,12 +88,12 @@ private slots:
         auto w = oxWindow(env);
         click(*w, 1);  // a selection and a caption to replace
         QTest::mouseClick(number(*w, n), Qt::LeftButton);
-        const Barva c = number(*w, n)->backColor();
+        const StoredColor c = number(*w, n)->backColor();
         const QList<int> coloured = cellsIn(*w, c);
         QCOMPARE(int(coloured.size()), count);
         QVERIFY(coloured.contains(member));
-        if (uncommon) QCOMPARE(elementCell(*w, uncommon)->backColor(), w->settings().BgrS);
-        QCOMPARE(int(cellsIn(*w, w->settings().BgrS).size()), 109 - count);
+        if (uncommon) QCOMPARE(elementCell(*w, uncommon)->backColor(), w->settings().cellBackground);
+        QCOMPARE(int(cellsIn(*w, w->settings().cellBackground).size()), 109 - count);
         QVERIFY(numbers(*w)->caption().isEmpty());
         QVERIFY(w->sinkHasFocus());
     }
@@ -117,12 +117,12 @@ private slots:
         QTest::mouseClick(number(*w, 0), Qt::LeftButton);  // carbon coloured
         click(*w, z);
         QCOMPARE(numbers(*w)->caption(), caption);
-        QCOMPARE(cellsIn(*w, w->settings().BgrA), QList<int>{z});
-        QCOMPARE(int(cellsIn(*w, w->settings().BgrS).size()), 108);
+        QCOMPARE(cellsIn(*w, w->settings().selectedCell), QList<int>{z});
+        QCOMPARE(int(cellsIn(*w, w->settings().cellBackground).size()), 108);
         // A second click moves the selection.
-        const int druhy = z == 1 ? 2 : 1;
-        click(*w, druhy);
-        QCOMPARE(cellsIn(*w, w->settings().BgrA), QList<int>{druhy});
+        const int other = z == 1 ? 2 : 1;
+        click(*w, other);
+        QCOMPARE(cellsIn(*w, w->settings().selectedCell), QList<int>{other});
     }
 
     // Period hovers light only the cells the mode left plain.
@@ -132,9 +132,9 @@ private slots:
         QTest::mouseClick(number(*w, 11), Qt::LeftButton);
         test::hover(control<Label>(w.get(), "Perioda6"));
         QCOMPARE(elementCell(*w, 76)->backColor(), OxidationMode::PositiveColour);
-        QCOMPARE(elementCell(*w, 77)->backColor(), w->settings().BgrT);
+        QCOMPARE(elementCell(*w, 77)->backColor(), w->settings().litCell);
         test::hover(w->clientArea(), QPoint(3, 340));
-        QCOMPARE(elementCell(*w, 77)->backColor(), w->settings().BgrS);
+        QCOMPARE(elementCell(*w, 77)->backColor(), w->settings().cellBackground);
         QCOMPARE(elementCell(*w, 76)->backColor(), OxidationMode::PositiveColour);
     }
 
@@ -149,14 +149,14 @@ private slots:
         QVERIFY(item(*w, "mnuOx")->isEnabled());
         for (int n = 0; n < 12; ++n) QVERIFY(number(*w, n)->isHidden());
         QVERIFY(numbers(*w)->isHidden());
-        QCOMPARE(int(cellsIn(*w, w->settings().BgrS).size()), 109);
+        QCOMPARE(int(cellsIn(*w, w->settings().cellBackground).size()), 109);
         item(*w, "mnuOx")->trigger();
         QCOMPARE(numbers(*w)->caption(), QStringLiteral(" +3, +4, +6  (+5)"));
-        QCOMPARE(int(cellsIn(*w, w->settings().BgrS).size()), 109);
+        QCOMPARE(int(cellsIn(*w, w->settings().cellBackground).size()), 109);
         // A colour set by a button goes too.
         QTest::mouseClick(number(*w, 5), Qt::LeftButton);
         item(*w, "mnuVl")->trigger();
-        QCOMPARE(int(cellsIn(*w, w->settings().BgrS).size()), 109);
+        QCOMPARE(int(cellsIn(*w, w->settings().cellBackground).size()), 109);
     }
 };
 

@@ -6,8 +6,8 @@
 #include "controls/units.h"
 #include "modes/positiontestmode.h"
 #include "modes/testcontrols.h"
-#include "quiz/log.h"
-#include "quiz/pozice.h"
+#include "testlog.h"
+#include "positiontest.h"
 #include "support/controls.h"
 #include "support/hostilefiles.h"
 #include "support/testenv.h"
@@ -24,8 +24,8 @@ using namespace velora;
 
 namespace {
 
-constexpr Barva kZelena = 0x00AAFFAA;
-constexpr Barva kCervena = 0x00AAAAFF;
+constexpr StoredColor kGreen = 0x00AAFFAA;
+constexpr StoredColor kRed = 0x00AAAAFF;
 
 bool inSeries(int z) { return (z >= 58 && z <= 71) || z >= 90; }
 
@@ -36,8 +36,8 @@ struct Fixture {
     Label* asked = nullptr;       // TestP
     EntryBox* count = nullptr;    // PocetPr
     Label* countLabel = nullptr;  // Pocet
-    CheckBox* lant = nullptr;     // chbLant
-    CheckBox* act = nullptr;      // chbAct
+    CheckBox* lanthanoids = nullptr;  // chbLant
+    CheckBox* act = nullptr;          // chbAct
     Label* right = nullptr;       // Dobre
     Label* wrong = nullptr;       // Spatne
 
@@ -50,11 +50,11 @@ struct Fixture {
         (void)QTest::qWaitForWindowExposed(w.get());
         w->activateWindow();
         (void)QTest::qWaitForWindowActive(w.get());
-        p = static_cast<PositionTestMode*>(w->ensureMode(Stav::TestPozice));
+        p = static_cast<PositionTestMode*>(w->ensureMode(ModeId::PositionTest));
         asked = test::control<Label>(w.get(), "TestP");
         count = test::control<EntryBox>(w.get(), "PocetPr");
         countLabel = test::control<Label>(w.get(), "Pocet");
-        lant = test::control<CheckBox>(w.get(), "chbLant");
+        lanthanoids = test::control<CheckBox>(w.get(), "chbLant");
         act = test::control<CheckBox>(w.get(), "chbAct");
         right = test::control<Label>(w.get(), "Dobre");
         wrong = test::control<Label>(w.get(), "Spatne");
@@ -63,15 +63,15 @@ struct Fixture {
     QAction* item(const char* name) const { return test::control<QAction>(w.get(), name); }
     bool coloursMenuEnabled() const { return test::control<QMenu>(w.get(), "mnuBarvy0")->menuAction()->isEnabled(); }
     Label* cell(int z) const { return test::control<Label>(w.get(), qPrintable(QStringLiteral("Z%1").arg(z))); }
-    Barva windowColour() const { return test::control<Pozadi>(w.get(), "klient")->backColor(); }
-    const Nastaveni& settings() const { return w->settings(); }
+    StoredColor windowColour() const { return test::control<ClientArea>(w.get(), "klient")->backColor(); }
+    const Settings& settings() const { return w->settings(); }
     int askedNow() const { return w->askedElement(); }
-    QString logPath() const { return cestaLogu(w->services().dir); }
+    QString logPath() const { return logFilePath(w->services().dir); }
     void click(int z) { QTest::mouseClick(cell(z), Qt::LeftButton); }
     // A blank cell that is not the one asked.
     int blankOther() const {
         for (int z = 1; z <= 109; ++z)
-            if (z != askedNow() && p->engine().deska()[z] == Bunka::Otevrena) return z;
+            if (z != askedNow() && p->engine().board()[z] == CellState::Open) return z;
         return 0;
     }
     void typeCount(const QString& text) {
@@ -101,20 +101,20 @@ private slots:
 
     void entryBlanksTheTable() {
         Fixture f;
-        QVERIFY(f.w->isCurrent(Stav::TestPozice));
+        QVERIFY(f.w->isCurrent(ModeId::PositionTest));
         QVERIFY(!f.coloursMenuEnabled());
         QVERIFY(f.p->indicatorVisible());
         QVERIFY(f.askedNow() >= 1 && f.askedNow() <= 56);
-        QCOMPARE(f.asked->caption(), Znacka(f.askedNow()));
+        QCOMPARE(f.asked->caption(), elementSymbol(f.askedNow()));
         QCOMPARE(f.right->caption(), QStringLiteral("0"));
         QCOMPARE(f.wrong->caption(), QStringLiteral("0"));
         QCOMPARE(f.right->x(), px(2280));
         QCOMPARE(f.wrong->x(), px(2620));
-        for (QWidget* c : std::initializer_list<QWidget*>{f.right, f.count, f.lant, f.act, f.countLabel})
+        for (QWidget* c : std::initializer_list<QWidget*>{f.right, f.count, f.lanthanoids, f.act, f.countLabel})
             QVERIFY(c->isVisible());
-        const Barva okno = f.windowColour();
+        const StoredColor background = f.windowColour();
         for (int z = 1; z <= 109; ++z) {
-            const Barva c = inSeries(z) ? okno : f.settings().BgrS;
+            const StoredColor c = inSeries(z) ? background : f.settings().cellBackground;
             QCOMPARE(f.cell(z)->foreColor(), c);
             QCOMPARE(f.cell(z)->backColor(), c);
             QCOMPARE(f.cell(z)->border(), !inSeries(z));  // a left-out cell vanishes
@@ -126,17 +126,17 @@ private slots:
         Fixture f;
         const int a = f.askedNow();
         f.click(a);
-        QCOMPARE(f.cell(a)->backColor(), kZelena);
-        QCOMPARE(f.cell(a)->foreColor(), Barva(0));
+        QCOMPARE(f.cell(a)->backColor(), kGreen);
+        QCOMPARE(f.cell(a)->foreColor(), StoredColor(0));
         QCOMPARE(f.right->caption(), QStringLiteral("1"));
         const int b = f.askedNow();
         QVERIFY(b != a);
-        QCOMPARE(f.asked->caption(), Znacka(b));
+        QCOMPARE(f.asked->caption(), elementSymbol(b));
         const int blank = f.blankOther();
         f.click(blank);
-        QCOMPARE(f.cell(b)->backColor(), kCervena);
-        QCOMPARE(f.cell(b)->foreColor(), Barva(0));
-        QCOMPARE(f.cell(blank)->backColor(), f.settings().BgrS);  // the clicked cell is not marked
+        QCOMPARE(f.cell(b)->backColor(), kRed);
+        QCOMPARE(f.cell(b)->foreColor(), StoredColor(0));
+        QCOMPARE(f.cell(blank)->backColor(), f.settings().cellBackground);  // the clicked cell is not marked
         QCOMPARE(f.wrong->caption(), QStringLiteral("1"));
         // The same blank cell again: wrong, without a complaint.
         f.click(blank);
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(f.env.boxes[0].style, int(MsgError));
         QVERIFY(f.env.boxes[0].title.isEmpty());  // the application's title
         QCOMPARE(f.wrong->caption(), QStringLiteral("1"));
-        QCOMPARE(f.cell(asked)->backColor(), kCervena);
+        QCOMPARE(f.cell(asked)->backColor(), kRed);
     }
 
     // Three elements, one wrong, with the log on: the message, and one line
@@ -204,16 +204,16 @@ private slots:
         const int t = m.captured(2).toInt(), n = m.captured(4).toInt();
         const int d = m.captured(5).toInt(), s = m.captured(6).toInt();
         QCOMPARE(d + s, n);
-        QCOMPARE(m.captured(1), skoreText(skore(t, s, n)));
-        QCOMPARE(m.captured(3), cisloText(procenta(d, n)));
+        QCOMPARE(m.captured(1), scoreText(score(t, s, n)));
+        QCOMPARE(m.captured(3), numberText(rightPercent(d, n)));
 
         // The next run waits on a cleared board with its element shown.
         QCOMPARE(f.right->caption(), QStringLiteral("0"));
         QCOMPARE(f.wrong->caption(), QStringLiteral("0"));
         QVERIFY(f.askedNow() >= 1 && f.askedNow() <= 89);
-        QCOMPARE(f.asked->caption(), Znacka(f.askedNow()));
+        QCOMPARE(f.asked->caption(), elementSymbol(f.askedNow()));
         for (int z = 1; z <= 109; ++z)
-            QCOMPARE(f.cell(z)->backColor(), inSeries(z) ? f.windowColour() : f.settings().BgrS);
+            QCOMPARE(f.cell(z)->backColor(), inSeries(z) ? f.windowColour() : f.settings().cellBackground);
     }
 
     void logOffWritesNothing() {
@@ -253,8 +253,8 @@ private slots:
         QCOMPARE(f.env.boxes[1].title, QStringLiteral("Upozornění"));
         QVERIFY(f.env.boxes[1].text.contains(QStringLiteral("Ordaxo.log")));
         QCOMPARE(f.right->caption(), QStringLiteral("0"));
-        QCOMPARE(f.p->engine().deska()[f.askedNow()], Bunka::Otevrena);
-        QCOMPARE(f.asked->caption(), Znacka(f.askedNow()));
+        QCOMPARE(f.p->engine().board()[f.askedNow()], CellState::Open);
+        QCOMPARE(f.asked->caption(), elementSymbol(f.askedNow()));
     }
 
     // A log that must not or cannot be written: a FIFO, another user's link
@@ -275,7 +275,7 @@ private slots:
         test::SmallDisk disk;
         VELORA_NEED_SMALL_DISK(disk);
         Fixture f(true, disk.path());
-        const QString log = cestaLogu(disk.path());
+        const QString log = logFilePath(disk.path());
         const QString mine = disk.filePath(QStringLiteral("results.txt"));
         const QByteArray old = "my own results\r\n";
         if (trap == QLatin1String("FIFO")) {
@@ -309,7 +309,7 @@ private slots:
             // The run ended: the result came first, the board is cleared, a new element is asked.
             QCOMPARE(f.env.boxes.first().title, QStringLiteral("Výsledek"));
             QCOMPARE(f.right->caption(), QStringLiteral("0"));
-            QCOMPARE(f.p->engine().deska()[f.askedNow()], Bunka::Otevrena);
+            QCOMPARE(f.p->engine().board()[f.askedNow()], CellState::Open);
         }
         if (trap == QLatin1String("FIFO")) QVERIFY(test::isFifo(log));
         else QCOMPARE(test::fileBytes(log), before);
@@ -324,7 +324,7 @@ private slots:
         QCOMPARE(f.logText().count(QStringLiteral("\r\n")), 1);
         f.item("mnuLogClear")->trigger();
         f.item("mnuLogClear")->trigger();
-        QCOMPARE(f.logText(), hlavickaLogu() + QStringLiteral("\r\n"));
+        QCOMPARE(f.logText(), logHeading() + QStringLiteral("\r\n"));
     }
 
     void countBoxOnLeaving_data() {
@@ -368,7 +368,7 @@ private slots:
         QCOMPARE(f.right->caption(), QStringLiteral("0"));
         QCOMPARE(f.wrong->caption(), QStringLiteral("0"));
         QCOMPARE(f.askedNow(), asked);
-        QCOMPARE(f.cell(asked)->backColor(), f.settings().BgrS);
+        QCOMPARE(f.cell(asked)->backColor(), f.settings().cellBackground);
     }
 
     void loweringTheCountEndsTheRun() {
@@ -385,9 +385,9 @@ private slots:
     // what is asked and the limit, and the board only at the end of the run.
     void seriesBoxes() {
         Fixture f;
-        QTest::mouseClick(f.lant, Qt::LeftButton);
-        QVERIFY(f.lant->isChecked());
-        for (int z = 58; z <= 71; ++z) QCOMPARE(f.cell(z)->backColor(), f.settings().BgrS);
+        QTest::mouseClick(f.lanthanoids, Qt::LeftButton);
+        QVERIFY(f.lanthanoids->isChecked());
+        for (int z = 58; z <= 71; ++z) QCOMPARE(f.cell(z)->backColor(), f.settings().cellBackground);
         for (int z = 90; z <= 109; ++z) QCOMPARE(f.cell(z)->backColor(), f.windowColour());
 
         f.act->setFocus();
@@ -400,12 +400,12 @@ private slots:
 
         // An answered lanthanoid keeps its look when the series is left out again.
         while (f.askedNow() < 58 || f.askedNow() > 71) f.click(f.askedNow());
-        const int lant = f.askedNow();
-        f.click(lant);
-        QTest::mouseClick(f.lant, Qt::LeftButton);
-        QCOMPARE(f.cell(lant)->backColor(), kZelena);
+        const int lanthanide = f.askedNow();
+        f.click(lanthanide);
+        QTest::mouseClick(f.lanthanoids, Qt::LeftButton);
+        QCOMPARE(f.cell(lanthanide)->backColor(), kGreen);
         for (int z = 58; z <= 71; ++z)
-            if (z != lant && !f.p->engine().deska().zodpovezena(z)) QCOMPARE(f.cell(z)->backColor(), f.windowColour());
+            if (z != lanthanide && !f.p->engine().board().isAnswered(z)) QCOMPARE(f.cell(z)->backColor(), f.windowColour());
     }
 
     void leavingRestoresAndKeepsThePendingElement() {
@@ -414,14 +414,14 @@ private slots:
         f.click(f.blankOther());
         const int pending = f.askedNow();
         f.item("mnuNazvy")->trigger();
-        QVERIFY(!f.w->isCurrent(Stav::TestPozice));
+        QVERIFY(!f.w->isCurrent(ModeId::PositionTest));
         QCOMPARE(f.askedNow(), 0);
         QCOMPARE(f.w->lastAskedElement(), pending);
         QVERIFY(f.coloursMenuEnabled());
         QVERIFY(f.asked->isHidden());
         QVERIFY(f.right->isHidden());
         for (int z = 1; z <= 109; ++z) {
-            QCOMPARE(f.cell(z)->foreColor(), f.settings().FontColorZn);
+            QCOMPARE(f.cell(z)->foreColor(), f.settings().symbolColor);
             QVERIFY(f.cell(z)->border());
             QCOMPARE(f.cell(z)->toolTip(), f.w->cells().czechTooltip(z));
         }
@@ -433,18 +433,18 @@ private slots:
 
     // Colours that cannot tell the states apart do not stop the test.
     void coloursThatLookAlike_data() {
-        QTest::addColumn<Barva>("bgrS");
-        QTest::addColumn<Barva>("bgr");
-        QTest::newRow("black cells") << Barva(0) << Barva(0x00FFC0C0);
-        QTest::newRow("cells in the window colour") << Barva(0x00FFC0C0) << Barva(0x00FFC0C0);
+        QTest::addColumn<StoredColor>("bgrS");
+        QTest::addColumn<StoredColor>("bgr");
+        QTest::newRow("black cells") << StoredColor(0) << StoredColor(0x00FFC0C0);
+        QTest::newRow("cells in the window colour") << StoredColor(0x00FFC0C0) << StoredColor(0x00FFC0C0);
     }
     void coloursThatLookAlike() {
-        QFETCH(Barva, bgrS);
-        QFETCH(Barva, bgr);
+        QFETCH(StoredColor, bgrS);
+        QFETCH(StoredColor, bgr);
         Fixture f(false);
         // The colour chooser can give black cells, which the settings file refuses.
-        test::settings(f.w).BgrS = bgrS;
-        test::settings(f.w).Bgr = bgr;
+        test::settings(f.w).cellBackground = bgrS;
+        test::settings(f.w).windowBackground = bgr;
         f.w->applyAllLooks();
         f.item("mnuPoz")->trigger();
         f.typeCount(QStringLiteral("3"));
@@ -455,23 +455,23 @@ private slots:
         QCOMPARE(f.env.boxes.size(), 1);
         QCOMPARE(f.env.boxes[0].title, QStringLiteral("Výsledek"));
         QVERIFY(f.askedNow() >= 1);
-        QCOMPARE(f.p->engine().deska()[f.askedNow()], Bunka::Otevrena);
+        QCOMPARE(f.p->engine().board()[f.askedNow()], CellState::Open);
     }
 
     // Settings changed while the mode's controls stand reach them.
     void lookOfTheControls() {
         Fixture f(false);
         MainWindow& w = *f.w;
-        test::settings(w).Size = 10;
-        test::settings(w).FontColorZn = 0x00123456;
-        test::settings(w).FontColor = 0x00654321;
-        test::settings(w).Bgr = 0x00DDEEFF;
+        test::settings(w).fontSize = 10;
+        test::settings(w).symbolColor = 0x00123456;
+        test::settings(w).textColor = 0x00654321;
+        test::settings(w).windowBackground = 0x00DDEEFF;
         w.applyAllLooks();
         QCOMPARE(f.asked->font().pointSizeF(), 13.0);
-        QCOMPARE(f.asked->foreColor(), Barva(0x00123456));
-        QCOMPARE(f.lant->palette().color(f.lant->backgroundRole()), qbarva(0x00DDEEFF));
-        QCOMPARE(f.act->palette().color(QPalette::WindowText), qbarva(0x00654321));
-        QCOMPARE(f.countLabel->foreColor(), Barva(0x00654321));
+        QCOMPARE(f.asked->foreColor(), StoredColor(0x00123456));
+        QCOMPARE(f.lanthanoids->palette().color(f.lanthanoids->backgroundRole()), toQColor(0x00DDEEFF));
+        QCOMPARE(f.act->palette().color(QPalette::WindowText), toQColor(0x00654321));
+        QCOMPARE(f.countLabel->foreColor(), StoredColor(0x00654321));
         QCOMPARE(f.act->toolTip(),
                  QStringLiteral("Vynechány jsou všechny prvky ležící za Aktiniem! (navíc tedy i Rutherdfordium až Meitnerium)"));
     }

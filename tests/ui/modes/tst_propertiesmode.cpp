@@ -21,10 +21,10 @@ Button* classButton(const MainWindow& w, int k) { return control<Button>(&w, num
 Label* legend(const MainWindow& w, int k) { return control<Label>(&w, numbered("lblVl", k).constData()); }
 QAction* item(const MainWindow& w, const char* name) { return control<QAction>(&w, name); }
 BlinkTimer* sharedTimer(MainWindow& w) { return &w.blinkTimer(); }
-Barva colourOf(MainWindow& w, int z) { return w.cells().colour(z); }
+StoredColor colourOf(MainWindow& w, int z) { return w.cells().colour(z); }
 
-QMap<Barva, int> colourCounts(MainWindow& w) {
-    QMap<Barva, int> out;
+QMap<StoredColor, int> colourCounts(MainWindow& w) {
+    QMap<StoredColor, int> out;
     for (int z = 1; z <= 109; ++z) ++out[colourOf(w, z)];
     return out;
 }
@@ -50,7 +50,7 @@ private slots:
     void entry() {
         test::TestEnv env;
         auto w = env.makeWindow();
-        const Nastaveni& s = w->settings();
+        const Settings& s = w->settings();
         QTest::mouseClick(cell(*w, 26), Qt::LeftButton);  // selected in the names mode
         item(*w, "mnuVl")->trigger();
         QVERIFY(!item(*w, "mnuVl")->isEnabled());
@@ -61,12 +61,12 @@ private slots:
         QCOMPARE(classButton(*w, 1)->caption(), QStringLiteral("Radioaktivita"));
         QCOMPARE(classButton(*w, 2)->caption(), QStringLiteral("Doba objevu"));
         // No classification yet: the cells look as before, under the arrow pointer.
-        QCOMPARE(colourOf(*w, 26), s.BgrA);
+        QCOMPARE(colourOf(*w, 26), s.selectedCell);
         for (int z = 1; z <= 109; ++z) QCOMPARE(cell(*w, z)->cursor().shape(), Qt::ArrowCursor);
         // A cell click changes nothing.
         QTest::mouseClick(cell(*w, 1), Qt::LeftButton);
-        QCOMPARE(colourOf(*w, 1), s.BgrS);
-        QCOMPARE(colourOf(*w, 26), s.BgrA);
+        QCOMPARE(colourOf(*w, 1), s.cellBackground);
+        QCOMPARE(colourOf(*w, 26), s.selectedCell);
     }
 
     void classification_data() {
@@ -93,7 +93,7 @@ private slots:
         QTest::mouseClick(classButton(*w, (k + 1) % 3), Qt::LeftButton);
         QTest::mouseClick(classButton(*w, k), Qt::LeftButton);
         QCOMPARE(visibleLegend(*w), legend);
-        const QMap<Barva, int> c = colourCounts(*w);
+        const QMap<StoredColor, int> c = colourCounts(*w);
         int total = 0;
         for (int i = 0; i < colours.size(); ++i) {
             QCOMPARE(c.value(colours[i]), counts[i]);
@@ -129,7 +129,7 @@ private slots:
         // Another class first: the second click starts from the full classification.
         QTest::mouseClick(legend(*w, k == 9 ? 5 : 9), Qt::LeftButton);
         QTest::mouseClick(legend(*w, k), Qt::LeftButton);
-        const QMap<Barva, int> c = colourCounts(*w);
+        const QMap<StoredColor, int> c = colourCounts(*w);
         QCOMPARE(c.size(), 2);
         QCOMPARE(c.value(colour), kept);
         QCOMPARE(c.value(pale), 109 - kept);
@@ -140,7 +140,7 @@ private slots:
         test::TestEnv env;
         auto w = propertiesWindow(env);
         QTest::mouseClick(classButton(*w, 1), Qt::LeftButton);
-        const QMap<Barva, int> before = colourCounts(*w);
+        const QMap<StoredColor, int> before = colourCounts(*w);
         for (int k : {3, 4}) QTest::mouseClick(legend(*w, k), Qt::LeftButton);
         QCOMPARE(colourCounts(*w), before);
         QCOMPARE(legend(*w, 1)->cursor().shape(), Qt::WhatsThisCursor);
@@ -153,18 +153,18 @@ private slots:
         auto w = propertiesWindow(env);
         QTest::mouseClick(classButton(*w, 0), Qt::LeftButton);
         QVERIFY(sharedTimer(*w)->isActive());
-        const Barva liquid = legend(*w, 1)->backColor();
+        const StoredColor liquid = legend(*w, 1)->backColor();
         QTRY_COMPARE(colourOf(*w, 55), liquid);
         QCOMPARE(colourOf(*w, 31), liquid);
         QCOMPARE(colourOf(*w, 87), liquid);
-        QTRY_COMPARE(colourOf(*w, 55), w->settings().BgrS);
+        QTRY_COMPARE(colourOf(*w, 55), w->settings().cellBackground);
         QTRY_COMPARE(colourOf(*w, 55), liquid);
         QTest::mouseClick(classButton(*w, 1), Qt::LeftButton);
         QVERIFY(!sharedTimer(*w)->isActive());
-        for (int z : {31, 55}) QCOMPARE(colourOf(*w, z), Barva(0x0080FFFF));
-        QCOMPARE(colourOf(*w, 87), Barva(0x00FF80FF));  // francium is naturally radioactive
+        for (int z : {31, 55}) QCOMPARE(colourOf(*w, z), StoredColor(0x0080FFFF));
+        QCOMPARE(colourOf(*w, 87), StoredColor(0x00FF80FF));  // francium is naturally radioactive
         QTest::qWait(800);
-        QCOMPARE(colourOf(*w, 55), Barva(0x0080FFFF));
+        QCOMPARE(colourOf(*w, 55), StoredColor(0x0080FFFF));
     }
 
     // Leaving while the cells blink puts every cell back.
@@ -179,7 +179,7 @@ private slots:
         QVERIFY(!sharedTimer(*w)->isActive());
         for (int k = 0; k < 3; ++k) QVERIFY(classButton(*w, k)->isHidden());
         for (int k = 0; k < 10; ++k) QVERIFY(legend(*w, k)->isHidden());
-        QCOMPARE(colourCounts(*w).value(w->settings().BgrS), 109);
+        QCOMPARE(colourCounts(*w).value(w->settings().cellBackground), 109);
         for (int z = 1; z <= 109; ++z) QCOMPARE(cell(*w, z)->cursor().shape(), Qt::PointingHandCursor);
     }
 
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(sharedTimer(*w)->isActive());
         item(*w, "mnuVl")->trigger();
         QVERIFY(!sharedTimer(*w)->isActive());
-        QCOMPARE(colourCounts(*w).value(w->settings().BgrS), 109);
+        QCOMPARE(colourCounts(*w).value(w->settings().cellBackground), 109);
     }
 };
 

@@ -6,7 +6,7 @@
 #include "controls/units.h"
 #include "modes/testcontrols.h"
 #include "modes/truthtestmode.h"
-#include "quiz/log.h"
+#include "testlog.h"
 #include "support/controls.h"
 #include "support/testenv.h"
 #include "window/blinktimer.h"
@@ -20,9 +20,9 @@ using namespace velora;
 
 namespace {
 
-constexpr Barva kZelena = 0x00AAFFAA;
-constexpr Barva kCervena = 0x00AAAAFF;
-constexpr Barva kZluta = 0x0080FFFF;
+constexpr StoredColor kGreen = 0x00AAFFAA;
+constexpr StoredColor kRed = 0x00AAAAFF;
+constexpr StoredColor kYellow = 0x0080FFFF;
 
 // Types any text, accents included, as key events carrying it.
 void typeText(QWidget* wd, const QString& text) {
@@ -55,7 +55,7 @@ struct Fixture {
         w->activateWindow();
         (void)QTest::qWaitForWindowActive(w.get());
         item("mnuCT")->trigger();
-        c = static_cast<TruthTestMode*>(w->ensureMode(Stav::TestCT));
+        c = static_cast<TruthTestMode*>(w->ensureMode(ModeId::TruthTest));
         mass = test::control<Label>(w.get(), "CT_Ar");
         name = test::control<EntryBox>(w.get(), "CT_nazev");
         symbol = test::control<EntryBox>(w.get(), "CT_znacka");
@@ -70,30 +70,30 @@ struct Fixture {
     QAction* item(const char* n) const { return test::control<QAction>(w.get(), n); }
     bool coloursMenuEnabled() const { return test::control<QMenu>(w.get(), "mnuBarvy0")->menuAction()->isEnabled(); }
     Label* cell(int z) const { return test::control<Label>(w.get(), qPrintable(QStringLiteral("Z%1").arg(z))); }
-    Pozadi* client() const { return test::control<Pozadi>(w.get(), "klient"); }
-    const Nastaveni& settings() const { return w->settings(); }
+    ClientArea* client() const { return test::control<ClientArea>(w.get(), "klient"); }
+    const Settings& settings() const { return w->settings(); }
     int asked() const { return w->askedElement(); }
     int phase() const { return w->blinkTimer().phase(); }
-    void type(const QString& nazev, const QString& znacka) {
+    void type(const QString& nameText, const QString& symbolText) {
         name->setText(QString());
         symbol->setText(QString());
-        typeText(name, nazev);
-        typeText(symbol, znacka);
+        typeText(name, nameText);
+        typeText(symbol, symbolText);
     }
-    void answer(const QString& nazev, const QString& znacka, int z) {
-        type(nazev, znacka);
+    void answer(const QString& nameText, const QString& symbolText, int z) {
+        type(nameText, symbolText);
         QTest::mouseClick(cell(z), Qt::LeftButton);
     }
     void rightAnswer() {
         const int t = asked();
-        answer(Nazev(t), Znacka(t), t);
+        answer(elementName(t), elementSymbol(t), t);
     }
     // Right name and symbol, a blank cell elsewhere.
     void wrongAnswer() {
         const int t = asked();
         int other = 1;
-        while (other == t || c->engine().deska()[other] != Bunka::Otevrena) ++other;
-        answer(Nazev(t), Znacka(t), other);
+        while (other == t || c->engine().board()[other] != CellState::Open) ++other;
+        answer(elementName(t), elementSymbol(t), other);
     }
 };
 
@@ -106,25 +106,25 @@ private slots:
 
     void entryShowsThePicture() {
         Fixture f(false);
-        QVERIFY(f.w->isCurrent(Stav::TestCT));
+        QVERIFY(f.w->isCurrent(ModeId::TruthTest));
         QVERIFY(f.c->pictureVisible());
         QVERIFY(f.stop->isVisible());
         QCOMPARE(f.stop->caption(), QStringLiteral("START!"));
-        QCOMPARE(f.stop->foreColor(), Barva(0x00A00000));
+        QCOMPARE(f.stop->foreColor(), StoredColor(0x00A00000));
         QVERIFY(f.mass->isHidden());
         QVERIFY(f.name->isVisible());
         QCOMPARE(f.report->caption(), QStringLiteral(" pro uvedenou Ar doplňte název\r\n  prvku, jeho značku a "
                                                      "klikněte\r\n  na jeho umístění v tabulce."));
-        QCOMPARE(f.report->backColor(), kZluta);
+        QCOMPARE(f.report->backColor(), kYellow);
         QVERIFY(!f.coloursMenuEnabled());
         QVERIFY(f.asked() >= 11 && f.asked() <= 83);
         // The picture blocks every other mode, and cell clicks count nothing.
         f.item("mnuNazvy")->trigger();
         f.item("mnuOx")->trigger();
-        QVERIFY(f.w->isCurrent(Stav::TestCT));
+        QVERIFY(f.w->isCurrent(ModeId::TruthTest));
         QTest::mouseClick(f.cell(f.asked()), Qt::LeftButton);
         QCOMPARE(f.right->caption(), QStringLiteral("0"));
-        QCOMPARE(f.c->engine().deska()[f.asked()], Bunka::Otevrena);
+        QCOMPARE(f.c->engine().board()[f.asked()], CellState::Open);
     }
 
     // The series are those the position test's boxes include, whether or not that test was entered before.
@@ -150,12 +150,12 @@ private slots:
             if (actinoids) QTest::mouseClick(test::control<QCheckBox>(w.get(), "chbAct"), Qt::LeftButton);
         }
         test::control<QAction>(w.get(), "mnuCT")->trigger();
-        QVERIFY(w->isCurrent(Stav::TestCT));
-        const Barva window = test::control<Pozadi>(w.get(), "klient")->backColor();
+        QVERIFY(w->isCurrent(ModeId::TruthTest));
+        const StoredColor window = test::control<ClientArea>(w.get(), "klient")->backColor();
         for (int z = 1; z <= 109; ++z) {
             const bool shown = (z < 58 || (z > 71 && z < 90)) || (z <= 71 ? lanthanoids : actinoids);
             auto* c = test::control<Label>(w.get(), qPrintable(QStringLiteral("Z%1").arg(z)));
-            QCOMPARE(c->backColor(), shown ? w->settings().BgrS : window);
+            QCOMPARE(c->backColor(), shown ? w->settings().cellBackground : window);
             QCOMPARE(c->border(), shown);
         }
         // The counters stand at this test's places on its first entry too.
@@ -170,8 +170,8 @@ private slots:
         QVERIFY(!f.c->pictureVisible());
         QVERIFY(f.mass->isVisible());
         QCOMPARE(f.asked(), t);
-        QCOMPARE(f.mass->caption(), cisloText(radek(t)->Ar));
-        QCOMPARE(f.w->lastElement().mass, radek(t)->Ar);
+        QCOMPARE(f.mass->caption(), numberText(elementRow(t)->atomicMass));
+        QCOMPARE(f.w->lastElement().mass, elementRow(t)->atomicMass);
         QCOMPARE(f.w->lastElement().protonNumber, t);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.name));
     }
@@ -198,7 +198,7 @@ private slots:
         const int t = f.asked();
         f.answer(nazev, znacka, t);
         QCOMPARE(f.report->caption(), report);
-        QCOMPARE(f.report->backColor(), kCervena);
+        QCOMPARE(f.report->backColor(), kRed);
         QCOMPARE(f.symbol->text(), symbolAfter);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(focusName ? f.name : f.symbol));
         QCOMPARE(f.right->caption(), QStringLiteral("0"));
@@ -219,8 +219,8 @@ private slots:
         const int t = f.asked();
         f.rightAnswer();
         QCOMPARE(f.right->caption(), QStringLiteral("1"));
-        QCOMPARE(f.cell(t)->backColor(), kZelena);
-        QCOMPARE(f.cell(t)->foreColor(), f.settings().FontColorZn);
+        QCOMPARE(f.cell(t)->backColor(), kGreen);
+        QCOMPARE(f.cell(t)->foreColor(), f.settings().symbolColor);
         QCOMPARE(f.cell(t)->toolTip(), QLatin1Char(' ') + f.w->cells().czechTooltip(t) + QLatin1Char(' '));
         QVERIFY(f.report->caption().isEmpty());
         QCOMPARE(f.report->backColor(), f.client()->backColor());
@@ -232,7 +232,7 @@ private slots:
         Fixture f;
         const int t = f.asked();
         f.wrongAnswer();
-        QCOMPARE(f.cell(t)->backColor(), kCervena);
+        QCOMPARE(f.cell(t)->backColor(), kRed);
         QCOMPARE(f.wrong->caption(), QStringLiteral("1"));
         QVERIFY(f.report->caption().isEmpty());
         QVERIFY(f.env.boxes.isEmpty());
@@ -242,17 +242,17 @@ private slots:
         Fixture f;
         const int t = f.asked();
         const QString ar = f.mass->caption();
-        f.answer(QStringLiteral("Xenonium"), Znacka(t), t);
-        QCOMPARE(f.report->caption(), QStringLiteral(" Ar ") + ar + QStringLiteral("   [") + Nazev(t).toLower() +
-                                          QStringLiteral(" - ") + Znacka(t) +
+        f.answer(QStringLiteral("Xenonium"), elementSymbol(t), t);
+        QCOMPARE(f.report->caption(), QStringLiteral(" Ar ") + ar + QStringLiteral("   [") + elementName(t).toLower() +
+                                          QStringLiteral(" - ") + elementSymbol(t) +
                                           QStringLiteral("]\r\n  nesprávně:   xenonium\r\n"));
-        QCOMPARE(f.report->backColor(), kCervena);
+        QCOMPARE(f.report->backColor(), kRed);
     }
 
     void leftOutCellIsImpossible() {
         Fixture f;
         const int t = f.asked();
-        f.answer(Nazev(t), Znacka(t), 62);
+        f.answer(elementName(t), elementSymbol(t), 62);
         QCOMPARE(f.env.boxes.size(), 1);
         QCOMPARE(f.env.boxes[0].text, QStringLiteral(" Tak tenthle to přece být nemůže! "));
         QCOMPARE(f.env.boxes[0].style, int(MsgError));
@@ -263,34 +263,34 @@ private slots:
         Fixture f;
         f.wrongAnswer();
         f.wrongAnswer();
-        QCOMPARE(f.client()->backColor(), kCervena);
+        QCOMPARE(f.client()->backColor(), kRed);
         QVERIFY(f.c->pictureVisible());
         QVERIFY(f.stop->isVisible());
         QCOMPARE(f.stop->caption(), QStringLiteral("STOP!"));
-        QCOMPARE(f.stop->foreColor(), Barva(0x000000FF));
+        QCOMPARE(f.stop->foreColor(), StoredColor(0x000000FF));
         QVERIFY(f.name->isHidden() && f.symbol->isHidden() && f.mass->isHidden());
-        QCOMPARE(f.report->backColor(), kCervena);
+        QCOMPARE(f.report->backColor(), kRed);
         // Left-out cells take the new window colour.
-        QCOMPARE(f.cell(60)->backColor(), kCervena);
+        QCOMPARE(f.cell(60)->backColor(), kRed);
         // Nothing counts now, and no mode can be entered.
         QTest::mouseClick(f.cell(f.asked()), Qt::LeftButton);
         QCOMPARE(f.wrong->caption(), QStringLiteral("2"));
         f.item("mnuPoz")->trigger();
-        QVERIFY(f.w->isCurrent(Stav::TestCT));
+        QVERIFY(f.w->isCurrent(ModeId::TruthTest));
         // The picture starts a new game on the window colour.
         QTest::mouseClick(f.picture, Qt::LeftButton);
-        QCOMPARE(f.client()->backColor(), f.settings().Bgr);
+        QCOMPARE(f.client()->backColor(), f.settings().windowBackground);
         QCOMPARE(f.wrong->caption(), QStringLiteral("0"));
         QVERIFY(f.mass->isVisible());
         QVERIFY(!f.c->pictureVisible());
         for (int z = 1; z <= 83; ++z)
-            if (z < 58 || z > 71) QCOMPARE(f.cell(z)->backColor(), f.settings().BgrS);
+            if (z < 58 || z > 71) QCOMPARE(f.cell(z)->backColor(), f.settings().cellBackground);
     }
 
     void sevenRightWinWithAnimation() {
         Fixture f;
         for (int k = 0; k < 7; ++k) f.rightAnswer();
-        QCOMPARE(f.client()->backColor(), kZelena);
+        QCOMPARE(f.client()->backColor(), kGreen);
         QVERIFY(f.c->pictureVisible());
         QVERIFY(f.stop->isHidden());
         QVERIFY(f.timer->isActive());
@@ -312,7 +312,7 @@ private slots:
         QTest::mouseClick(f.picture, Qt::LeftButton);
         QVERIFY(!f.timer->isActive());
         QVERIFY(!f.picture->hasFrame());
-        QCOMPARE(f.client()->backColor(), f.settings().Bgr);
+        QCOMPARE(f.client()->backColor(), f.settings().windowBackground);
         QCOMPARE(f.right->caption(), QStringLiteral("0"));
     }
 
@@ -321,18 +321,18 @@ private slots:
         f.rightAnswer();
         f.wrongAnswer();
         f.item("mnuNazvy")->trigger();
-        QVERIFY(f.w->isCurrent(Stav::Nazvy));
-        QVERIFY(!f.w->isCurrent(Stav::TestCT));
+        QVERIFY(f.w->isCurrent(ModeId::Names));
+        QVERIFY(!f.w->isCurrent(ModeId::TruthTest));
         QCOMPARE(f.asked(), 0);
-        QCOMPARE(f.client()->backColor(), f.settings().Bgr);
+        QCOMPARE(f.client()->backColor(), f.settings().windowBackground);
         QCOMPARE(f.right->caption(), QStringLiteral("0"));
         QCOMPARE(f.wrong->caption(), QStringLiteral("0"));
         QVERIFY(f.right->isHidden() && f.report->isHidden() && f.mass->isHidden());
         QVERIFY(!f.c->pictureVisible());
         QVERIFY(f.coloursMenuEnabled());
         for (int z = 1; z <= 109; ++z) {
-            QCOMPARE(f.cell(z)->foreColor(), f.settings().FontColorZn);
-            QCOMPARE(f.cell(z)->backColor(), z == f.w->selectedCell() ? f.settings().BgrA : f.settings().BgrS);
+            QCOMPARE(f.cell(z)->foreColor(), f.settings().symbolColor);
+            QCOMPARE(f.cell(z)->backColor(), z == f.w->selectedCell() ? f.settings().selectedCell : f.settings().cellBackground);
             QCOMPARE(f.cell(z)->toolTip(), f.w->cells().czechTooltip(z));
             QVERIFY(f.cell(z)->border());
         }
@@ -347,7 +347,7 @@ private slots:
         f.item("mnuLog")->trigger();
         f.wrongAnswer();
         f.wrongAnswer();
-        QVERIFY(!QFile::exists(cestaLogu(f.w->services().dir)));
+        QVERIFY(!QFile::exists(logFilePath(f.w->services().dir)));
     }
 };
 

@@ -167,7 +167,7 @@ private slots:
     void nameFollowsTheCaption() {
         test::TestEnv env;
         auto w = env.makeWindow();
-        w->setSkupiny(Skupiny::IUPAC);
+        w->setGroupSystem(GroupSystem::Iupac);
         QCOMPARE(text(test::group(w, 17), QAccessible::Value), QStringLiteral("17"));
         test::item(w, "mnuOx")->trigger();
         auto* lbl = test::client(w)->findChild<Label*>("lblOx");
@@ -208,19 +208,19 @@ private slots:
         QCOMPARE(test::client(w)->findChild<TextBox*>("Text1")->text(), QStringLiteral("  Železo  "));
         // A legend label of the discovery classes fades the other cells.
         test::item(w, "mnuVl")->trigger();
-        auto* od1950 = test::client(w)->findChild<Label*>("lblVl9");
-        iface(od1950)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(test::cell(w, 1)->backColor(), Barva(0x00B0FFFF));
-        QCOMPARE(test::cell(w, 109)->backColor(), od1950->backColor());
+        auto* after1950Legend = test::client(w)->findChild<Label*>("lblVl9");
+        iface(after1950Legend)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(test::cell(w, 1)->backColor(), StoredColor(0x00B0FFFF));
+        QCOMPARE(test::cell(w, 109)->backColor(), after1950Legend->backColor());
         // The state legend reacts to nothing, so it offers no press.
-        auto* kapalne = test::client(w)->findChild<Label*>("lblVl1");
-        QVERIFY(!iface(kapalne)->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        auto* liquidLegend = test::client(w)->findChild<Label*>("lblVl1");
+        QVERIFY(!iface(liquidLegend)->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         // A button.
         test::item(w, "mnuOx")->trigger();
         auto* plus8 = test::client(w)->findChild<QWidget*>("Ox11");
         iface(plus8)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         // Qt presses a button the way a user sees it pressed: the click follows a moment later.
-        QTRY_COMPARE(test::cell(w, 76)->backColor(), Barva(0x0080FF80));
+        QTRY_COMPARE(test::cell(w, 76)->backColor(), StoredColor(0x0080FF80));
     }
 
     // A reader reads a label's caption as its text, character by character,
@@ -231,13 +231,13 @@ private slots:
         QVERIFY(!iface(test::client(w)->findChild<QWidget*>("Czech"))->textInterface());  // a picture only
 
         test::goToScene(*w, "Mr with a formula");
-        auto* vzorec = test::client(w)->findChild<Label*>("Vzorec");
-        QAccessibleTextInterface* t = iface(vzorec)->textInterface();
+        auto* formulaLabel = test::client(w)->findChild<Label*>("Vzorec");
+        QAccessibleTextInterface* t = iface(formulaLabel)->textInterface();
         QVERIFY(t);
         QCOMPARE(t->characterCount(), 5);
         QCOMPARE(t->text(0, -1), QStringLiteral("CuSO4"));
         QCOMPARE(t->text(2, 4), QStringLiteral("SO"));
-        const QRect place(vzorec->mapToGlobal(QPoint(0, 0)), vzorec->size());
+        const QRect place(formulaLabel->mapToGlobal(QPoint(0, 0)), formulaLabel->size());
         int right = place.left();
         for (int i = 0; i < 5; ++i) {
             const QRect r = t->characterRect(i);

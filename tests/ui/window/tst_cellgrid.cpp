@@ -3,7 +3,8 @@
 #include "window/cellgrid.h"
 #include "controls/label.h"
 #include "controls/placement.h"
-#include "data/prvky.h"
+#include "catalogue.h"
+#include "tablegeometry.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -23,53 +24,53 @@ private slots:
 
 void TestCellGrid::cellsFromCatalogue() {
     QWidget area;
-    Nastaveni s;
+    Settings s;
     CellGrid grid(&area, s);
     QVERIFY(grid.cell(0)->isHidden());
     for (int z : {1, 26, 57, 109}) {
         Label* c = grid.cell(z);
         QCOMPARE(c->objectName(), QStringLiteral("Z%1").arg(z));
-        QCOMPARE(c->caption(), Znacka(z));
-        const MistoBunky m = misto(z);
-        QCOMPARE(placeTwOf(c), QRect(m.left, m.top, SirkaBunky, VyskaBunky));
-        QCOMPARE(c->toolTip(), QStringLiteral("  ") + Nazev(z) + QStringLiteral("  "));
+        QCOMPARE(c->caption(), elementSymbol(z));
+        const CellPlace m = TableGeometry::cellPlace(z);
+        QCOMPARE(placeTwOf(c), QRect(m.left, m.top, TableGeometry::CellWidth, TableGeometry::CellHeight));
+        QCOMPARE(c->toolTip(), QStringLiteral("  ") + elementName(z) + QStringLiteral("  "));
     }
     QCOMPARE(grid.cell(26)->toolTip(), QStringLiteral("  Železo  "));
 }
 
 void TestCellGrid::lightsOnlyPlainCells() {
     QWidget area;
-    Nastaveni s;
+    Settings s;
     CellGrid grid(&area, s);
-    grid.paint(58, s.BgrA);   // the selected cell keeps its colour
+    grid.paint(58, s.selectedCell);   // the selected cell keeps its colour
     grid.paint(59, 0x123456); // so does one a mode coloured
     grid.light({57, 58, 59, 60});
-    QCOMPARE(grid.colour(57), s.BgrT);
-    QCOMPARE(grid.colour(58), s.BgrA);
-    QCOMPARE(grid.colour(59), Barva(0x123456));
-    QCOMPARE(grid.colour(60), s.BgrT);
-    QCOMPARE(grid.colour(61), s.BgrS);
+    QCOMPARE(grid.colour(57), s.litCell);
+    QCOMPARE(grid.colour(58), s.selectedCell);
+    QCOMPARE(grid.colour(59), StoredColor(0x123456));
+    QCOMPARE(grid.colour(60), s.litCell);
+    QCOMPARE(grid.colour(61), s.cellBackground);
     grid.unlight();
-    QCOMPARE(grid.colour(57), s.BgrS);
-    QCOMPARE(grid.colour(58), s.BgrA);
-    QCOMPARE(grid.colour(59), Barva(0x123456));
-    QCOMPARE(grid.colour(60), s.BgrS);
+    QCOMPARE(grid.colour(57), s.cellBackground);
+    QCOMPARE(grid.colour(58), s.selectedCell);
+    QCOMPARE(grid.colour(59), StoredColor(0x123456));
+    QCOMPARE(grid.colour(60), s.cellBackground);
 }
 
 void TestCellGrid::resetsColours() {
     QWidget area;
-    Nastaveni s;
+    Settings s;
     CellGrid grid(&area, s);
-    grid.paint(1, s.BgrA);
+    grid.paint(1, s.selectedCell);
     grid.paint(109, 0x0000FF);
-    s.BgrS = 0x00EEEEEE;  // the grid follows the settings as they stand
+    s.cellBackground = 0x00EEEEEE;  // the grid follows the settings as they stand
     grid.resetColours();
-    for (int z = 1; z <= PocetPrvku; ++z) QCOMPARE(grid.colour(z), Barva(0x00EEEEEE));
+    for (int z = 1; z <= ElementCount; ++z) QCOMPARE(grid.colour(z), StoredColor(0x00EEEEEE));
 }
 
 void TestCellGrid::tooltipsBack() {
     QWidget area;
-    Nastaveni s;
+    Settings s;
     CellGrid grid(&area, s);
     QCOMPARE(grid.czechTooltip(26), QString());  // nothing stored yet
     grid.storeTooltips();
@@ -84,7 +85,7 @@ void TestCellGrid::tooltipsBack() {
 void TestCellGrid::clickReportsIndex() {
     QWidget area;
     area.resize(700, 400);
-    Nastaveni s;
+    Settings s;
     CellGrid grid(&area, s);
     area.show();
     QVERIFY(QTest::qWaitForWindowExposed(&area));
@@ -98,13 +99,13 @@ void TestCellGrid::clickReportsIndex() {
 
 void TestCellGrid::outsideIndicesIgnored() {
     QWidget area;
-    Nastaveni s;
+    Settings s;
     CellGrid grid(&area, s);
     QVERIFY(!grid.cell(-1));
     QVERIFY(!grid.cell(110));
     grid.paint(110, 0x123456);
     grid.paint(-1, 0x123456);
-    QCOMPARE(grid.colour(110), Barva(0));
+    QCOMPARE(grid.colour(110), StoredColor(0));
     grid.light({-5, 200});
     QCOMPARE(grid.czechTooltip(0), QString());
 }

@@ -34,13 +34,13 @@ struct Fixture {
     std::optional<QColor> colourAnswer;
     std::optional<QFont> fontAnswer;
     QList<QColor> colourInitial;
-    QList<std::array<Barva, 16>> customGiven;
+    QList<std::array<StoredColor, 16>> customGiven;
     QList<QFont> fontInitial;
 
     Fixture() {
         w = env.makeWindow();
         choosers = w->findChild<Choosers*>();
-        choosers->setColorChooser([this](const QColor& initial, const std::array<Barva, 16>& custom) {
+        choosers->setColorChooser([this](const QColor& initial, const std::array<StoredColor, 16>& custom) {
             colourInitial << initial;
             customGiven << custom;
             return colourAnswer;
@@ -58,9 +58,9 @@ struct Fixture {
     }
 };
 
-QList<Barva> cellBacks(const MainWindow& w) {
-    QList<Barva> out;
-    for (int i = 1; i <= PocetPrvku; ++i) out << test::cell(w, i)->backColor();
+QList<StoredColor> cellBacks(const MainWindow& w) {
+    QList<StoredColor> out;
+    for (int i = 1; i <= ElementCount; ++i) out << test::cell(w, i)->backColor();
     return out;
 }
 
@@ -79,20 +79,20 @@ private slots:
 
     void customColoursFollowTheSettings() {
         Fixture f;
-        test::settings(f.w).Bgr = 1;
-        test::settings(f.w).BgrS = 2;
-        test::settings(f.w).FontColorZn = 3;
-        test::settings(f.w).BgrA = 4;
-        test::settings(f.w).BgrT = 5;
-        test::settings(f.w).FontColor = 6;
+        test::settings(f.w).windowBackground = 1;
+        test::settings(f.w).cellBackground = 2;
+        test::settings(f.w).symbolColor = 3;
+        test::settings(f.w).selectedCell = 4;
+        test::settings(f.w).litCell = 5;
+        test::settings(f.w).textColor = 6;
         test::item(f.w, "mnuBarvaP")->trigger();
         QCOMPARE(f.customGiven.size(), 1);
-        const std::array<Barva, 16> expected = {
-            1, 2, 3, rgb(200, 249, 198), rgb(189, 194, 253), rgb(200, 249, 255), rgb(108, 213, 210), rgb(255, 255, 198),
-            4, 5, 6, rgb(255, 222, 198), rgb(255, 206, 206), rgb(255, 198, 255), rgb(170, 213, 255), rgb(241, 241, 241)};
+        const std::array<StoredColor, 16> expected = {
+            1, 2, 3, storedRgb(200, 249, 198), storedRgb(189, 194, 253), storedRgb(200, 249, 255), storedRgb(108, 213, 210), storedRgb(255, 255, 198),
+            4, 5, 6, storedRgb(255, 222, 198), storedRgb(255, 206, 206), storedRgb(255, 198, 255), storedRgb(170, 213, 255), storedRgb(241, 241, 241)};
         QCOMPARE(f.customGiven[0], expected);
         // The chooser opens on the colour it changes.
-        QCOMPARE(f.colourInitial[0], qbarva(6));
+        QCOMPARE(f.colourInitial[0], toQColor(6));
     }
 
     void cancelChangesNothing_data() {
@@ -106,10 +106,10 @@ private slots:
         Fixture f;
         MainWindow& w = *f.w;
         w.clickCell(26);
-        const Nastaveni before = test::settings(w);
-        const QList<Barva> backs = cellBacks(w);
+        const Settings before = test::settings(w);
+        const QList<StoredColor> backs = cellBacks(w);
         const QFont font = test::cell(w, 1)->font();
-        const Barva bg = test::client(w)->backColor();
+        const StoredColor bg = test::client(w)->backColor();
         const QMap<QString, QAction*> items = {{"mnuPismo", test::item(w, "mnuPismo")},     {"mnuBarvyBgr", test::item(w, "mnuBarvyBgr")},
                                                {"mnuBarvyClick", test::item(w, "mnuBarvyClick")}, {"mnuBarvyTemp", test::item(w, "mnuBarvyTemp")},
                                                {"mnuBarvy", test::item(w, "mnuBarvy")},     {"mnuBarvaZn", test::item(w, "mnuBarvaZn")},
@@ -118,16 +118,16 @@ private slots:
         QVERIFY(a);
         a->trigger();
         QCOMPARE(f.colourInitial.size() + f.fontInitial.size(), 1);
-        QCOMPARE(test::settings(w).Font, before.Font);
-        QCOMPARE(test::settings(w).Size, before.Size);
-        QCOMPARE(test::settings(w).Bold, before.Bold);
-        QCOMPARE(test::settings(w).Italic, before.Italic);
-        QCOMPARE(test::settings(w).BgrS, before.BgrS);
-        QCOMPARE(test::settings(w).BgrA, before.BgrA);
-        QCOMPARE(test::settings(w).BgrT, before.BgrT);
-        QCOMPARE(test::settings(w).Bgr, before.Bgr);
-        QCOMPARE(test::settings(w).FontColor, before.FontColor);
-        QCOMPARE(test::settings(w).FontColorZn, before.FontColorZn);
+        QCOMPARE(test::settings(w).fontFamily, before.fontFamily);
+        QCOMPARE(test::settings(w).fontSize, before.fontSize);
+        QCOMPARE(test::settings(w).bold, before.bold);
+        QCOMPARE(test::settings(w).italic, before.italic);
+        QCOMPARE(test::settings(w).cellBackground, before.cellBackground);
+        QCOMPARE(test::settings(w).selectedCell, before.selectedCell);
+        QCOMPARE(test::settings(w).litCell, before.litCell);
+        QCOMPARE(test::settings(w).windowBackground, before.windowBackground);
+        QCOMPARE(test::settings(w).textColor, before.textColor);
+        QCOMPARE(test::settings(w).symbolColor, before.symbolColor);
         QCOMPARE(test::cell(w, 1)->font(), font);
         QCOMPARE(test::client(w)->backColor(), bg);
         // The selected cell keeps its colour when only the same background is shown again.
@@ -138,34 +138,34 @@ private slots:
         Fixture f;
         MainWindow& w = *f.w;
         w.clickCell(26);  // selected: BgrA
-        QCOMPARE(test::cell(w, 26)->backColor(), test::settings(w).BgrA);
+        QCOMPARE(test::cell(w, 26)->backColor(), test::settings(w).selectedCell);
         w.cells().paint(80, 0x00123456);  // as a view or a test colours one
         f.colourAnswer = QColor(10, 20, 30);
         test::item(w, "mnuBarvyBgr")->trigger();
-        QCOMPARE(test::settings(w).BgrS, rgb(10, 20, 30));
-        for (int i = 1; i <= PocetPrvku; ++i) QCOMPARE(test::cell(w, i)->backColor(), rgb(10, 20, 30));
+        QCOMPARE(test::settings(w).cellBackground, storedRgb(10, 20, 30));
+        for (int i = 1; i <= ElementCount; ++i) QCOMPARE(test::cell(w, i)->backColor(), storedRgb(10, 20, 30));
         // The Mr buttons, built on first use, take the colour as it stands.
-        w.ensureMode(Stav::Mr);
+        w.ensureMode(ModeId::Mr);
         for (int n = 0; n <= 14; ++n)
-            QCOMPARE(test::control<Button>(&w, QStringLiteral("Zn%1").arg(n))->backColor(), rgb(10, 20, 30));
+            QCOMPARE(test::control<Button>(&w, QStringLiteral("Zn%1").arg(n))->backColor(), storedRgb(10, 20, 30));
     }
 
     void selectedAndLitColoursShowNextTime() {
         Fixture f;
         MainWindow& w = *f.w;
-        const QList<Barva> backs = cellBacks(w);
+        const QList<StoredColor> backs = cellBacks(w);
         f.colourAnswer = QColor(1, 2, 3);
         test::item(w, "mnuBarvyClick")->trigger();
-        QCOMPARE(test::settings(w).BgrA, rgb(1, 2, 3));
+        QCOMPARE(test::settings(w).selectedCell, storedRgb(1, 2, 3));
         f.colourAnswer = QColor(4, 5, 6);
         test::item(w, "mnuBarvyTemp")->trigger();
-        QCOMPARE(test::settings(w).BgrT, rgb(4, 5, 6));
+        QCOMPARE(test::settings(w).litCell, storedRgb(4, 5, 6));
         QCOMPARE(cellBacks(w), backs);
         // The next click selects in the new colour, the next hover lights in it.
         QTest::mouseClick(test::cell(w, 26), Qt::LeftButton);
-        QCOMPARE(test::cell(w, 26)->backColor(), rgb(1, 2, 3));
+        QCOMPARE(test::cell(w, 26)->backColor(), storedRgb(1, 2, 3));
         test::hover(test::cell(w, 8));
-        QCOMPARE(test::cell(w, 8)->backColor(), rgb(4, 5, 6));
+        QCOMPARE(test::cell(w, 8)->backColor(), storedRgb(4, 5, 6));
     }
 
     void windowBackground() {
@@ -173,8 +173,8 @@ private slots:
         MainWindow& w = *f.w;
         f.colourAnswer = QColor(0, 128, 255);
         test::item(w, "mnuBarvy")->trigger();
-        const Barva c = rgb(0, 128, 255);
-        QCOMPARE(test::settings(w).Bgr, c);
+        const StoredColor c = storedRgb(0, 128, 255);
+        QCOMPARE(test::settings(w).windowBackground, c);
         QCOMPARE(test::client(w)->backColor(), c);
         QCOMPARE(test::panelFrame(w)->backColor(), c);
         for (int k = 1; k <= 8; ++k) QCOMPARE(test::control<TextBox>(&w, QStringLiteral("Text%1").arg(k))->backColor(), c);
@@ -186,9 +186,9 @@ private slots:
         MainWindow& w = *f.w;
         f.colourAnswer = QColor(255, 0, 0);
         test::item(w, "mnuBarvaZn")->trigger();
-        QCOMPARE(test::settings(w).FontColorZn, Barva(255));
-        for (int i = 1; i <= PocetPrvku; ++i) QCOMPARE(test::cell(w, i)->foreColor(), Barva(255));
-        QCOMPARE(test::period(w, 1)->foreColor(), Barva(0));
+        QCOMPARE(test::settings(w).symbolColor, StoredColor(255));
+        for (int i = 1; i <= ElementCount; ++i) QCOMPARE(test::cell(w, i)->foreColor(), StoredColor(255));
+        QCOMPARE(test::period(w, 1)->foreColor(), StoredColor(0));
     }
 
     void otherText() {
@@ -196,14 +196,14 @@ private slots:
         MainWindow& w = *f.w;
         f.colourAnswer = QColor(0, 0, 255);
         test::item(w, "mnuBarvaP")->trigger();
-        const Barva c = 0x00FF0000;
-        QCOMPARE(test::settings(w).FontColor, c);
+        const StoredColor c = 0x00FF0000;
+        QCOMPARE(test::settings(w).textColor, c);
         for (int p = 1; p <= 7; ++p) QCOMPARE(test::period(w, p)->foreColor(), c);
         for (int g = 1; g <= 18; ++g) QCOMPARE(test::group(w, g)->foreColor(), c);
         for (Label* l : {test::label(w, "AboutBox"), static_cast<Label*>(test::panelFrame(w)), test::label(w, "Popis1"), test::label(w, "Popis2")}) QCOMPARE(l->foreColor(), c);
         for (int k = 1; k <= 8; ++k) QCOMPARE(test::control<TextBox>(&w, QStringLiteral("Text%1").arg(k))->foreColor(), c);
         // The symbols keep theirs.
-        QCOMPARE(test::cell(w, 1)->foreColor(), Barva(0));
+        QCOMPARE(test::cell(w, 1)->foreColor(), StoredColor(0));
     }
 
     void fontChoice() {
@@ -215,10 +215,10 @@ private slots:
         chosen.setItalic(true);
         f.fontAnswer = chosen;
         test::item(w, "mnuPismo")->trigger();
-        QCOMPARE(test::settings(w).Font, QStringLiteral("DejaVu Serif"));
-        QCOMPARE(test::settings(w).Size, 12.0);
-        QVERIFY(test::settings(w).Bold);
-        QVERIFY(test::settings(w).Italic);
+        QCOMPARE(test::settings(w).fontFamily, QStringLiteral("DejaVu Serif"));
+        QCOMPARE(test::settings(w).fontSize, 12.0);
+        QVERIFY(test::settings(w).bold);
+        QVERIFY(test::settings(w).italic);
         for (int i : {1, 57, 109}) {
             QCOMPARE(test::cell(w, i)->font().family(), QStringLiteral("DejaVu Serif"));
             QCOMPARE(test::cell(w, i)->font().pointSizeF(), 12.0);
@@ -231,8 +231,8 @@ private slots:
     void fontChooserStartsFromTheSettings() {
         Fixture f;
         MainWindow& w = *f.w;
-        test::settings(w).Size = 11.6;
-        test::settings(w).Bold = true;
+        test::settings(w).fontSize = 11.6;
+        test::settings(w).bold = true;
         test::item(f.w, "mnuPismo")->trigger();
         QCOMPARE(f.fontInitial.size(), 1);
         QCOMPARE(f.fontInitial[0].family(), QStringLiteral("Arial"));
@@ -249,8 +249,8 @@ private slots:
         shown.setPointSize(9);
         f.fontAnswer = shown;
         test::item(w, "mnuPismo")->trigger();
-        QCOMPARE(test::settings(w).Font, QStringLiteral("Arial"));
-        QCOMPARE(test::settings(w).Size, 9.0);
+        QCOMPARE(test::settings(w).fontFamily, QStringLiteral("Arial"));
+        QCOMPARE(test::settings(w).fontSize, 9.0);
     }
 
     void onlyWeight700IsBold_data() {
@@ -271,7 +271,7 @@ private slots:
         chosen.setWeight(QFont::Weight(weight));
         f.fontAnswer = chosen;
         test::item(f.w, "mnuPismo")->trigger();
-        QCOMPARE(test::settings(f.w).Bold, bold);
+        QCOMPARE(test::settings(f.w).bold, bold);
     }
 
     void fractionalSizeSavedWhole() {
@@ -389,7 +389,7 @@ private slots:
     }
 
     void colourDialogSetUp() {
-        const std::array<Barva, 16> custom = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0x00FFFFFF};
+        const std::array<StoredColor, 16> custom = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0x00FFFFFF};
         QColorDialog d;
         // What the user changed there last time does not carry over.
         QColorDialog::setCustomColor(3, Qt::magenta);
@@ -397,7 +397,7 @@ private slots:
         // Entries 0..7 in the upper row, 8..15 in the lower; the dialog numbers its wells column by column.
         for (int col = 0; col < 8; ++col)
             for (int row = 0; row < 2; ++row)
-                QCOMPARE(QColorDialog::customColor(col * 2 + row), qbarva(custom[std::size_t(row * 8 + col)]));
+                QCOMPARE(QColorDialog::customColor(col * 2 + row), toQColor(custom[std::size_t(row * 8 + col)]));
         QCOMPARE(d.currentColor(), QColor(10, 20, 30));
         QVERIFY(d.testOption(QColorDialog::DontUseNativeDialog));
         QVERIFY(!d.testOption(QColorDialog::ShowAlphaChannel));

@@ -13,7 +13,7 @@ namespace {
 QList<int> litCells(const MainWindow& w) {
     QList<int> out;
     for (int z = 1; z <= 109; ++z)
-        if (test::cell(w, z)->backColor() == test::settings(w).BgrT) out << z;
+        if (test::cell(w, z)->backColor() == test::settings(w).litCell) out << z;
     return out;
 }
 
@@ -81,7 +81,7 @@ private slots:
         auto w = env.makeWindow();
         QTest::mouseClick(test::cell(w, 60), Qt::LeftButton);
         test::hover(test::period(w, 6));
-        QCOMPARE(test::cell(w, 60)->backColor(), test::settings(w).BgrA);
+        QCOMPARE(test::cell(w, 60)->backColor(), test::settings(w).selectedCell);
         QCOMPARE(litCells(*w).size(), 31);
     }
 
@@ -91,9 +91,9 @@ private slots:
         test::hover(test::group(w, 2));
         // A cell of the group was put back by some other step; a second move inside
         // the same label must not light the set again.
-        w->cells().paint(12, test::settings(w).BgrS);
+        w->cells().paint(12, test::settings(w).cellBackground);
         test::hover(test::group(w, 2), QPoint(2, 2));
-        QCOMPARE(test::cell(w, 12)->backColor(), test::settings(w).BgrS);
+        QCOMPARE(test::cell(w, 12)->backColor(), test::settings(w).cellBackground);
     }
 
     void seriesCellBlinks() {
@@ -104,13 +104,13 @@ private slots:
         QCOMPARE(w->activeCell(), 57);
         QCOMPARE(test::timer(w)->interval(), 350);
         // The next ticks alternate lanthanum between lit and plain.
-        QCOMPARE(test::cell(w, 57)->backColor(), test::settings(w).BgrS);
+        QCOMPARE(test::cell(w, 57)->backColor(), test::settings(w).cellBackground);
         w->runTimerHandler();
-        QCOMPARE(test::cell(w, 57)->backColor(), test::settings(w).BgrT);
+        QCOMPARE(test::cell(w, 57)->backColor(), test::settings(w).litCell);
         w->runTimerHandler();
-        QCOMPARE(test::cell(w, 57)->backColor(), test::settings(w).BgrS);
+        QCOMPARE(test::cell(w, 57)->backColor(), test::settings(w).cellBackground);
         // And the real timer does it on its own.
-        QTRY_COMPARE_WITH_TIMEOUT(test::cell(w, 57)->backColor(), test::settings(w).BgrT, 1500);
+        QTRY_COMPARE_WITH_TIMEOUT(test::cell(w, 57)->backColor(), test::settings(w).litCell, 1500);
         test::hover(test::client(w), QPoint(3, 340));
         QVERIFY(!test::timer(w)->isActive());
         QVERIFY(litCells(*w).isEmpty());
@@ -118,17 +118,17 @@ private slots:
 
     void labelsLightNothingOutsideTheirModes_data() {
         QTest::addColumn<int>("mode");
-        QTest::newRow("Mr") << int(Stav::Mr);
-        QTest::newRow("properties") << int(Stav::Vlastnosti);
-        QTest::newRow("position test") << int(Stav::TestPozice);
-        QTest::newRow("moment of truth") << int(Stav::TestCT);
+        QTest::newRow("Mr") << int(ModeId::Mr);
+        QTest::newRow("properties") << int(ModeId::Properties);
+        QTest::newRow("position test") << int(ModeId::PositionTest);
+        QTest::newRow("moment of truth") << int(ModeId::TruthTest);
     }
     void labelsLightNothingOutsideTheirModes() {
         QFETCH(int, mode);
         test::TestEnv env;
         auto w = env.makeWindow();
-        w->modeAction(Stav(mode))->trigger();
-        QList<Barva> before;
+        w->modeAction(ModeId(mode))->trigger();
+        QList<StoredColor> before;
         for (int z = 1; z <= 109; ++z) before << test::cell(w, z)->backColor();
         test::hover(test::period(w, 4));
         test::hover(test::group(w, 1));
@@ -154,34 +154,34 @@ private slots:
         test::hover(test::cell(w, 31));
         QCOMPARE(litCells(*w), QList<int>{31});
         test::hover(test::cell(w, 26));  // the selected cell keeps its colour
-        QCOMPARE(test::cell(w, 26)->backColor(), test::settings(w).BgrA);
+        QCOMPARE(test::cell(w, 26)->backColor(), test::settings(w).selectedCell);
         test::hover(test::client(w), QPoint(3, 340));
         QVERIFY(litCells(*w).isEmpty());
-        QCOMPARE(test::cell(w, 26)->backColor(), test::settings(w).BgrA);
+        QCOMPARE(test::cell(w, 26)->backColor(), test::settings(w).selectedCell);
     }
 
     void groupCaptions_data() {
         QTest::addColumn<int>("system");
         QTest::addColumn<QStringList>("captions");
-        QTest::newRow("designed") << int(Skupiny::Navrh)
+        QTest::newRow("designed") << int(GroupSystem::AsDesigned)
                                   << QStringList{"IA",  "IIA", "IIIB", "IVB", "VB",   "VIB", "VIIB", "",   "VIIIB",
                                                  "",    "IB",  "IIB",  "IIIA", "IVA", "VA",  "VIA",  "VIIA", "VIIIA"};
-        QTest::newRow("CAS") << int(Skupiny::CAS)
+        QTest::newRow("CAS") << int(GroupSystem::Cas)
                              << QStringList{"IA", "IIA", "IIIB", "IVB", "VB",  "VIB", "VIIB", "––",  "VIIIB",
                                             "––", "IB",  "IIB",  "IIIA", "IVA", "VA",  "VIA",  "VIIA", "VIIIA"};
-        QTest::newRow("old IUPAC") << int(Skupiny::IUPAC_old)
+        QTest::newRow("old IUPAC") << int(GroupSystem::OldIupac)
                                    << QStringList{"IA", "IIA", "IIIA", "IVA", "VA",  "VIA", "VIIA", "––",  "VIIIA",
                                                   "––", "IB",  "IIB",  "IIIB", "IVB", "VB",  "VIB",  "VIIB", "VIIIB"};
         QStringList numbers;
         for (int i = 1; i <= 18; ++i) numbers << QString::number(i);
-        QTest::newRow("IUPAC") << int(Skupiny::IUPAC) << numbers;
+        QTest::newRow("IUPAC") << int(GroupSystem::Iupac) << numbers;
     }
     void groupCaptions() {
         QFETCH(int, system);
         QFETCH(QStringList, captions);
         test::TestEnv env;
         auto w = env.makeWindow(false);
-        if (Skupiny(system) != Skupiny::Navrh) w->setSkupiny(Skupiny(system));
+        if (GroupSystem(system) != GroupSystem::AsDesigned) w->setGroupSystem(GroupSystem(system));
         QStringList got;
         for (int g = 1; g <= 18; ++g) got << test::group(w, g)->caption();
         QCOMPARE(got, captions);
@@ -201,7 +201,7 @@ private slots:
         test::item(w, "mnuCAS")->trigger();
         QVERIFY(test::item(w, "mnuCAS")->isChecked());
         QCOMPARE(test::group(w, 8)->caption(), QStringLiteral("––"));
-        QCOMPARE(w->skupiny(), Skupiny::CAS);
+        QCOMPARE(w->groupSystem(), GroupSystem::Cas);
     }
 };
 

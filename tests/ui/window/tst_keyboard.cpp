@@ -35,7 +35,7 @@ void type(MainWindow& w, const QString& text) {
     for (QChar c : text) QTest::keyClick(target(w), c.toLatin1());
 }
 
-QList<int> cellsIn(const MainWindow& w, Barva colour) {
+QList<int> cellsIn(const MainWindow& w, StoredColor colour) {
     QList<int> out;
     for (int z = 1; z <= 109; ++z)
         if (test::cell(w, z)->backColor() == colour) out << z;
@@ -92,14 +92,14 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, key);
         QFETCH(int, to);
-        for (Stav mode : {Stav::Nazvy, Stav::Eln}) {
+        for (ModeId mode : {ModeId::Names, ModeId::Configuration}) {
             test::TestEnv env;
             auto w = env.makeWindow();
             w->modeAction(mode)->trigger();
             QTest::mouseClick(test::cell(w, from), Qt::LeftButton);
             press(*w, Qt::Key(key));
             QCOMPARE(w->lastElement().protonNumber, qint16(to));
-            if (mode == Stav::Nazvy) QCOMPARE(cellsIn(*w, test::settings(w).BgrA), QList<int>{to});
+            if (mode == ModeId::Names) QCOMPARE(cellsIn(*w, test::settings(w).selectedCell), QList<int>{to});
         }
     }
 
@@ -168,7 +168,7 @@ private slots:
         auto w = env.makeWindow();
         QTest::mouseClick(test::cell(w, 80), Qt::LeftButton);  // something selected before
         type(*w, typed);
-        QCOMPARE(cellsIn(*w, test::settings(w).BgrA), selected ? QList<int>{selected} : QList<int>{});
+        QCOMPARE(cellsIn(*w, test::settings(w).selectedCell), selected ? QList<int>{selected} : QList<int>{});
         if (selected) QCOMPARE(w->lastElement().protonNumber, qint16(selected));
         QVERIFY(test::panelFrame(w)->isVisible());
         QVERIFY(test::panelBox(w)->isVisible());
@@ -179,9 +179,9 @@ private slots:
         test::TestEnv env;
         auto w = env.makeWindow();
         test::hover(test::period(w, 4));
-        QVERIFY(!cellsIn(*w, test::settings(w).BgrT).isEmpty());
+        QVERIFY(!cellsIn(*w, test::settings(w).litCell).isEmpty());
         type(*w, QStringLiteral("J"));
-        QVERIFY(cellsIn(*w, test::settings(w).BgrT).isEmpty());
+        QVERIFY(cellsIn(*w, test::settings(w).litCell).isEmpty());
     }
 
     void findRightAfterStart() {
@@ -191,7 +191,7 @@ private slots:
         type(*w, QStringLiteral("J"));
         QCOMPARE(test::panelBox(w)->text(), QStringLiteral("Najít: J"));
         QCOMPARE(w->lastElement().protonNumber, qint16(44));
-        QCOMPARE(cellsIn(*w, test::settings(w).BgrA), QList<int>{44});
+        QCOMPARE(cellsIn(*w, test::settings(w).selectedCell), QList<int>{44});
     }
 
     void spaceAndEnterEndTheSearch_data() {
@@ -229,14 +229,14 @@ private slots:
         auto w = env.makeWindow();
         test::item(w, "mnuMr")->trigger();
         type(*w, QStringLiteral("Fe"));
-        QCOMPARE(w->findChild<MrMode*>()->formula().mr(), 0);
+        QCOMPARE(w->findChild<MrMode*>()->formula().slotsInUse(), 0);
         QCOMPARE(test::panelBox(w)->text(), QStringLiteral("0"));
         QCOMPARE(w->lastElement().protonNumber, qint16(0));
         test::item(w, "mnuNazvy")->trigger();
         w->setAskedElement(5);
         type(*w, QStringLiteral("Fe"));
         QVERIFY(test::panelFrame(w)->isHidden());
-        QCOMPARE(cellsIn(*w, test::settings(w).BgrA), QList<int>{44});  // the release's ruthenium
+        QCOMPARE(cellsIn(*w, test::settings(w).selectedCell), QList<int>{44});  // the release's ruthenium
         w->setAskedElement(0);
     }
 
@@ -294,7 +294,7 @@ private slots:
                                   Qt::LeftButton);
             else
                 for (int z = 1; z <= 109; ++z)
-                    if (Znacka(z) == word) QTest::mouseClick(test::cell(w, z), Qt::LeftButton);
+                    if (elementSymbol(z) == word) QTest::mouseClick(test::cell(w, z), Qt::LeftButton);
         }
         for (int k : keys) press(*w, Qt::Key(k), keypad ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(test::control<Label>(w.get(), "Vzorec")->caption(), caption);

@@ -137,13 +137,13 @@ private slots:
         test::item(w, "mnuOx")->trigger();
         QVERIFY(tabTo(*w, "Ox0"));
         key(*w, Qt::Key_Space);
-        QCOMPARE(test::cell(w, 6)->backColor(), Barva(0x008080FF));  // carbon, –4
+        QCOMPARE(test::cell(w, 6)->backColor(), StoredColor(0x008080FF));  // carbon, –4
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Ox0"));
         for (int n = 1; n < 12; ++n) key(*w, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Ox11"));
         key(*w, Qt::Key_Return);
-        QCOMPARE(test::cell(w, 76)->backColor(), Barva(0x0080FF80));  // osmium, +8
-        QCOMPARE(test::cell(w, 6)->backColor(), test::settings(w).BgrS);
+        QCOMPARE(test::cell(w, 76)->backColor(), StoredColor(0x0080FF80));  // osmium, +8
+        QCOMPARE(test::cell(w, 6)->backColor(), test::settings(w).cellBackground);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Ox11"));
     }
 
@@ -154,13 +154,13 @@ private slots:
         // From the top: the discovery button, then its legend.
         QVERIFY(tabTo(*w, "btnVl2"));
         key(*w, Qt::Key_Return);
-        auto* do1800 = child<Label>(*w, "lblVl5");
-        QVERIFY(do1800->isVisible());
+        auto* before1800Legend = child<Label>(*w, "lblVl5");
+        QVERIFY(before1800Legend->isVisible());
         key(*w, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(do1800));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(before1800Legend));
         key(*w, Qt::Key_Space);
-        QCOMPARE(test::cell(w, 2)->backColor(), Barva(0x00D0FFFF));  // helium, 1868
-        QCOMPARE(test::cell(w, 26)->backColor(), do1800->backColor());
+        QCOMPARE(test::cell(w, 2)->backColor(), StoredColor(0x00D0FFFF));  // helium, 1868
+        QCOMPARE(test::cell(w, 26)->backColor(), before1800Legend->backColor());
         key(*w, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lblVl6"));
         // On past the legend to the state button, which hides the legend.
@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btnVl0"));
         key(*w, Qt::Key_Return);
         QVERIFY(child<Label>(*w, "lblVl1")->isVisible());
-        QVERIFY(!do1800->isVisible());
+        QVERIFY(!before1800Legend->isVisible());
         key(*w, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btnVl1"));
         // The state legend reacts to nothing and is no stop.
@@ -182,24 +182,24 @@ private slots:
         test::TestEnv env;
         auto w = env.makeWindow();
         test::item(w, "mnuMr")->trigger();
-        auto* vzorec = child<Label>(*w, "Vzorec");
+        auto* formulaLabel = child<Label>(*w, "Vzorec");
         QVERIFY(tabTo(*w, "Zn11"));
         key(*w, Qt::Key_Return);
-        QCOMPARE(vzorec->caption(), QStringLiteral("("));
+        QCOMPARE(formulaLabel->caption(), QStringLiteral("("));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Zn11"));
         QTest::mouseClick(test::cell(w, 1), Qt::LeftButton);
         // Back to the focused button: Space is the formula's key, not a press.
         QVERIFY(tabTo(*w, "Zn12"));
         key(*w, Qt::Key_Space);
-        QCOMPARE(vzorec->caption().count(QLatin1Char(')')), 0);
+        QCOMPARE(formulaLabel->caption().count(QLatin1Char(')')), 0);
         key(*w, Qt::Key_Return);
-        QVERIFY(vzorec->caption().endsWith(QLatin1Char(')')));
+        QVERIFY(formulaLabel->caption().endsWith(QLatin1Char(')')));
         // Digits typed while a button has the focus are the formula's digits.
         key(*w, Qt::Key_2);
-        QVERIFY2(vzorec->caption().contains(QLatin1Char('2')), qPrintable(vzorec->caption()));
+        QVERIFY2(formulaLabel->caption().contains(QLatin1Char('2')), qPrintable(formulaLabel->caption()));
         QVERIFY(tabTo(*w, "MrCl"));
         key(*w, Qt::Key_Return);
-        QCOMPARE(vzorec->caption(), QString());
+        QCOMPARE(formulaLabel->caption(), QString());
         QCOMPARE(test::panelBox(w)->text(), QStringLiteral("0"));
         QVERIFY(env.boxes.isEmpty());
     }

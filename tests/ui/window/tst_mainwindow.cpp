@@ -16,13 +16,13 @@ using namespace velora;
 
 namespace {
 
-QList<Stav> allModes() {
-    return {Stav::Nazvy, Stav::Eln, Stav::OxCisla, Stav::Mr, Stav::Vlastnosti, Stav::TestPozice, Stav::TestCT};
+QList<ModeId> allModes() {
+    return {ModeId::Names, ModeId::Configuration, ModeId::Oxidation, ModeId::Mr, ModeId::Properties, ModeId::PositionTest, ModeId::TruthTest};
 }
 
 int disabledModeItems(const MainWindow& w) {
     int n = 0;
-    for (Stav s : allModes()) n += w.modeAction(s)->isEnabled() ? 0 : 1;
+    for (ModeId s : allModes()) n += w.modeAction(s)->isEnabled() ? 0 : 1;
     return n;
 }
 
@@ -53,11 +53,11 @@ QStringList modeControls() {
 // What a mode shows right after its entry (none without a mode); for the
 // moment-of-truth test also after the picture was clicked and the first
 // question is up.
-QList<Shown> shownBy(std::optional<Stav> s, bool question) {
+QList<Shown> shownBy(std::optional<ModeId> s, bool question) {
     QList<Shown> v;
     if (!s) return v;
     switch (*s) {
-        case Stav::Nazvy: {
+        case ModeId::Names: {
             const int flagTops[] = {495, 690, 885, 1080};
             const char* flags[] = {"Czech", "Latin", "English", "German"};
             for (int i = 0; i < 4; ++i) v << Shown{flags[i], 1850, flagTops[i]};
@@ -69,17 +69,17 @@ QList<Shown> shownBy(std::optional<Stav> s, bool question) {
             v << Shown{"Text8", 6680, 445, 1250, 200};
             break;
         }
-        case Stav::Eln:
+        case ModeId::Configuration:
             v << Shown{"NazevCfg", 1750, 870, 1395, 255} << Shown{"Pr", 1500, 950, 250, 180};
             for (int i = 1; i <= 20; ++i) v << Shown{QStringLiteral("Konf%1").arg(i)};
             for (int i = 1; i <= 10; ++i) v << Shown{QStringLiteral("Konfig%1").arg(i)};
             break;
-        case Stav::OxCisla:
+        case ModeId::Oxidation:
             for (int n = 0; n <= 11; ++n)
                 v << Shown{QStringLiteral("Ox%1").arg(n), n < 4 ? 1300 + 450 * n : 3200 + 450 * (n - 4), 350, 380, 300};
             v << Shown{"lblOx", 2700, 1000, 2000, 250};
             break;
-        case Stav::Mr: {
+        case ModeId::Mr: {
             const int lefts[] = {1400, 1700, 2000, 2300, 2600, 2900, 3200, 3500,
                                  3800, 4100, 4550, 4850, 5150, 5450, 5750};
             for (int n = 0; n <= 14; ++n) v << Shown{QStringLiteral("Zn%1").arg(n), lefts[n], 910, 250, 300};
@@ -87,18 +87,18 @@ QList<Shown> shownBy(std::optional<Stav> s, bool question) {
               << Shown{"Text8", 6680, 445, 1250, 200} << Shown{"Frame", 6560, 300, 1450, 400};
             break;
         }
-        case Stav::Vlastnosti:
+        case ModeId::Properties:
             // The legend waits for a classification.
             v << Shown{"btnVl0", 1700, 680, 1200, 300} << Shown{"btnVl1", 1700, 1030, 1200, 300}
               << Shown{"btnVl2", 1700, 330, 1200, 300};
             break;
-        case Stav::TestPozice:
+        case ModeId::PositionTest:
             v << Shown{"TestP", 2340, 240, 555, 600} << Shown{"PocetPr", 3480, 240, 405, 300}
               << Shown{"Pocet", 3960, 270, 1900, 250} << Shown{"chbLant", 3480, 550, 1800, 300}
               << Shown{"chbAct", 3480, 850, 1800} << Shown{"Dobre", 2280, 900, 315, 225}
               << Shown{"Spatne", 2620, 900, 315, 225};
             break;
-        case Stav::TestCT:
+        case ModeId::TruthTest:
             v << Shown{"CT_nazev", 3100, 300, 2000, 390} << Shown{"CT_znacka", 5300, 300, 600, 390}
               << Shown{"CT_err", 3105, 795, 2805, 630} << Shown{"Dobre", 1860, 900, 315, 225}
               << Shown{"Spatne", 2200, 900, 315, 225};
@@ -114,7 +114,7 @@ QList<Shown> shownBy(std::optional<Stav> s, bool question) {
 int pixels(int twips) { return qRound(twips / 15.0); }
 
 // The controls of every mode: those of `s` shown at their places, all others hidden.
-void checkControls(MainWindow& w, std::optional<Stav> s, bool question = false) {
+void checkControls(MainWindow& w, std::optional<ModeId> s, bool question = false) {
     const QList<Shown> shown = shownBy(s, question);
     QStringList names;
     for (const Shown& c : shown) names << c.name;
@@ -259,10 +259,10 @@ private slots:
         test::TestEnv env;
         auto w = env.makeWindow();
         for (int z = 1; z <= 109; ++z) {
-            QCOMPARE(test::cell(w, z)->caption(), Znacka(z));
-            QCOMPARE(test::cell(w, z)->toolTip(), QStringLiteral("  ") + Nazev(z) + QStringLiteral("  "));
+            QCOMPARE(test::cell(w, z)->caption(), elementSymbol(z));
+            QCOMPARE(test::cell(w, z)->toolTip(), QStringLiteral("  ") + elementName(z) + QStringLiteral("  "));
             QCOMPARE(test::czechName(w, z), test::cell(w, z)->toolTip());
-            QCOMPARE(test::cell(w, z)->backColor(), z == w->selectedCell() ? test::settings(w).BgrA : Barva(0x0080FFFF));
+            QCOMPARE(test::cell(w, z)->backColor(), z == w->selectedCell() ? test::settings(w).selectedCell : StoredColor(0x0080FFFF));
             QCOMPARE(test::cell(w, z)->font().family(), QStringLiteral("Arial"));
             QVERIFY(!test::cell(w, z)->font().bold());  // the default overrides the bold design
             QCOMPARE(test::cell(w, z)->cursor().shape(), Qt::PointingHandCursor);
@@ -270,7 +270,7 @@ private slots:
         // No two cells overlap.
         for (int a = 1; a <= 109; ++a)
             for (int b = a + 1; b <= 109; ++b) QVERIFY(!test::cell(w, a)->geometry().intersects(test::cell(w, b)->geometry()));
-        QCOMPARE(test::client(w)->backColor(), Barva(0x00FFC0C0));
+        QCOMPARE(test::client(w)->backColor(), StoredColor(0x00FFC0C0));
     }
 
     void labels() {
@@ -329,10 +329,10 @@ private slots:
     void switchEveryPair_data() {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
-        for (Stav a : allModes())
-            for (Stav b : allModes())
+        for (ModeId a : allModes())
+            for (ModeId b : allModes())
                 if (a != b)
-                    QTest::newRow(qPrintable(jmenoStavu(a) + " -> " + jmenoStavu(b))) << int(a) << int(b);
+                    QTest::newRow(qPrintable(storedModeName(a) + " -> " + storedModeName(b))) << int(a) << int(b);
     }
     void switchEveryPair() {
         QFETCH(int, from);
@@ -342,24 +342,24 @@ private slots:
         auto w = env.makeWindow();
         QCOMPARE(disabledModeItems(*w), 0);
         CHECK_CONTROLS(*w, std::nullopt);
-        w->modeAction(Stav(from))->trigger();
-        QVERIFY(w->isCurrent(Stav(from)));
+        w->modeAction(ModeId(from))->trigger();
+        QVERIFY(w->isCurrent(ModeId(from)));
         QCOMPARE(disabledModeItems(*w), 1);
-        CHECK_CONTROLS(*w, Stav(from));
+        CHECK_CONTROLS(*w, ModeId(from));
         // The moment-of-truth test opens on its picture, which blocks every entry until clicked.
-        if (Stav(from) == Stav::TestCT) {
+        if (ModeId(from) == ModeId::TruthTest) {
             QTest::mouseClick(test::control<Label>(w.get(), "CT_obr"), Qt::LeftButton);
-            CHECK_CONTROLS(*w, Stav::TestCT, true);
+            CHECK_CONTROLS(*w, ModeId::TruthTest, true);
         }
-        w->modeAction(Stav(to))->trigger();
-        QVERIFY(w->isCurrent(Stav(to)));
+        w->modeAction(ModeId(to))->trigger();
+        QVERIFY(w->isCurrent(ModeId(to)));
         QCOMPARE(disabledModeItems(*w), 1);
-        QVERIFY(!w->mode(Stav(from))->indicatorVisible());
-        QCOMPARE(w->current(), w->mode(Stav(to)));
-        CHECK_CONTROLS(*w, Stav(to));
-        if (Stav(to) == Stav::TestCT) {
+        QVERIFY(!w->mode(ModeId(from))->indicatorVisible());
+        QCOMPARE(w->current(), w->mode(ModeId(to)));
+        CHECK_CONTROLS(*w, ModeId(to));
+        if (ModeId(to) == ModeId::TruthTest) {
             QTest::mouseClick(test::control<Label>(w.get(), "CT_obr"), Qt::LeftButton);
-            CHECK_CONTROLS(*w, Stav::TestCT, true);
+            CHECK_CONTROLS(*w, ModeId::TruthTest, true);
         }
     }
 
@@ -370,7 +370,7 @@ private slots:
         test::item(w, "mnuOx")->trigger();
         QVERIFY(test::item(w, "mnuNazvy")->isEnabled());
         QVERIFY(!test::item(w, "mnuOx")->isEnabled());
-        QVERIFY(!w->mode(Stav::Nazvy)->indicatorVisible());
+        QVERIFY(!w->mode(ModeId::Names)->indicatorVisible());
         QVERIFY(test::panelFrame(w)->isHidden());
     }
 
@@ -399,10 +399,10 @@ private slots:
         test::TestEnv env;
         auto w = env.makeWindow();
         QTest::mouseClick(test::cell(w, 26), Qt::LeftButton);
-        QCOMPARE(test::cell(w, 26)->backColor(), test::settings(w).BgrA);
+        QCOMPARE(test::cell(w, 26)->backColor(), test::settings(w).selectedCell);
         w->setAskedElement(question);
         QTest::mouseClick(test::client(w), Qt::LeftButton, {}, QPoint(3, 340));
-        QCOMPARE(test::cell(w, 26)->backColor(), kept ? test::settings(w).BgrA : test::settings(w).BgrS);
+        QCOMPARE(test::cell(w, 26)->backColor(), kept ? test::settings(w).selectedCell : test::settings(w).cellBackground);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(test::blank(w)));
     }
 };

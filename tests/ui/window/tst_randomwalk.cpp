@@ -17,8 +17,8 @@ using namespace velora;
 
 namespace {
 
-const QList<Stav> kModes = {Stav::Nazvy,      Stav::Eln,        Stav::OxCisla, Stav::Mr,
-                            Stav::Vlastnosti, Stav::TestPozice, Stav::TestCT};
+const QList<ModeId> kModes = {ModeId::Names,      ModeId::Configuration,        ModeId::Oxidation, ModeId::Mr,
+                            ModeId::Properties, ModeId::PositionTest, ModeId::TruthTest};
 
 const QList<int> kKeys = {Qt::Key_A,        Qt::Key_C,         Qt::Key_E,     Qt::Key_F,    Qt::Key_H,
                           Qt::Key_J,        Qt::Key_L,         Qt::Key_N,     Qt::Key_O,    Qt::Key_S,
@@ -67,10 +67,10 @@ private slots:
             (void)f;
             return g;
         });
-        choosers->setColorChooser([&](const QColor&, const std::array<Barva, 16>& custom) -> std::optional<QColor> {
+        choosers->setColorChooser([&](const QColor&, const std::array<StoredColor, 16>& custom) -> std::optional<QColor> {
             if (pick(3) == 0) return std::nullopt;
             // Colours of the custom set are likely to equal a colour in use, which is the hard case.
-            return pick(2) ? qbarva(custom[std::size_t(pick(16))]) : QColor(pick(256), pick(256), pick(256));
+            return pick(2) ? toQColor(custom[std::size_t(pick(16))]) : QColor(pick(256), pick(256), pick(256));
         });
         // A modal window (the About window) is closed as soon as it opens.
         auto closeModal = [] {
@@ -132,7 +132,7 @@ private slots:
             QCoreApplication::processEvents();
             checkInvariants(*w, step, what);
             if (QTest::currentTestFailed()) return;
-            if (Mode* m = w->current()) visited.insert(int(m->stav()));
+            if (Mode* m = w->current()) visited.insert(int(m->id()));
         }
         // The walk is only worth something if it went through every mode.
         QCOMPARE(visited.size(), qsizetype(kModes.size()));
@@ -142,23 +142,23 @@ private:
     static void checkInvariants(const MainWindow& w, int step, const QString& what) {
         const QByteArray where = QStringLiteral("step %1 (%2)").arg(step).arg(what).toUtf8();
         int disabled = 0;
-        for (Stav s : kModes) disabled += w.modeAction(s)->isEnabled() ? 0 : 1;
+        for (ModeId s : kModes) disabled += w.modeAction(s)->isEnabled() ? 0 : 1;
         QVERIFY2(disabled <= 1, where.constData());
-        for (Stav s : kModes) {
+        for (ModeId s : kModes) {
             Mode* m = w.mode(s);
             if (!m) {
                 // Never entered: its item must be enabled.
                 QVERIFY2(w.modeAction(s)->isEnabled(), where.constData());
                 continue;
             }
-            if (s == Stav::TestCT) {
+            if (s == ModeId::TruthTest) {
                 // The question label shows only while a question can be answered.
                 QVERIFY2(!m->indicatorVisible() || m->isCurrent(), where.constData());
             } else {
                 QVERIFY2(m->indicatorVisible() == m->isCurrent(), where.constData());
             }
         }
-        const bool inTest = w.isCurrent(Stav::TestPozice) || w.isCurrent(Stav::TestCT);
+        const bool inTest = w.isCurrent(ModeId::PositionTest) || w.isCurrent(ModeId::TruthTest);
         QVERIFY2(inTest || w.askedElement() == 0, where.constData());
         for (int z = 1; z <= 109; ++z) QVERIFY2(test::cell(w, z)->isVisible(), where.constData());
     }

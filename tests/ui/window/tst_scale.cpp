@@ -38,7 +38,7 @@ private slots:
         const qreal dpr = img.devicePixelRatio();
         QCOMPARE(dpr, qgetenv("QT_SCALE_FACTOR").toDouble());
         const int expected = std::max(1, int(std::floor(dpr)));
-        for (int z = 1; z <= PocetPrvku; ++z) {
+        for (int z = 1; z <= ElementCount; ++z) {
             const QRect g = test::cell(w, z)->geometry();
             // Device rectangle of the cell, widened by two pixels to start outside it.
             const int x0 = int(std::floor(g.left() * dpr)) - 2, x1 = int(std::ceil((g.right() + 1) * dpr)) + 1;

@@ -10,9 +10,9 @@
 #include "controls/label.h"
 #include "controls/picture.h"
 #include "controls/textbox.h"
-#include "data/prvky.h"
-#include "quiz/log.h"
-#include "settings/soubor.h"
+#include "catalogue.h"
+#include "testlog.h"
+#include "settingsfile.h"
 #include "support/controls.h"
 #include "support/scenes.h"
 #include "support/testenv.h"
@@ -36,7 +36,7 @@ namespace {
 
 constexpr int DesignWidth = 605;   // the client area at 100 %, in pixels
 constexpr int DesignHeight = 346;
-constexpr Barva kLit = 0x00C0C0FF;  // BgrT by default
+constexpr StoredColor kLit = 0x00C0C0FF;  // BgrT by default
 
 const QList<int>& levels() {
     static const QList<int> l{100, 125, 150, 175, 200, 250, 300};
@@ -409,14 +409,14 @@ private slots:
         auto* symbol = test::control<QLineEdit>(w.get(), "CT_znacka");
         for (int round = 0; round < 7; ++round) {
             int asked = 0;
-            for (int z = 1; z <= PocetPrvku && !asked; ++z) {
-                Prvek p;
-                DataPrvku(z, p);
-                if (cisloText(p.Ar) == ar->caption()) asked = z;
+            for (int z = 1; z <= ElementCount && !asked; ++z) {
+                Element p;
+                lookUpElement(z, p);
+                if (numberText(p.atomicMass) == ar->caption()) asked = z;
             }
             QVERIFY2(asked, qPrintable(ar->caption()));
-            name->setText(Nazev(asked));
-            symbol->setText(Znacka(asked));
+            name->setText(elementName(asked));
+            symbol->setText(elementSymbol(asked));
             clickAt(w.get(), shownAt(w.get(), centreOf(cell(w.get(), asked)) / 2.0));
         }
         QCOMPARE(test::control<Label>(w.get(), "Dobre")->caption(), QStringLiteral("7"));
@@ -545,8 +545,8 @@ private slots:
         const bool panelShown = panel->isVisible();
         const QString formulaText = formula ? formula->caption() : QString();
         const int before = zoomOf(w.get())->level();
-        QList<Barva> colours;
-        for (int z = 1; z <= PocetPrvku; ++z) colours << cell(w.get(), z)->backColor();
+        QList<StoredColor> colours;
+        for (int z = 1; z <= ElementCount; ++z) colours << cell(w.get(), z)->backColor();
 
         const QString czechText = czech->text();
         press(w.get(), Qt::Key(key), Qt::KeyboardModifiers(mods));
@@ -567,7 +567,7 @@ private slots:
         QCOMPARE(panel->isVisible(), panelShown);
         QCOMPARE(czech->text(), czechText);
         if (formula) QCOMPARE(formula->caption(), formulaText);
-        for (int z = 1; z <= PocetPrvku; ++z) QCOMPARE(cell(w.get(), z)->backColor(), colours[z - 1]);
+        for (int z = 1; z <= ElementCount; ++z) QCOMPARE(cell(w.get(), z)->backColor(), colours[z - 1]);
         // The keyboard still works as before afterwards.
         if (scene == "Mr with a formula") {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
@@ -594,14 +594,14 @@ private slots:
         // The thirteen lines as at 100 % (the cell font's chosen size too), then the level.
         QCOMPARE(zoomed, at100 + "Zoom: 150\r\n");
         // Today's reader takes every line it knows from it, and nothing else.
-        const QList<soubor::Ucinek> known = soubor::cti(at100), read = soubor::cti(zoomed);
+        const QList<settingsfile::Effect> known = settingsfile::parse(at100), read = settingsfile::parse(zoomed);
         QCOMPARE(read.size(), known.size());
         for (qsizetype i = 0; i < read.size(); ++i) {
-            QCOMPARE(read[i].klic, known[i].klic);
+            QCOMPARE(read[i].key, known[i].key);
             QCOMPARE(read[i].text, known[i].text);
-            QCOMPARE(read[i].cislo, known[i].cislo);
-            QCOMPARE(read[i].barva, known[i].barva);
-            QCOMPARE(read[i].pravda, known[i].pravda);
+            QCOMPARE(read[i].number, known[i].number);
+            QCOMPARE(read[i].color, known[i].color);
+            QCOMPARE(read[i].on, known[i].on);
         }
 
         auto next = env.makeWindow();
@@ -675,7 +675,7 @@ private slots:
         const QPoint margin = g.top() - room.top() > 2 ? QPoint(room.center().x(), room.top() + 1)
                                                        : QPoint(room.left() + 1, room.center().y());
         QCOMPARE(shot.pixelColor(QPoint(int(margin.x() * dpr), int(margin.y() * dpr))).rgb(),
-                 qbarva(static_cast<Pozadi*>(k)->backColor()).rgb());
+                 toQColor(static_cast<ClientArea*>(k)->backColor()).rgb());
         // What is drawn there answers there; the zoom keys wait.
         clickAt(w.get(), shownAt(w.get(), iron));
         QVERIFY(test::control<TextBox>(w.get(), "Text1")->text().contains(QStringLiteral("Železo")));

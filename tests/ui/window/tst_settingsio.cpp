@@ -1,5 +1,5 @@
 // The settings file as the window reads it at start-up and writes it at closing.
-#include "settings/soubor.h"
+#include "settingsfile.h"
 #include "support/hostilefiles.h"
 #include "support/testenv.h"
 #include "controls/framebox.h"
@@ -17,7 +17,7 @@ using namespace velora;
 
 namespace {
 
-const char* const kKlice[] = {"Stav", "Font",      "Size",        "Bold", "Italic",  "BgrS", "BgrA",
+const char* const kKeys[] = {"Stav", "Font",      "Size",        "Bold", "Italic",  "BgrS", "BgrA",
                               "BgrT", "Bgr",       "FontColor",   "FontColorZn", "Log", "Skupiny"};
 
 QByteArray cp1250(const QString& s) {
@@ -26,12 +26,12 @@ QByteArray cp1250(const QString& s) {
 }
 
 // The thirteen lines with the defaults, some values replaced; Czech truth words.
-QByteArray lines(const QList<std::pair<QString, QString>>& changes, const QString& skupiny = QString()) {
+QByteArray lines(const QList<std::pair<QString, QString>>& changes, const QString& groupSystem = QString()) {
     QList<std::pair<QString, QString>> v = {
         {"Stav", "Nazvy"},       {"Font", "Arial"},        {"Size", "10"},          {"Bold", "Nepravda"},
         {"Italic", "Nepravda"},  {"BgrS", "8454143"},      {"BgrA", "8421631"},     {"BgrT", "12632319"},
         {"Bgr", "16761024"},     {"FontColor", "0"},       {"FontColorZn", "0"},    {"Log", "Nepravda"},
-        {"Skupiny", skupiny},
+        {"Skupiny", groupSystem},
     };
     for (const auto& [k, val] : changes)
         for (auto& e : v)
@@ -54,7 +54,7 @@ QByteArray startAndClose(test::TestEnv& env) {
 
 }  // namespace
 
-class TestSettingsFile : public QObject {
+class TestSettingsIo : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { QLocale::setDefault(QLocale(QLocale::Czech)); }
@@ -62,14 +62,14 @@ private slots:
     void noFileStartsWithDefaults() {
         test::TestEnv env;
         auto w = env.makeWindow();
-        QVERIFY(w->isCurrent(Stav::Nazvy));
+        QVERIFY(w->isCurrent(ModeId::Names));
         for (int i : {1, 26, 109}) {
             QCOMPARE(test::cell(w, i)->font().family(), QStringLiteral("Arial"));
             QCOMPARE(test::cell(w, i)->font().pointSizeF(), 10.0);
             QVERIFY(!test::cell(w, i)->font().bold());
-            QCOMPARE(test::cell(w, i)->backColor(), Barva(0x0080FFFF));
+            QCOMPARE(test::cell(w, i)->backColor(), StoredColor(0x0080FFFF));
         }
-        QCOMPARE(test::client(w)->backColor(), Barva(0x00FFC0C0));
+        QCOMPARE(test::client(w)->backColor(), StoredColor(0x00FFC0C0));
         QVERIFY(test::item(w, "mnuCAS")->isChecked());
         QVERIFY(!test::item(w, "mnuIUPAC")->isChecked() && !test::item(w, "mnuIUPAC_old")->isChecked());
         QVERIFY(!test::item(w, "mnuLog")->isChecked());
@@ -147,21 +147,21 @@ private slots:
         test::TestEnv env;
         env.writeFile(QStringLiteral("Ordaxo.ini"), file);
         auto w = env.makeWindow();
-        QVERIFY(w->isCurrent(Stav::Eln));
+        QVERIFY(w->isCurrent(ModeId::Configuration));
         const QFont f = test::cell(w, 26)->font();
         QCOMPARE(f.family(), QStringLiteral("Verdana"));
         QCOMPARE(f.pointSizeF(), 12.0);
         QVERIFY(f.bold() && f.italic());
-        QCOMPARE(test::cell(w, 26)->backColor(), Barva(13158600));
-        QCOMPARE(test::cell(w, 26)->foreColor(), Barva(128));
-        QCOMPARE(test::client(w)->backColor(), Barva(14745568));
-        QCOMPARE(test::period(w, 3)->foreColor(), Barva(8388608));
-        QCOMPARE(test::label(w, "AboutBox")->foreColor(), Barva(8388608));
+        QCOMPARE(test::cell(w, 26)->backColor(), StoredColor(13158600));
+        QCOMPARE(test::cell(w, 26)->foreColor(), StoredColor(128));
+        QCOMPARE(test::client(w)->backColor(), StoredColor(14745568));
+        QCOMPARE(test::period(w, 3)->foreColor(), StoredColor(8388608));
+        QCOMPARE(test::label(w, "AboutBox")->foreColor(), StoredColor(8388608));
         QVERIFY(test::item(w, "mnuLog")->isChecked());
         QVERIFY(test::item(w, "mnuIUPAC_old")->isChecked() && !test::item(w, "mnuCAS")->isChecked());
         QCOMPARE(test::group(w, 3)->caption(), QStringLiteral("IIIA"));
-        QCOMPARE(test::settings(w).BgrA, Barva(255));
-        QCOMPARE(test::settings(w).BgrT, Barva(65535));
+        QCOMPARE(test::settings(w).selectedCell, StoredColor(255));
+        QCOMPARE(test::settings(w).litCell, StoredColor(65535));
         w->close();
         QCOMPARE(fileOf(env), file);
     }
@@ -169,13 +169,13 @@ private slots:
     void savedModeIsEntered_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("stav");
-        QTest::newRow("Nazvy") << "Nazvy" << int(Stav::Nazvy);
-        QTest::newRow("Eln") << "Eln" << int(Stav::Eln);
-        QTest::newRow("OxCisla") << "OxCisla" << int(Stav::OxCisla);
-        QTest::newRow("Mr") << "Mr" << int(Stav::Mr);
-        QTest::newRow("Vlastnosti") << "Vlastnosti" << int(Stav::Vlastnosti);
-        QTest::newRow("Test Pozice") << "Test Pozice" << int(Stav::TestPozice);
-        QTest::newRow("Test ČT in Windows-1250") << QStringLiteral("Test ČT") << int(Stav::TestCT);
+        QTest::newRow("Nazvy") << "Nazvy" << int(ModeId::Names);
+        QTest::newRow("Eln") << "Eln" << int(ModeId::Configuration);
+        QTest::newRow("OxCisla") << "OxCisla" << int(ModeId::Oxidation);
+        QTest::newRow("Mr") << "Mr" << int(ModeId::Mr);
+        QTest::newRow("Vlastnosti") << "Vlastnosti" << int(ModeId::Properties);
+        QTest::newRow("Test Pozice") << "Test Pozice" << int(ModeId::PositionTest);
+        QTest::newRow("Test ČT in Windows-1250") << QStringLiteral("Test ČT") << int(ModeId::TruthTest);
     }
     void savedModeIsEntered() {
         QFETCH(QString, name);
@@ -183,7 +183,7 @@ private slots:
         test::TestEnv env;
         env.writeFile(QStringLiteral("Ordaxo.ini"), cp1250(QStringLiteral("Stav: ") + name + QStringLiteral("\r\n")));
         auto w = env.makeWindow();
-        QVERIFY(w->isCurrent(Stav(stav)));
+        QVERIFY(w->isCurrent(ModeId(stav)));
         w->close();
         QVERIFY(fileOf(env).startsWith(cp1250(QStringLiteral("Stav: ") + name + QStringLiteral("\r\n"))));
     }
@@ -202,7 +202,7 @@ private slots:
         test::TestEnv env;
         auto w = env.makeWindow();
         test::item(w, "mnuMr")->trigger();
-        QVERIFY(w->isCurrent(Stav::Mr));
+        QVERIFY(w->isCurrent(ModeId::Mr));
         w->close();
         QVERIFY(fileOf(env).startsWith("Stav: Mr\r\n"));
     }
@@ -211,32 +211,32 @@ private slots:
         test::TestEnv env;
         env.writeFile(QStringLiteral("Ordaxo.ini"), "Bgr: 255\r\nFontColor: 65280\r\n");
         auto w = env.makeWindow();
-        QCOMPARE(test::client(w)->backColor(), Barva(255));
-        QCOMPARE(test::panelBox(w)->backColor(), Barva(255));
-        QCOMPARE(test::panelFrame(w)->backColor(), Barva(255));
-        QCOMPARE(test::control<TextBox>(w.get(), QStringLiteral("Text1"))->backColor(), Barva(255));
+        QCOMPARE(test::client(w)->backColor(), StoredColor(255));
+        QCOMPARE(test::panelBox(w)->backColor(), StoredColor(255));
+        QCOMPARE(test::panelFrame(w)->backColor(), StoredColor(255));
+        QCOMPARE(test::control<TextBox>(w.get(), QStringLiteral("Text1"))->backColor(), StoredColor(255));
         for (Label* l : {test::period(w, 1), test::group(w, 18), test::label(w, "Popis1"), test::label(w, "Popis2"), test::label(w, "AboutBox")})
-            QCOMPARE(l->foreColor(), Barva(65280));
+            QCOMPARE(l->foreColor(), StoredColor(65280));
     }
 
     void garbageStillStartsAndWritesThirteenLines() {
         std::mt19937 rng(9075);
-        for (int pokus = 0; pokus < 12; ++pokus) {
+        for (int attempt = 0; attempt < 12; ++attempt) {
             QByteArray b;
-            const int delka = std::uniform_int_distribution<int>(0, 3000)(rng);
-            for (int i = 0; i < delka; ++i) b.append(char(std::uniform_int_distribution<int>(0, 255)(rng)));
-            if (pokus == 0) b = QByteArray(1 << 20, '\0');
-            if (pokus == 1) b = "Font: " + QByteArray(1 << 20, 'x');
+            const int length = std::uniform_int_distribution<int>(0, 3000)(rng);
+            for (int i = 0; i < length; ++i) b.append(char(std::uniform_int_distribution<int>(0, 255)(rng)));
+            if (attempt == 0) b = QByteArray(1 << 20, '\0');
+            if (attempt == 1) b = "Font: " + QByteArray(1 << 20, 'x');
             test::TestEnv env;
             env.writeFile(QStringLiteral("Ordaxo.ini"), b);
             auto w = env.makeWindow(false);
             w->close();
-            const QList<QByteArray> radky = fileOf(env).split('\n');
-            QCOMPARE(radky.size(), 14);
-            QVERIFY(radky.last().isEmpty());
+            const QList<QByteArray> fileLines = fileOf(env).split('\n');
+            QCOMPARE(fileLines.size(), 14);
+            QVERIFY(fileLines.last().isEmpty());
             for (int i = 0; i < 13; ++i) {
-                QVERIFY2(radky[i].startsWith(QByteArray(kKlice[i]) + ": "), radky[i].left(40).constData());
-                QVERIFY(radky[i].endsWith('\r'));
+                QVERIFY2(fileLines[i].startsWith(QByteArray(kKeys[i]) + ": "), fileLines[i].left(40).constData());
+                QVERIFY(fileLines[i].endsWith('\r'));
             }
         }
     }
@@ -247,7 +247,7 @@ private slots:
         auto w = env.makeWindow();
         // Read as no file at all.
         QVERIFY(test::item(w, "mnuCAS")->isChecked());
-        QVERIFY(w->isCurrent(Stav::Nazvy));
+        QVERIFY(w->isCurrent(ModeId::Names));
         QVERIFY(w->close());
         QVERIFY(!w->isVisible());
         QCOMPARE(env.boxes.size(), 1);
@@ -282,7 +282,7 @@ private slots:
         s.dir = disk.path();
         auto w = std::make_unique<MainWindow>(s);
         w->show();
-        QVERIFY(w->isCurrent(Stav::Eln));
+        QVERIFY(w->isCurrent(ModeId::Configuration));
         test::item(w, "mnuMr")->trigger();
         std::optional<test::FileSizeLimit> limit;
         if (fullDisk) QVERIFY(disk.fill());
@@ -310,7 +310,7 @@ private slots:
             w = env.makeWindow();
             QVERIFY2(!watch.blocked(), "the start blocked on the FIFO");
         }
-        QVERIFY(w->isCurrent(Stav::Nazvy));
+        QVERIFY(w->isCurrent(ModeId::Names));
         QVERIFY(test::item(w, "mnuCAS")->isChecked());
         {
             test::FifoWatch watch(p);
@@ -342,7 +342,7 @@ private slots:
         const QString p = env.dir.filePath(QStringLiteral("Ordaxo.ini"));
         QVERIFY(test::plantLink(QStringLiteral("mine.ini"), p, foreign ? test::kOtherUser : ::geteuid()));
         auto w = env.makeWindow();
-        QVERIFY(w->isCurrent(Stav::Mr));
+        QVERIFY(w->isCurrent(ModeId::Mr));
         test::item(w, "mnuEln")->trigger();
         QVERIFY(w->close());
         QVERIFY(!w->isVisible());
@@ -361,7 +361,7 @@ private slots:
     void faceNameTooLong_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("face");
-        const QByteArray face255(soubor::MaxFaceLength, 'f');
+        const QByteArray face255(settingsfile::MaxFaceLength, 'f');
         QTest::newRow("4 MB") << "Font: " + QByteArray(4 << 20, 'x') + "\r\n" << "Arial";
         QTest::newRow("256 characters") << "Font: Verdana\r\nFont: " + face255 + "g\r\n" << "Verdana";
         QTest::newRow("255 characters") << "Font: " + face255 + "\r\n" << QString::fromLatin1(face255);
@@ -387,5 +387,5 @@ private slots:
     }
 };
 
-VELORA_TEST_MAIN(TestSettingsFile)
-#include "tst_settingsfile.moc"
+VELORA_TEST_MAIN(TestSettingsIo)
+#include "tst_settingsio.moc"
