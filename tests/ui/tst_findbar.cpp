@@ -194,6 +194,22 @@ private slots:
         QVERIFY(!b->open());
     }
 
+    // Start-up does not build the field; the first Ctrl+F builds and opens it, later ones reuse it.
+    void madeOnFirstUse() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        QVERIFY(!bar(*w));
+        FindBar* b = openFind(*w);
+        QVERIFY(b);
+        QVERIFY(b->isVisible());
+        QCOMPARE(QApplication::focusWidget(), b->field());
+        type(*w, QStringLiteral("zlato"));
+        key(*w, Qt::Key_Return);
+        QCOMPARE(w->lastElement().protonNumber, 79);
+        QCOMPARE(openFind(*w), b);
+        QCOMPARE(test::client(*w)->findChildren<FindBar*>().size(), 1);
+    }
+
     // A test entered while the field is open closes it, and Enter no longer answers.
     void closesWhenATestBegins() {
         test::TestEnv env;
