@@ -6,7 +6,7 @@
 #include "controls/label.h"
 #include "controls/textbox.h"
 #include "support/controls.h"
-#include "window/cellgrid.h"
+#include "controls/cellgrid.h"
 #include "window/mainwindow.h"
 
 #include <QAction>

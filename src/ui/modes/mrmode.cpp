@@ -11,8 +11,8 @@
 #include "modes/numbertexts.h"
 #include "settings.h"
 #include "tablegeometry.h"
-#include "window/cellgrid.h"
-#include "window/clipboardpanel.h"
+#include "controls/cellgrid.h"
+#include "controls/clipboardpanel.h"
 
 #include <QAction>
 #include <QApplication>

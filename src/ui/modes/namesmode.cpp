@@ -7,9 +7,9 @@
 #include "modes/modehost.h"
 #include "modes/numbertexts.h"
 #include "settings.h"
-#include "window/blinktimer.h"
-#include "window/cellgrid.h"
-#include "window/clipboardpanel.h"
+#include "controls/blinktimer.h"
+#include "controls/cellgrid.h"
+#include "controls/clipboardpanel.h"
 
 #include <QAction>
 #include <QApplication>

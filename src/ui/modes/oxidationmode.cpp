@@ -6,7 +6,7 @@
 #include "catalogue.h"
 #include "modes/modehost.h"
 #include "settings.h"
-#include "window/cellgrid.h"
+#include "controls/cellgrid.h"
 
 #include <QAction>
 #include <vector>

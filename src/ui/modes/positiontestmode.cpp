@@ -9,7 +9,7 @@
 #include "modes/testshared.h"
 #include "testlog.h"
 #include "settings.h"
-#include "window/cellgrid.h"
+#include "controls/cellgrid.h"
 
 #include <QAction>
 #include <QDir>

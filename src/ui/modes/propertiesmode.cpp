@@ -7,8 +7,8 @@
 #include "catalogue.h"
 #include "modes/modehost.h"
 #include "settings.h"
-#include "window/blinktimer.h"
-#include "window/cellgrid.h"
+#include "controls/blinktimer.h"
+#include "controls/cellgrid.h"
 
 #include <QAction>
 #include <QApplication>

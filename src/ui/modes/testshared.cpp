@@ -5,7 +5,7 @@
 #include "controls/services.h"
 #include "modes/modehost.h"
 #include "settings.h"
-#include "window/cellgrid.h"
+#include "controls/cellgrid.h"
 
 #include <QWidget>
 

@@ -11,8 +11,8 @@
 #include "modes/testshared.h"
 #include "testlog.h"
 #include "settings.h"
-#include "window/blinktimer.h"
-#include "window/cellgrid.h"
+#include "controls/blinktimer.h"
+#include "controls/cellgrid.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // the series cell and the shared timer's handler.
 #include "controls/label.h"
 #include "window/mainwindow.h"
-#include "window/cellgrid.h"
+#include "controls/cellgrid.h"
 #include "tablegeometry.h"
 
 #include <QTimer>

@@ -10,7 +10,7 @@
 #include "controls/services.h"
 #include "modes/mode.h"
 #include "modes/modehost.h"
-#include "window/blinktimer.h"
+#include "controls/blinktimer.h"
 
 #include <QMainWindow>
 #include <QPixmap>

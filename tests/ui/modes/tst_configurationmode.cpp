@@ -5,7 +5,7 @@
 #include "controls/units.h"
 #include "support/controls.h"
 #include "support/testenv.h"
-#include "window/cellgrid.h"
+#include "controls/cellgrid.h"
 #include "window/choosers.h"
 
 #include <QAction>

@@ -11,8 +11,8 @@
 #include "window/choosers.h"
 #include "support/controls.h"
 #include "support/testenv.h"
-#include "window/blinktimer.h"
-#include "window/cellgrid.h"
+#include "controls/blinktimer.h"
+#include "controls/cellgrid.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -11,7 +11,7 @@
 #include "support/controls.h"
 #include "support/hostilefiles.h"
 #include "support/testenv.h"
-#include "window/cellgrid.h"
+#include "controls/cellgrid.h"
 
 #include <QAction>
 #include <QMenu>

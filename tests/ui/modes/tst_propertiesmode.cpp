@@ -4,8 +4,8 @@
 #include "controls/textbox.h"
 #include "support/controls.h"
 #include "support/testenv.h"
-#include "window/blinktimer.h"
-#include "window/cellgrid.h"
+#include "controls/blinktimer.h"
+#include "controls/cellgrid.h"
 
 #include <QAction>
 

@@ -9,8 +9,8 @@
 #include "testlog.h"
 #include "support/controls.h"
 #include "support/testenv.h"
-#include "window/blinktimer.h"
-#include "window/cellgrid.h"
+#include "controls/blinktimer.h"
+#include "controls/cellgrid.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
 // The cell grid: its 110 cells from the catalogue's places, lighting only
 // plain cells, putting colours and tooltips back, and reporting clicks.
-#include "window/cellgrid.h"
+#include "controls/cellgrid.h"
 #include "controls/label.h"
 #include "controls/placement.h"
 #include "catalogue.h"

@@ -1,4 +1,4 @@
-#include "window/cellgrid.h"
+#include "controls/cellgrid.h"
 
 #include "controls/controlspec.h"
 #include "catalogue.h"

@@ -1,4 +1,4 @@
-#include "window/blinktimer.h"
+#include "controls/blinktimer.h"
 
 #include <QTimer>
 

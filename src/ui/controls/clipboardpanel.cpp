@@ -1,4 +1,4 @@
-#include "window/clipboardpanel.h"
+#include "controls/clipboardpanel.h"
 
 #include "controls/controlspec.h"
 #include "controls/framebox.h"
