@@ -13,10 +13,10 @@
 #include "window/moderegistry.h"
 #include "controls/clipboardpanel.h"
 #include "controls/controlspec.h"
-#include "findbar.h"
-#include "helpwindow.h"
-#include "tableexport.h"
-#include "viewmenu.h"
+#include "window/findbar.h"
+#include "window/helpwindow.h"
+#include "window/tableexport.h"
+#include "window/viewmenu.h"
 #include "window/zoom.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "window/menus.h"
 
-#include "viewmenu.h"
+#include "window/viewmenu.h"
 
 #include <QAction>
 #include <QMenu>

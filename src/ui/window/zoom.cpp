@@ -2,7 +2,7 @@
 #include "controls/colors.h"
 
 #include "controls/applyzoom.h"
-#include "viewmenu.h"
+#include "window/viewmenu.h"
 #include "controls/framebox.h"
 #include "controls/units.h"
 

@@ -4,8 +4,8 @@
 // filter, and failures that warn and leave nothing half-written.
 #include "support/scenes.h"
 #include "support/testenv.h"
-#include "tableexport.h"
-#include "viewmenu.h"
+#include "window/tableexport.h"
+#include "window/viewmenu.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
 

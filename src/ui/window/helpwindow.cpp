@@ -1,6 +1,6 @@
-#include "helpwindow.h"
+#include "window/helpwindow.h"
 
-#include "keyrelease.h"
+#include "window/keyrelease.h"
 
 #include <QBoxLayout>
 #include <QGuiApplication>

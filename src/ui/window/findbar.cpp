@@ -1,6 +1,6 @@
-#include "findbar.h"
+#include "window/findbar.h"
 
-#include "keyrelease.h"
+#include "window/keyrelease.h"
 #include "controls/units.h"
 
 #include <QAccessibleWidget>

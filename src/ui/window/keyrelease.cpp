@@ -1,4 +1,4 @@
-#include "keyrelease.h"
+#include "window/keyrelease.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

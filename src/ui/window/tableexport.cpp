@@ -1,4 +1,4 @@
-#include "tableexport.h"
+#include "window/tableexport.h"
 
 #include <QAction>
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "viewmenu.h"
+#include "window/viewmenu.h"
 
 #include <QMenu>
 #include <QMenuBar>
