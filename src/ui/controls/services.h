@@ -13,12 +13,6 @@ class QWidget;
 
 namespace velora {
 
-// The kinds of message box the program shows.
-inline constexpr QMessageBox::Icon MsgPlain = QMessageBox::NoIcon;
-inline constexpr QMessageBox::Icon MsgError = QMessageBox::Critical;
-inline constexpr QMessageBox::Icon MsgWarning = QMessageBox::Warning;
-inline constexpr QMessageBox::Icon MsgInfo = QMessageBox::Information;
-
 inline const QString& AppTitle() {
     static const QString t = QStringLiteral("Velora");
     return t;

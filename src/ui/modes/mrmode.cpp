@@ -234,7 +234,7 @@ void MrMode::keyReleased(Qt::Key key, Qt::KeyboardModifiers mods) {
         }
         return;
     }
-    if (formula_.slotsInUse() == FormulaEngine::MaxSlots) host.services().msgBox(FormulaEngine::tooLongMessage(), MsgPlain, QString());
+    if (formula_.slotsInUse() == FormulaEngine::MaxSlots) host.services().msgBox(FormulaEngine::tooLongMessage(), QMessageBox::NoIcon, QString());
 }
 
 void MrMode::moveMark(KeyAction arrow) {
@@ -252,7 +252,7 @@ void MrMode::moveMark(KeyAction arrow) {
 }
 
 void MrMode::showOutput(const FormulaEngine::Output& out) {
-    if (out.tooLong) host.services().msgBox(FormulaEngine::tooLongMessage(), MsgPlain, QString());
+    if (out.tooLong) host.services().msgBox(FormulaEngine::tooLongMessage(), QMessageBox::NoIcon, QString());
     if (out.shrinkFont) formulaLabel_->setFontSpec(Arial, 8, true);
     if (out.restoreFont && pointSizeOf(formulaLabel_) < 10.0) formulaLabel_->setFontSpec(Arial, 10, true);
     formulaLabel_->setCaption(formula_.caption());

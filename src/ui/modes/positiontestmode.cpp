@@ -115,7 +115,7 @@ void PositionTestMode::applyLook(LookPart part) {
 
 void PositionTestMode::warnCount() {
     countBox_->setText(QStringLiteral("30"));
-    host.services().msgBox(QStringLiteral("Počet musí být číslo!"), MsgWarning, QStringLiteral("Upozornění"));
+    host.services().msgBox(QStringLiteral("Počet musí být číslo!"), QMessageBox::Warning, QStringLiteral("Upozornění"));
     // Queued: the box may be losing the focus at this very moment.
     QTimer::singleShot(0, countBox_, [box = countBox_] {
         if (!box->isHidden()) box->setFocus(Qt::OtherFocusReason);
@@ -193,7 +193,7 @@ void PositionTestMode::cellClick(int z) {
 
 void PositionTestMode::endRun(const RunResult& result) {
     const Services& sv = host.services();
-    sv.msgBox(resultMessage(result), MsgInfo, QStringLiteral("Výsledek"));
+    sv.msgBox(resultMessage(result), QMessageBox::Information, QStringLiteral("Výsledek"));
     if (host.testLogEnabled()) {
         LogEntry line;
         line.when = sv.now();
@@ -207,7 +207,7 @@ void PositionTestMode::endRun(const RunResult& result) {
         if (!error.isEmpty())
             sv.msgBox(QStringLiteral("Výsledek se nepodařilo zapsat do logu testu\r\n%1\r\n(%2)")
                           .arg(QDir::toNativeSeparators(logFilePath(sv.dir)), error),
-                      MsgWarning, QStringLiteral("Upozornění"));
+                      QMessageBox::Warning, QStringLiteral("Upozornění"));
     }
     test_.endRun();
     paintBoard();

@@ -68,7 +68,7 @@ void restoreCells(ModeHost& host) {
 }
 
 void reportImpossibleCell(ModeHost& host) {
-    host.services().msgBox(QStringLiteral(" Tak tenthle to přece být nemůže! "), MsgError, QString());
+    host.services().msgBox(QStringLiteral(" Tak tenthle to přece být nemůže! "), QMessageBox::Critical, QString());
 }
 
 }  // namespace velora

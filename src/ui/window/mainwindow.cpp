@@ -141,7 +141,7 @@ MainWindow::MainWindow(Services services, QWidget* parent) : QMainWindow(parent)
     buildMenu();
     buildControls();
     new TableExport(clientArea_, QSize(ClientWidth, ClientHeight) / TwipsPerPixel,
-                    [this](const QString& text) { services_.msgBox(text, MsgWarning, QString()); }, viewMenu(menuBar()));
+                    [this](const QString& text) { services_.msgBox(text, QMessageBox::Warning, QString()); }, viewMenu(menuBar()));
     zoom_ = new Zoom(this, clientArea_, QSize(ClientWidth, ClientHeight));
 
     // The names mode owns the value boxes that start-up colours and the
@@ -457,7 +457,7 @@ void MainWindow::clearTestLog() {
     if (!error.isEmpty())
         services_.msgBox(QStringLiteral("Log testu se nepodařilo vymazat\r\n%1\r\n(%2)")
                       .arg(QDir::toNativeSeparators(logFilePath(services_.dir)), error),
-                  MsgWarning, QStringLiteral("Upozornění"));
+                  QMessageBox::Warning, QStringLiteral("Upozornění"));
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

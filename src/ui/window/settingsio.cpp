@@ -78,7 +78,7 @@ void MainWindow::writeSettingsFile() {
     if (!reason.isEmpty())
         services_.msgBox(QStringLiteral("Nastavení se nepodařilo uložit do souboru\n%1\n\n%2")
                       .arg(QDir::toNativeSeparators(path), reason),
-                  MsgWarning, QString());
+                  QMessageBox::Warning, QString());
 }
 
 }  // namespace velora

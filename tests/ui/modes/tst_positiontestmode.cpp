@@ -162,7 +162,7 @@ private slots:
         f.click(target);
         QCOMPARE(f.env.boxes.size(), 1);
         QCOMPARE(f.env.boxes[0].text, QStringLiteral(" Tak tenthle to přece být nemůže! "));
-        QCOMPARE(f.env.boxes[0].style, int(MsgError));
+        QCOMPARE(f.env.boxes[0].style, int(QMessageBox::Critical));
         QVERIFY(f.env.boxes[0].title.isEmpty());  // the application's title
         QCOMPARE(f.wrong->caption(), QStringLiteral("1"));
         QCOMPARE(f.cell(asked)->backColor(), kRed);
@@ -186,7 +186,7 @@ private slots:
 
         QCOMPARE(f.env.boxes.size(), 1);
         QCOMPARE(f.env.boxes[0].title, QStringLiteral("Výsledek"));
-        QCOMPARE(f.env.boxes[0].style, int(MsgInfo));
+        QCOMPARE(f.env.boxes[0].style, int(QMessageBox::Information));
         QCOMPARE(f.env.boxes[0].text, QStringLiteral("66,6 % správně\r\n20 sec.\r\nSkóre: 48,11"));
 
         const QString log = f.logText();
@@ -249,7 +249,7 @@ private slots:
         for (int k = 0; k < 3; ++k) f.click(f.askedNow());
         QCOMPARE(f.env.boxes.size(), 2);
         QCOMPARE(f.env.boxes[0].title, QStringLiteral("Výsledek"));
-        QCOMPARE(f.env.boxes[1].style, int(MsgWarning));
+        QCOMPARE(f.env.boxes[1].style, int(QMessageBox::Warning));
         QCOMPARE(f.env.boxes[1].title, QStringLiteral("Upozornění"));
         QVERIFY(f.env.boxes[1].text.contains(QStringLiteral("Ordaxo.log")));
         QCOMPARE(f.right->caption(), QStringLiteral("0"));
@@ -299,10 +299,10 @@ private slots:
             QVERIFY2(!watch.blocked(), "the window blocked on the log");
         }
         const int warnings = int(std::count_if(f.env.boxes.begin(), f.env.boxes.end(),
-                                               [](const test::MsgRecord& b) { return b.style == MsgWarning; }));
+                                               [](const test::MsgRecord& b) { return b.style == QMessageBox::Warning; }));
         QCOMPARE(warnings, 1);
         const test::MsgRecord& box = f.env.boxes.last();
-        QCOMPARE(box.style, int(MsgWarning));
+        QCOMPARE(box.style, int(QMessageBox::Warning));
         QCOMPARE(box.title, QStringLiteral("Upozornění"));
         QVERIFY2(box.text.contains(QDir::toNativeSeparators(log)), qPrintable(box.text));
         if (!clear) {
@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(f.env.boxes.size(), warned ? 1 : 0);
         if (warned) {
             QCOMPARE(f.env.boxes[0].text, QStringLiteral("Počet musí být číslo!"));
-            QCOMPARE(f.env.boxes[0].style, int(MsgWarning));
+            QCOMPARE(f.env.boxes[0].style, int(QMessageBox::Warning));
             QCOMPARE(f.env.boxes[0].title, QStringLiteral("Upozornění"));
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.count));
         }

@@ -255,7 +255,7 @@ private slots:
         f.answer(elementName(t), elementSymbol(t), 62);
         QCOMPARE(f.env.boxes.size(), 1);
         QCOMPARE(f.env.boxes[0].text, QStringLiteral(" Tak tenthle to přece být nemůže! "));
-        QCOMPARE(f.env.boxes[0].style, int(MsgError));
+        QCOMPARE(f.env.boxes[0].style, int(QMessageBox::Critical));
         QCOMPARE(f.wrong->caption(), QStringLiteral("1"));
     }
 

@@ -251,7 +251,7 @@ private slots:
         QVERIFY(w->close());
         QVERIFY(!w->isVisible());
         QCOMPARE(env.boxes.size(), 1);
-        QCOMPARE(env.boxes[0].style, int(MsgWarning));
+        QCOMPARE(env.boxes[0].style, int(QMessageBox::Warning));
         QVERIFY2(env.boxes[0].text.contains(QDir::toNativeSeparators(env.dir.filePath(QStringLiteral("Ordaxo.ini")))),
                  qPrintable(env.boxes[0].text));
         // The reason follows the name.
@@ -292,7 +292,7 @@ private slots:
         limit.reset();
         QVERIFY(!w->isVisible());
         QCOMPARE(env.boxes.size(), 1);
-        QCOMPARE(env.boxes[0].style, int(MsgWarning));
+        QCOMPARE(env.boxes[0].style, int(QMessageBox::Warning));
         QVERIFY2(env.boxes[0].text.contains(QDir::toNativeSeparators(p)), qPrintable(env.boxes[0].text));
         QVERIFY(!env.boxes[0].text.split(QStringLiteral("\n\n")).value(1).trimmed().isEmpty());
         QCOMPARE(test::fileBytes(p), old);
@@ -319,7 +319,7 @@ private slots:
         }
         QVERIFY(!w->isVisible());
         QCOMPARE(env.boxes.size(), 1);
-        QCOMPARE(env.boxes[0].style, int(MsgWarning));
+        QCOMPARE(env.boxes[0].style, int(QMessageBox::Warning));
         QVERIFY(env.boxes[0].text.contains(QDir::toNativeSeparators(p)));
         QVERIFY(test::isFifo(p));
     }
@@ -348,7 +348,7 @@ private slots:
         QVERIFY(!w->isVisible());
         QCOMPARE(env.boxes.size(), foreign ? 1 : 0);
         if (foreign) {
-            QCOMPARE(env.boxes[0].style, int(MsgWarning));
+            QCOMPARE(env.boxes[0].style, int(QMessageBox::Warning));
             QVERIFY(env.boxes[0].text.contains(QDir::toNativeSeparators(p)));
         }
         QCOMPARE(test::fileBytes(mine), foreign ? old : lines({{"Stav", "Eln"}}));

@@ -413,7 +413,7 @@ private slots:
         if (written.isEmpty()) {
             QCOMPARE(files, QStringList());
             QCOMPARE(t.env.boxes.size(), 1);
-            QCOMPARE(t.env.boxes[0].style, int(MsgWarning));
+            QCOMPARE(t.env.boxes[0].style, int(QMessageBox::Warning));
             QVERIFY(t.env.boxes[0].text.contains(QDir::toNativeSeparators(t.path(name))));
             QVERIFY(t.env.boxes[0].text.contains(QStringLiteral("Neznámý typ")));
             return;
@@ -509,7 +509,7 @@ private slots:
 
         QCOMPARE(t.env.boxes.size(), 1);
         const test::MsgRecord& box = t.env.boxes[0];
-        QCOMPARE(box.style, int(MsgWarning));
+        QCOMPARE(box.style, int(QMessageBox::Warning));
         const QStringList lines = box.text.split(QLatin1Char('\n'));
         QVERIFY2(lines.size() >= 4 && lines[1] == QDir::toNativeSeparators(name) && !lines[3].isEmpty(),
                  qPrintable(box.text));
@@ -606,7 +606,7 @@ private slots:
         });
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(t.env.boxes.size(), 1);
-        QCOMPARE(t.env.boxes[0].style, int(MsgWarning));
+        QCOMPARE(t.env.boxes[0].style, int(QMessageBox::Warning));
         QVERIFY(t.env.boxes[0].text.contains(file));
         QVERIFY(!QFileInfo::exists(file));
         // A printer that takes no job: the page is refused, nothing breaks.
