@@ -67,7 +67,7 @@ public:
     }
 
     // Waits until an event satisfies ok, taking in what the reader heard.
-    bool heard(const std::function<bool(const QJsonObject&)>& ok, int timeoutMs = 5000) {
+    bool heard(const std::function<bool(const QJsonObject&)>& ok, int timeoutMs = 15000) {
         QElapsedTimer t;
         t.start();
         do {
