@@ -2,7 +2,7 @@
 
 #include "storedcolor.h"
 #include "controls/colors.h"
-#include "controls/controlspec.h"
+#include "controls/controldecl.h"
 #include "controls/framebox.h"
 #include "controls/placement.h"
 #include "controls/textbox.h"
@@ -52,7 +52,7 @@ std::function<QWidget*(QWidget*)> plainText(Qt::Alignment alignment, bool filled
     };
 }
 
-ControlSpec link(const char* name, QRect place, const QString& tip) {
+ControlDecl link(const char* name, QRect place, const QString& tip) {
     return {.name = QString::fromLatin1(name),
             .kind = ControlKind::TextBox,
             .place = place,
@@ -64,7 +64,7 @@ ControlSpec link(const char* name, QRect place, const QString& tip) {
 }
 
 // On the window itself.
-std::vector<ControlSpec> windowControls() {
+std::vector<ControlDecl> windowControls() {
     return {
         {.name = QStringLiteral("Frame"),
          .kind = ControlKind::FrameBox,
@@ -79,8 +79,8 @@ std::vector<ControlSpec> windowControls() {
 }
 
 // On the frame, in the order they stack.
-std::vector<ControlSpec> frameControls() {
-    std::vector<ControlSpec> specs = {
+std::vector<ControlDecl> frameControls() {
+    std::vector<ControlDecl> decls = {
         {.name = QStringLiteral("BlankA"),
          .kind = ControlKind::Custom,
          .place = {-240, -240, 75, 195},
@@ -112,14 +112,14 @@ std::vector<ControlSpec> frameControls() {
          .make = plainText(Qt::AlignLeft | Qt::AlignTop, true)},
     };
     for (int k = 1; k <= 7; ++k)
-        specs.push_back({.name = QStringLiteral("Atom%1").arg(k),
+        decls.push_back({.name = QStringLiteral("Atom%1").arg(k),
                          .kind = ControlKind::Custom,
                          .place = {3480, 300, 495, 435},
                          .font = kSmall,
                          .flags = ControlFlag::Hidden,
                          .accessibleName = QStringLiteral("Animace atomu"),
                          .make = plainText(Qt::AlignLeft | Qt::AlignVCenter, false)});
-    return specs;
+    return decls;
 }
 
 // A frame of the atom; on a dense screen the one drawn at twice the size.

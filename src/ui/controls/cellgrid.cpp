@@ -1,6 +1,6 @@
 #include "controls/cellgrid.h"
 
-#include "controls/controlspec.h"
+#include "controls/controldecl.h"
 #include "catalogue.h"
 #include "tablegeometry.h"
 #include "controls/label.h"
@@ -11,12 +11,12 @@ namespace velora {
 
 namespace {
 
-std::vector<ControlSpec> cellControls() {
-    std::vector<ControlSpec> specs;
-    specs.reserve(CellGrid::Count);
+std::vector<ControlDecl> cellControls() {
+    std::vector<ControlDecl> decls;
+    decls.reserve(CellGrid::Count);
     for (int z = 0; z < CellGrid::Count; ++z) {
         const CellPlace m = TableGeometry::cellPlace(z);
-        ControlSpec s{.name = QStringLiteral("Z%1").arg(z),
+        ControlDecl s{.name = QStringLiteral("Z%1").arg(z),
                       .kind = ControlKind::Label,
                       .place = {m.left, m.top, TableGeometry::CellWidth, TableGeometry::CellHeight},
                       .font = {QStringLiteral("Arial"), 9.75, true},
@@ -31,9 +31,9 @@ std::vector<ControlSpec> cellControls() {
         } else {
             s.flags |= ControlFlag::Hidden;
         }
-        specs.push_back(std::move(s));
+        decls.push_back(std::move(s));
     }
-    return specs;
+    return decls;
 }
 
 }  // namespace

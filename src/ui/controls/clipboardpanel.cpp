@@ -1,6 +1,6 @@
 #include "controls/clipboardpanel.h"
 
-#include "controls/controlspec.h"
+#include "controls/controldecl.h"
 #include "controls/framebox.h"
 #include "controls/textbox.h"
 
@@ -8,7 +8,7 @@ namespace velora {
 
 namespace {
 
-std::vector<ControlSpec> panelControls() {
+std::vector<ControlDecl> panelControls() {
     return {
         {.name = QStringLiteral("Frame"),
          .kind = ControlKind::FrameBox,

@@ -63,7 +63,7 @@ void Label::setAlignment(Qt::Alignment a) {
     update();
 }
 
-void Label::setFontSpec(const QString& face, double pointSize, bool bold, bool italic) {
+void Label::setFontFace(const QString& face, double pointSize, bool bold, bool italic) {
     QFont f(face);
     if (pointSize > 0) f.setPointSizeF(pointSize);
     f.setBold(bold);

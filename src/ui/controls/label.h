@@ -34,7 +34,7 @@ public:
     Qt::Alignment alignment() const { return align_; }
 
     // Font by face, point size, bold and italic.
-    void setFontSpec(const QString& face, double pointSize, bool bold, bool italic = false);
+    void setFontFace(const QString& face, double pointSize, bool bold, bool italic = false);
 
     void setPicture(const QPixmap& pm);
     const QPixmap& picture() const { return picture_; }

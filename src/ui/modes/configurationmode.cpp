@@ -2,7 +2,7 @@
 
 #include "controls/accessible.h"
 #include "controls/colors.h"
-#include "controls/controlspec.h"
+#include "controls/controldecl.h"
 #include "controls/label.h"
 #include "controls/services.h"
 #include "catalogue.h"
@@ -51,16 +51,16 @@ constexpr ControlFlags kShownInMode = ControlFlag::Transparent | ControlFlag::Hi
 
 // Pr, NazevCfg, Konfig1..10, Konf1..20, in that stacking order. Every label
 // stands on the background and shows only while the mode is current.
-std::vector<ControlSpec> controls() {
-    std::vector<ControlSpec> specs;
-    specs.push_back({.name = QStringLiteral("Pr"),
+std::vector<ControlDecl> controls() {
+    std::vector<ControlDecl> decls;
+    decls.push_back({.name = QStringLiteral("Pr"),
                      .place = {1500, 950, 250, 180},
                      .font = {QStringLiteral("Arial"), 6.75, true},
                      .flags = kShownInMode,
                      .alignment = Qt::AlignRight,
                      .accessibleName = QStringLiteral("Protonové číslo"),
                      .cursor = Qt::ArrowCursor});
-    specs.push_back({.name = QStringLiteral("NazevCfg"),
+    decls.push_back({.name = QStringLiteral("NazevCfg"),
                      .place = {1750, 870, 1395, 255},
                      .font = {QStringLiteral("MS Sans Serif"), 8.25, true},
                      .flags = kShownInMode,
@@ -68,7 +68,7 @@ std::vector<ControlSpec> controls() {
                      .cursor = Qt::ArrowCursor});
     for (int n = 1; n <= ConfigFieldCount; ++n) {
         const FieldPlace& f = kFields[n - 1];
-        specs.push_back({.name = QStringLiteral("Konfig%1").arg(n),
+        decls.push_back({.name = QStringLiteral("Konfig%1").arg(n),
                          .place = f.place,
                          .font = {QStringLiteral("Arial"), f.points, f.bold},
                          .flags = kShownInMode,
@@ -78,14 +78,14 @@ std::vector<ControlSpec> controls() {
     // The boxes are opaque (when drawn) in the system window colour.
     const StoredColor window = fromQColor(QApplication::palette().color(QPalette::Base));
     for (int n = 1; n <= BoxLabelCount; ++n)
-        specs.push_back({.name = QStringLiteral("Konf%1").arg(n),
+        decls.push_back({.name = QStringLiteral("Konf%1").arg(n),
                          .place = {StripLeft + StripStep * (n - 1), 465, StripBoxWidth, 200},
                          .font = {QStringLiteral("Arial"), 6.75, false},
                          .flags = kShownInMode,
                          .alignment = Qt::AlignCenter,
                          .backColor = window,
                          .cursor = Qt::ArrowCursor});
-    return specs;
+    return decls;
 }
 
 // What a box of the strip holds, in words, with the subshell it belongs to;
@@ -189,7 +189,7 @@ void ConfigurationMode::showLayout(const ConfigLayout& layout) {
         } else if (arrowFace_[n]) {
             face = arrows;  // the face it has, under its own name
         }
-        l->setFontSpec(face, s.size, s.bold);
+        l->setFontFace(face, s.size, s.bold);
         l->setCaption(s.caption);
         // Screen readers read a label by its name: the box says what it holds.
         l->setAccessibleName(boxDescription(s, subshell));

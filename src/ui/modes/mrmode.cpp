@@ -1,6 +1,6 @@
 #include "modes/mrmode.h"
 
-#include "controls/controlspec.h"
+#include "controls/controldecl.h"
 #include "controls/framebox.h"
 #include "controls/label.h"
 #include "controls/placement.h"
@@ -42,10 +42,10 @@ constexpr StoredColor ButtonBack = 0x00FFC0C0;
 constexpr StoredColor ClearBack = 0x00C0C0FF;
 const QString Arial = QStringLiteral("Arial");
 
-std::vector<ControlSpec> controls() {
-    std::vector<ControlSpec> specs;
+std::vector<ControlDecl> controls() {
+    std::vector<ControlDecl> decls;
     for (int n = 0; n < ButtonCount; ++n)
-        specs.push_back({.name = QStringLiteral("Zn%1").arg(n),
+        decls.push_back({.name = QStringLiteral("Zn%1").arg(n),
                          .kind = ControlKind::Button,
                          .place = {ButtonLefts[n], 910, 250, 300},
                          .font = {Arial, n <= 10 ? 9.75 : 8.25, true},
@@ -54,7 +54,7 @@ std::vector<ControlSpec> controls() {
                          .accessibleName = accessibleNameOf(n),
                          .backColor = ButtonBack,
                          .cursor = Qt::PointingHandCursor});
-    specs.push_back({.name = QStringLiteral("MrCl"),
+    decls.push_back({.name = QStringLiteral("MrCl"),
                      .kind = ControlKind::Button,
                      .place = {8120, 390, 290, 300},
                      .font = {Arial, 9.75, true},
@@ -62,7 +62,7 @@ std::vector<ControlSpec> controls() {
                      .caption = QStringLiteral("C"),
                      .accessibleName = QStringLiteral("Vymazat vzorec"),
                      .backColor = ClearBack});
-    specs.push_back({.name = QStringLiteral("Vzorec"),
+    decls.push_back({.name = QStringLiteral("Vzorec"),
                      .place = {1150, 430, 4800, 250},
                      .font = {Arial, 9.75, true},
                      .flags = ControlFlag::Transparent | ControlFlag::Hidden,
@@ -70,7 +70,7 @@ std::vector<ControlSpec> controls() {
                      .accessibleName = QStringLiteral("Vzorec"),
                      .foreColor = 0x00000000,
                      .cursor = Qt::ArrowCursor});
-    return specs;
+    return decls;
 }
 
 std::optional<TableGeometry::Arrow> arrowOf(MrMode::KeyAction a) {
@@ -180,7 +180,7 @@ void MrMode::leave() {
     CellGrid& cells = host.cells();
     if (markedCell_ > 0 && cells.colour(markedCell_) == s.litCell) cells.paint(markedCell_, s.cellBackground);
     markedCell_ = 0;
-    if (pointSizeOf(formulaLabel_) == 8.0) formulaLabel_->setFontSpec(Arial, 10, true);
+    if (pointSizeOf(formulaLabel_) == 8.0) formulaLabel_->setFontFace(Arial, 10, true);
     TextBox* box = host.clipboardPanel().box();
     box->hide();
     formulaLabel_->hide();
@@ -253,8 +253,8 @@ void MrMode::moveMark(KeyAction arrow) {
 
 void MrMode::showOutput(const FormulaEngine::Output& out) {
     if (out.tooLong) host.services().msgBox(FormulaEngine::tooLongMessage(), QMessageBox::NoIcon, QString());
-    if (out.shrinkFont) formulaLabel_->setFontSpec(Arial, 8, true);
-    if (out.restoreFont && pointSizeOf(formulaLabel_) < 10.0) formulaLabel_->setFontSpec(Arial, 10, true);
+    if (out.shrinkFont) formulaLabel_->setFontFace(Arial, 8, true);
+    if (out.restoreFont && pointSizeOf(formulaLabel_) < 10.0) formulaLabel_->setFontFace(Arial, 10, true);
     formulaLabel_->setCaption(formula_.caption());
     if (out.result) host.clipboardPanel().box()->setText(*out.result);
     if (out.clipboard) QApplication::clipboard()->setText(*out.clipboard);

@@ -1,6 +1,6 @@
 #include "modes/namesmode.h"
 
-#include "controls/controlspec.h"
+#include "controls/controldecl.h"
 #include "controls/framebox.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
@@ -63,12 +63,12 @@ constexpr DataLabel kData[4] = {
     {940, "E", " Elektronegativita "},
 };
 
-std::vector<ControlSpec> controls() {
-    std::vector<ControlSpec> specs;
+std::vector<ControlDecl> controls() {
+    std::vector<ControlDecl> decls;
     // The flags keep their pictures' own size in the corner, as small picture boxes do.
     for (const Flag& f : kFlags) {
         const QString tip = QString::fromUtf8(f.tip);
-        specs.push_back({.name = QString::fromUtf8(f.name),
+        decls.push_back({.name = QString::fromUtf8(f.name),
                          .place = {1850, f.top, 15 * 15, f.heightPx * 15},
                          .flags = ControlFlag::Transparent | ControlFlag::Hidden,
                          .toolTip = tip,
@@ -76,7 +76,7 @@ std::vector<ControlSpec> controls() {
                          .cursor = Qt::ArrowCursor});
     }
     for (int k = 1; k <= 7; ++k)
-        specs.push_back({.name = QStringLiteral("Text%1").arg(k),
+        decls.push_back({.name = QStringLiteral("Text%1").arg(k),
                          .kind = ControlKind::TextBox,
                          .place = {kTexts[k].left, kTexts[k].top, kTexts[k].width, 200},
                          .flags = ControlFlag::Hidden,
@@ -84,7 +84,7 @@ std::vector<ControlSpec> controls() {
                          .accessibleDescription = kCopyHint});
     for (int j = 1; j <= 3; ++j) {
         const QString tip = QString::fromUtf8(kData[j].tip);
-        specs.push_back({.name = QStringLiteral("Data%1").arg(j),
+        decls.push_back({.name = QStringLiteral("Data%1").arg(j),
                          .place = {3895, kData[j].top, 495, 200},
                          .font = {QStringLiteral("MS Sans Serif"), 8.25},
                          .flags = ControlFlag::Transparent | ControlFlag::Hidden,
@@ -94,7 +94,7 @@ std::vector<ControlSpec> controls() {
                          .accessibleName = tip.trimmed(),
                          .cursor = Qt::ArrowCursor});
     }
-    return specs;
+    return decls;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "modes/oxidationmode.h"
 
-#include "controls/controlspec.h"
+#include "controls/controldecl.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
 #include "catalogue.h"
@@ -16,12 +16,12 @@ namespace velora {
 namespace {
 
 // Ox0..Ox11, then lblOx.
-std::vector<ControlSpec> controls() {
-    std::vector<ControlSpec> specs;
+std::vector<ControlDecl> controls() {
+    std::vector<ControlDecl> decls;
     for (int n = 0; n < OxidationRowCount; ++n) {
         // The negative numbers stand apart, 550 twips before "+ 1".
         const int left = n < 4 ? 1300 + 450 * n : 3200 + 450 * (n - 4);
-        specs.push_back({.name = QStringLiteral("Ox%1").arg(n),
+        decls.push_back({.name = QStringLiteral("Ox%1").arg(n),
                          .kind = ControlKind::Button,
                          .place = {left, 350, 380, 300},
                          .font = {QStringLiteral("Arial"), 9},
@@ -30,7 +30,7 @@ std::vector<ControlSpec> controls() {
                          .accessibleName = QStringLiteral("Oxidační číslo %1").arg(oxidationText(n)),
                          .backColor = n < 4 ? OxidationMode::NegativeColour : OxidationMode::PositiveColour});
     }
-    specs.push_back({.name = QStringLiteral("lblOx"),
+    decls.push_back({.name = QStringLiteral("lblOx"),
                      .place = {2700, 1000, 2000, 250},
                      .font = {QStringLiteral("Arial"), 9.75, true},
                      .flags = ControlFlag::Transparent | ControlFlag::Hidden,
@@ -38,7 +38,7 @@ std::vector<ControlSpec> controls() {
                      .toolTip = QStringLiteral(" v závorce neběžná oxidační čísla "),
                      .accessibleName = QStringLiteral("Oxidační čísla prvku"),
                      .cursor = Qt::ArrowCursor});
-    return specs;
+    return decls;
 }
 
 }  // namespace

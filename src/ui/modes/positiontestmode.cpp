@@ -1,6 +1,6 @@
 #include "modes/positiontestmode.h"
 
-#include "controls/controlspec.h"
+#include "controls/controldecl.h"
 #include "controls/label.h"
 #include "controls/services.h"
 #include "catalogue.h"
@@ -24,7 +24,7 @@ namespace {
 
 constexpr StoredColor kBlack = 0x00000000;
 
-std::vector<ControlSpec> controls() {
+std::vector<ControlDecl> controls() {
     return {
         {.name = QStringLiteral("TestP"),
          .place = {2340, 240, 555, 600},
@@ -98,7 +98,7 @@ bool PositionTestMode::indicatorVisible() const { return !asked_->isHidden(); }
 void PositionTestMode::applyLook(LookPart part) {
     const Settings& n = host.settings();
     switch (part) {
-        case LookPart::CellFont: asked_->setFontSpec(n.fontFamily, n.fontSize + 3, n.bold, n.italic); break;
+        case LookPart::CellFont: asked_->setFontFace(n.fontFamily, n.fontSize + 3, n.bold, n.italic); break;
         case LookPart::SymbolText: asked_->setForeColor(n.symbolColor); break;
         case LookPart::WindowBackground:
             lanthanoids_->setBackColor(n.windowBackground);

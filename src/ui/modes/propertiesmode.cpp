@@ -1,7 +1,7 @@
 #include "modes/propertiesmode.h"
 
 #include "controls/colors.h"
-#include "controls/controlspec.h"
+#include "controls/controldecl.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
 #include "catalogue.h"
@@ -39,11 +39,11 @@ constexpr int Before1800 = 5;
 
 const ControlFont LegendFont{QStringLiteral("Arial"), 8.25};
 
-std::vector<ControlSpec> controls() {
+std::vector<ControlDecl> controls() {
     const QPalette palette = QApplication::palette();
-    std::vector<ControlSpec> specs;
+    std::vector<ControlDecl> decls;
     for (int k = 0; k < ClassificationCount; ++k)
-        specs.push_back({.name = QStringLiteral("btnVl%1").arg(k),
+        decls.push_back({.name = QStringLiteral("btnVl%1").arg(k),
                          .kind = ControlKind::Button,
                          .place = ButtonPlaces[k],
                          .font = LegendFont,
@@ -56,7 +56,7 @@ std::vector<ControlSpec> controls() {
         ControlFlags flags = ControlFlag::Border | ControlFlag::Hidden;
         // Only the discovery classes react; the keyboard reaches them with Tab.
         if (clickable) flags |= ControlFlag::TabStop;
-        specs.push_back({.name = QStringLiteral("lblVl%1").arg(k),
+        decls.push_back({.name = QStringLiteral("lblVl%1").arg(k),
                          .place = LegendPlaces[k],
                          .font = LegendFont,
                          .flags = flags,
@@ -70,7 +70,7 @@ std::vector<ControlSpec> controls() {
                          // The clickable ones take the cells' pointer after building.
                          .cursor = k == Liquid ? Qt::WhatsThisCursor : Qt::ArrowCursor});
     }
-    return specs;
+    return decls;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "modes/truthtestmode.h"
 
-#include "controls/controlspec.h"
+#include "controls/controldecl.h"
 #include "controls/label.h"
 #include "controls/placement.h"
 #include "controls/services.h"
@@ -39,7 +39,7 @@ const QString& instructions() {
     return t;
 }
 
-ControlSpec entryBox(const char* name, int left, int width, const char* tip) {
+ControlDecl entryBox(const char* name, int left, int width, const char* tip) {
     return {.name = QString::fromUtf8(name),
             .kind = ControlKind::Custom,
             .place = {left, 300, width, 390},
@@ -49,7 +49,7 @@ ControlSpec entryBox(const char* name, int left, int width, const char* tip) {
             .make = [](QWidget* parent) -> QWidget* { return new EntryBox(parent); }};
 }
 
-std::vector<ControlSpec> controls() {
+std::vector<ControlDecl> controls() {
     const QString proceed = QStringLiteral(" pokračovat ");
     return {
         {.name = QStringLiteral("CT_Ar"),

@@ -12,7 +12,7 @@
 #include "window/menus.h"
 #include "window/moderegistry.h"
 #include "controls/clipboardpanel.h"
-#include "controls/controlspec.h"
+#include "controls/controldecl.h"
 #include "window/findbar.h"
 #include "window/helpwindow.h"
 #include "window/tableexport.h"
@@ -58,11 +58,11 @@ const char* const kGroupTips[19] = {
 };
 
 // The labels that are always on screen around the cells, and the focus sink.
-std::vector<ControlSpec> labelControls() {
+std::vector<ControlDecl> labelControls() {
     const ControlFont bold975{QStringLiteral("Arial"), 9.75, true};
-    std::vector<ControlSpec> specs;
+    std::vector<ControlDecl> decls;
     for (int p = 1; p <= 7; ++p)
-        specs.push_back({.name = QStringLiteral("Perioda%1").arg(p),
+        decls.push_back({.name = QStringLiteral("Perioda%1").arg(p),
                          .place = {0, p < 7 ? 405 + 510 * (p - 1) : 3475, 250, 300},
                          .font = {QStringLiteral("Arial"), 12, true},
                          .flags = ControlFlag::Transparent,
@@ -71,7 +71,7 @@ std::vector<ControlSpec> labelControls() {
                          .accessibleName = QStringLiteral("Perioda %1").arg(p),
                          .cursor = Qt::ArrowCursor});
     for (int g = 1; g <= 18; ++g)
-        specs.push_back({.name = QStringLiteral("Skupina%1").arg(g),
+        decls.push_back({.name = QStringLiteral("Skupina%1").arg(g),
                          .place = {kGroupLabelPlaces[g].left, kGroupLabelPlaces[g].top, 450,
                                    kGroupLabelPlaces[g].height},
                          .font = bold975,
@@ -81,14 +81,14 @@ std::vector<ControlSpec> labelControls() {
                          .toolTip = kGroupTips[g] ? QString::fromUtf8(kGroupTips[g]) : QString(),
                          .accessibleName = QStringLiteral("Skupina %1").arg(g),
                          .cursor = Qt::ArrowCursor});
-    specs.push_back({.name = QStringLiteral("Popis1"),
+    decls.push_back({.name = QStringLiteral("Popis1"),
                      .place = {445, 4170, 1215, 255},
                      .font = bold975,
                      .flags = ControlFlag::Transparent,
                      .caption = QStringLiteral("Lanthanoidy"),
                      .toolTip = QStringLiteral(" prvky následující za Lanthanem "),
                      .cursor = Qt::ArrowCursor});
-    specs.push_back({.name = QStringLiteral("Popis2"),
+    decls.push_back({.name = QStringLiteral("Popis2"),
                      .place = {445, 4695, 915, 240},
                      .font = bold975,
                      .flags = ControlFlag::Transparent,
@@ -96,7 +96,7 @@ std::vector<ControlSpec> labelControls() {
                      .toolTip = QStringLiteral(" prvky následující za Aktiniem "),
                      .cursor = Qt::ArrowCursor});
     // The form's own face, as the menu uses: one font engine fewer at start-up.
-    specs.push_back({.name = QStringLiteral("AboutBox"),
+    decls.push_back({.name = QStringLiteral("AboutBox"),
                      .place = {5880, 3465, 2760, 240},
                      .font = {QStringLiteral("MS Sans Serif"), 8.25},
                      .flags = ControlFlag::Transparent,
@@ -105,7 +105,7 @@ std::vector<ControlSpec> labelControls() {
                      .toolTip = QStringLiteral(" About "),
                      .cursor = Qt::PointingHandCursor});
     // Above the client area, out of sight.
-    specs.push_back({.name = QStringLiteral("Blank"),
+    decls.push_back({.name = QStringLiteral("Blank"),
                      .kind = ControlKind::Custom,
                      .place = {1560, -350, 255, 285},
                      .make = [](QWidget* parent) {
@@ -113,7 +113,7 @@ std::vector<ControlSpec> labelControls() {
                          sink->setText(QStringLiteral("Text1"));
                          return sink;
                      }});
-    return specs;
+    return decls;
 }
 
 }  // namespace
@@ -235,7 +235,7 @@ void MainWindow::buildControls() {
     connect(panelFrame_, &Label::mouseMoved, this, &MainWindow::hoverBackground);
 
     // The counters are styled and placed by the first test that shows them.
-    const ControlSpec counters[] = {{.name = QStringLiteral("Dobre"), .flags = ControlFlag::Hidden},
+    const ControlDecl counters[] = {{.name = QStringLiteral("Dobre"), .flags = ControlFlag::Hidden},
                                     {.name = QStringLiteral("Spatne"), .flags = ControlFlag::Hidden}};
     const ControlSet c = velora::buildControls(clientArea_, counters);
     rightCounter_ = c.get<Label>(QStringLiteral("Dobre"));
@@ -348,7 +348,7 @@ void MainWindow::placeCounters(int leftRight, int leftWrong) {
         for (Label* c : {rightCounter_, wrongCounter_}) {
             c->setCaption(QStringLiteral("0"));
             c->setAlignment(Qt::AlignHCenter);
-            c->setFontSpec(QStringLiteral("Arial"), 9, true);
+            c->setFontFace(QStringLiteral("Arial"), 9, true);
             c->setBorder(false);
         }
         rightCounter_->setBackColor(0x00AAFFAA);
@@ -402,7 +402,7 @@ void MainWindow::backgroundClick() {
 void MainWindow::applyLook(LookPart part) {
     switch (part) {
         case LookPart::CellFont:
-            for (int i = 1; i <= ElementCount; ++i) cellLabels_[i]->setFontSpec(settings_.fontFamily, settings_.fontSize, settings_.bold, settings_.italic);
+            for (int i = 1; i <= ElementCount; ++i) cellLabels_[i]->setFontFace(settings_.fontFamily, settings_.fontSize, settings_.bold, settings_.italic);
             break;
         case LookPart::CellBackground:
             for (int i = 1; i <= ElementCount; ++i) cellLabels_[i]->setBackColor(settings_.cellBackground);

@@ -1,4 +1,4 @@
-#include "controls/controlspec.h"
+#include "controls/controldecl.h"
 
 #include "controls/placement.h"
 #include "controls/framebox.h"
@@ -16,7 +16,7 @@ void ControlSet::add(QWidget* w) {
 
 namespace {
 
-QWidget* makeWidget(QWidget* parent, const ControlSpec& s) {
+QWidget* makeWidget(QWidget* parent, const ControlDecl& s) {
     switch (s.kind) {
         case ControlKind::Label: return new Label(parent);
         case ControlKind::FrameBox: return new FrameBox(parent);
@@ -27,7 +27,7 @@ QWidget* makeWidget(QWidget* parent, const ControlSpec& s) {
     return nullptr;
 }
 
-void applyLabel(Label* l, const ControlSpec& s) {
+void applyLabel(Label* l, const ControlDecl& s) {
     if (!s.caption.isEmpty()) l->setCaption(s.caption);
     if (s.flags.testFlag(ControlFlag::Transparent)) l->setTransparent(true);
     if (s.flags.testFlag(ControlFlag::Border)) l->setBorder(true);
@@ -40,7 +40,7 @@ void applyLabel(Label* l, const ControlSpec& s) {
 void applyFont(QWidget* w, const ControlFont& f) {
     if (f.face.isEmpty()) return;
     if (auto* l = qobject_cast<Label*>(w)) {
-        l->setFontSpec(f.face, f.points, f.bold, f.italic);
+        l->setFontFace(f.face, f.points, f.bold, f.italic);
     } else {
         QFont font(f.face);
         if (f.points > 0) font.setPointSizeF(f.points);
@@ -52,7 +52,7 @@ void applyFont(QWidget* w, const ControlFont& f) {
 
 }  // namespace
 
-QWidget* buildControl(QWidget* parent, const ControlSpec& s) {
+QWidget* buildControl(QWidget* parent, const ControlDecl& s) {
     QWidget* w = makeWidget(parent, s);
     if (!w) return nullptr;
     w->setObjectName(s.name);
@@ -78,9 +78,9 @@ QWidget* buildControl(QWidget* parent, const ControlSpec& s) {
     return w;
 }
 
-ControlSet buildControls(QWidget* parent, std::span<const ControlSpec> specs) {
+ControlSet buildControls(QWidget* parent, std::span<const ControlDecl> decls) {
     ControlSet set;
-    for (const ControlSpec& s : specs)
+    for (const ControlDecl& s : decls)
         if (QWidget* w = buildControl(parent, s)) set.add(w);
     return set;
 }

@@ -1,7 +1,7 @@
 // Declared controls: a table builds its controls with their names, places
 // (twips to pixels), fonts, flags and texts, and each remembers its twips
 // place and point size.
-#include "controls/controlspec.h"
+#include "controls/controldecl.h"
 #include "controls/framebox.h"
 #include "controls/label.h"
 #include "controls/placement.h"
@@ -12,7 +12,7 @@
 
 using namespace velora;
 
-class TestControlSpec : public QObject {
+class TestControlDecl : public QObject {
     Q_OBJECT
 private slots:
     void places_data();
@@ -23,7 +23,7 @@ private slots:
     void movedLabelRemembersNewPlace();
 };
 
-void TestControlSpec::places_data() {
+void TestControlDecl::places_data() {
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<QRect>("pixels");
     QTest::newRow("cell of iron") << QRect(3700, 1800, 450, 480) << QRect(247, 120, 30, 32);
@@ -31,25 +31,25 @@ void TestControlSpec::places_data() {
     QTest::newRow("above the client area") << QRect(1560, -350, 255, 285) << QRect(104, -23, 17, 19);
 }
 
-void TestControlSpec::places() {
+void TestControlDecl::places() {
     QFETCH(QRect, twips);
     QFETCH(QRect, pixels);
     QWidget parent;
-    const ControlSpec spec{.name = QStringLiteral("x"), .place = twips};
-    QWidget* w = buildControl(&parent, spec);
+    const ControlDecl decl{.name = QStringLiteral("x"), .place = twips};
+    QWidget* w = buildControl(&parent, decl);
     QCOMPARE(w->geometry(), pixels);
     QCOMPARE(placeTwOf(w), twips);
 }
 
-void TestControlSpec::buildsEachKind() {
+void TestControlDecl::buildsEachKind() {
     QWidget parent;
-    const ControlSpec specs[] = {
+    const ControlDecl decls[] = {
         {.name = QStringLiteral("a"), .kind = ControlKind::Label, .place = {0, 0, 150, 150}},
         {.name = QStringLiteral("b"), .kind = ControlKind::FrameBox, .place = {0, 0, 150, 150}},
         {.name = QStringLiteral("c"), .kind = ControlKind::TextBox, .place = {0, 0, 150, 150}},
         {.name = QStringLiteral("d"), .kind = ControlKind::Button, .place = {0, 0, 150, 150}},
     };
-    const ControlSet set = buildControls(&parent, specs);
+    const ControlSet set = buildControls(&parent, decls);
     QCOMPARE(set.inOrder().size(), size_t(4));
     QVERIFY(set.get<Label>(QStringLiteral("a")) && !set.get<FrameBox>(QStringLiteral("a")));
     QVERIFY(set.get<FrameBox>(QStringLiteral("b")));
@@ -60,9 +60,9 @@ void TestControlSpec::buildsEachKind() {
     QCOMPARE(parent.findChild<TextBox*>(QStringLiteral("c")), set.get<TextBox>(QStringLiteral("c")));
 }
 
-void TestControlSpec::flagsAndTexts() {
+void TestControlDecl::flagsAndTexts() {
     QWidget parent;
-    const ControlSpec specs[] = {
+    const ControlDecl decls[] = {
         {.name = QStringLiteral("Popis1"),
          .place = {445, 4170, 1215, 255},
          .font = {QStringLiteral("Arial"), 9.75, true},
@@ -79,7 +79,7 @@ void TestControlSpec::flagsAndTexts() {
          .backColor = 0x0080FFFF},
         {.name = QStringLiteral("Text8"), .kind = ControlKind::TextBox, .caption = QStringLiteral("Fe")},
     };
-    const ControlSet set = buildControls(&parent, specs);
+    const ControlSet set = buildControls(&parent, decls);
     auto* l = set.get<Label>(QStringLiteral("Popis1"));
     QVERIFY(l->isHidden());
     QVERIFY(l->transparent());
@@ -105,23 +105,23 @@ void TestControlSpec::flagsAndTexts() {
     QCOMPARE(set.get<TextBox>(QStringLiteral("Text8"))->text(), QStringLiteral("Fe"));
 }
 
-void TestControlSpec::customControl() {
+void TestControlDecl::customControl() {
     QWidget parent;
-    const ControlSpec spec{.name = QStringLiteral("Check1"),
+    const ControlDecl decl{.name = QStringLiteral("Check1"),
                            .kind = ControlKind::Custom,
                            .place = {150, 300, 1500, 300},
                            .toolTip = QStringLiteral(" Lanthanoidy "),
                            .make = [](QWidget* p) { return new QCheckBox(QStringLiteral("Lanthanoidy"), p); }};
-    auto* box = qobject_cast<QCheckBox*>(buildControl(&parent, spec));
+    auto* box = qobject_cast<QCheckBox*>(buildControl(&parent, decl));
     QVERIFY(box);
     QCOMPARE(box->objectName(), QStringLiteral("Check1"));
     QCOMPARE(box->geometry(), QRect(10, 20, 100, 20));
     QCOMPARE(box->toolTip(), QStringLiteral(" Lanthanoidy "));
     // A custom kind without a maker builds nothing.
-    QVERIFY(!buildControl(&parent, ControlSpec{.name = QStringLiteral("none"), .kind = ControlKind::Custom}));
+    QVERIFY(!buildControl(&parent, ControlDecl{.name = QStringLiteral("none"), .kind = ControlKind::Custom}));
 }
 
-void TestControlSpec::movedLabelRemembersNewPlace() {
+void TestControlDecl::movedLabelRemembersNewPlace() {
     QWidget parent;
     auto* l = static_cast<Label*>(buildControl(&parent, {.name = QStringLiteral("Dobre"), .place = {0, 900, 315, 225}}));
     l->setLeftTw(6000);
@@ -133,5 +133,5 @@ void TestControlSpec::movedLabelRemembersNewPlace() {
     QCOMPARE(l->geometry(), QRect(400, 100, 21, 30));
 }
 
-QTEST_MAIN(TestControlSpec)
-#include "tst_controlspec.moc"
+QTEST_MAIN(TestControlDecl)
+#include "tst_controldecl.moc"

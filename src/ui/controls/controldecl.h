@@ -23,7 +23,7 @@ enum class ControlKind {
     FrameBox,  // velora::FrameBox (a Label with a caption in its border)
     TextBox,   // velora::TextBox (read-only, reports clicks)
     Button,    // velora::Button
-    Custom     // made by ControlSpec::make
+    Custom     // made by ControlDecl::make
 };
 
 enum class ControlFlag {
@@ -43,7 +43,7 @@ struct ControlFont {
     bool italic = false;
 };
 
-struct ControlSpec {
+struct ControlDecl {
     QString name{};  // objectName: the form's name ("Frame", "Z26")
     ControlKind kind = ControlKind::Label;
     QRect place{};   // left, top, width, height in twips; empty: unplaced
@@ -77,9 +77,9 @@ private:
     std::vector<QWidget*> order_;
 };
 
-// Builds one control of `spec` on `parent`.
-QWidget* buildControl(QWidget* parent, const ControlSpec& spec);
-// Builds every control of `specs` on `parent`, in table order (which is also the tab order).
-ControlSet buildControls(QWidget* parent, std::span<const ControlSpec> specs);
+// Builds one control of `decl` on `parent`.
+QWidget* buildControl(QWidget* parent, const ControlDecl& decl);
+// Builds every control of `decls` on `parent`, in table order (which is also the tab order).
+ControlSet buildControls(QWidget* parent, std::span<const ControlDecl> decls);
 
 }  // namespace velora
