@@ -9,7 +9,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   libbenchmark-dev
   poppler-utils
-  xvfb xauth x11-utils xdotool xclip imagemagick libx11-dev libxdamage-dev
+  xvfb xauth x11-utils xdotool xclip imagemagick libx11-dev libxdamage-dev openbox
   clang libclang-rt-dev
   desktop-file-utils appstream lintian
   python3-pyatspi at-spi2-core dbus dbus-bin

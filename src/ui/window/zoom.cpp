@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -132,7 +133,8 @@ Zoom::Zoom(QMainWindow* window, QWidget* area, QSize designTw)
     connect(in_, &QAction::triggered, this, &Zoom::zoomIn);
     connect(out_, &QAction::triggered, this, &Zoom::zoomOut);
     connect(reset_, &QAction::triggered, this, [this] { setLevel(100); });
-    connect(full_, &QAction::triggered, this, [this] { setFullScreen(!fullScreen_); });
+    connect(full_, &QAction::triggered, this,
+            [this] { setFullScreen(!window_->windowState().testFlag(Qt::WindowFullScreen)); });
     // Whether a level fits depends on the screen, which may have changed since.
     connect(menu_, &QMenu::aboutToShow, this, &Zoom::updateActions);
     // Which levels fit is asked when the window is shown (the bar's height is
@@ -261,27 +263,30 @@ void Zoom::centreArea() {
 }
 
 void Zoom::setFullScreen(bool on) {
-    if (on == fullScreen_) {
-        full_->setChecked(on);
-        return;
+    const Qt::WindowStates s = window_->windowState();
+    if (on != s.testFlag(Qt::WindowFullScreen)) {
+        window_->setWindowState(on ? s | Qt::WindowFullScreen : s & ~Qt::WindowFullScreen);
     }
-    fullScreen_ = on;
-    QLayout* l = window_->layout();
-    if (on) {
-        l->setSizeConstraint(QLayout::SetDefaultConstraint);
-        window_->setMinimumSize(0, 0);
-        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        if (!(window_->windowState() & Qt::WindowFullScreen))
-            window_->setWindowState(window_->windowState() | Qt::WindowFullScreen);
-        fitToScreen();
-    } else {
-        backdrop_->hide();
-        if (window_->windowState() & Qt::WindowFullScreen)
-            window_->setWindowState(window_->windowState() & ~Qt::WindowFullScreen);
-        layOut(level_ / 100.0);
-        l->setSizeConstraint(QLayout::SetFixedSize);
-        l->activate();
-        keepOnScreen();
+    // The check mark shows what the window is, not what was asked.
+    updateActions();
+}
+
+void Zoom::followState(bool full) {
+    if (full != fullScreen_) {
+        fullScreen_ = full;
+        QLayout* l = window_->layout();
+        if (full) {
+            l->setSizeConstraint(QLayout::SetDefaultConstraint);
+            window_->setMinimumSize(0, 0);
+            window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            fitToScreen();
+        } else {
+            backdrop_->hide();
+            layOut(level_ / 100.0);
+            l->setSizeConstraint(QLayout::SetFixedSize);
+            l->activate();
+            keepOnScreen();
+        }
     }
     updateActions();
 }
@@ -344,11 +349,16 @@ bool Zoom::eventFilter(QObject* watched, QEvent* event) {
             fitToScreen();
         } else if (t == QEvent::ScreenChangeInternal) {
             updateActions();
-        } else if (t == QEvent::WindowStateChange) {
-            // Full screen left or taken by the window system itself.
-            const bool full = window_->windowState() & Qt::WindowFullScreen;
-            if (full != fullScreen_) QTimer::singleShot(0, this, [this, full] { setFullScreen(full); });
         }
+        return false;
+    }
+    if (t == QEvent::WindowStateChange && event->spontaneous() && watched == window_->windowHandle()) {
+        // The window system's report, asked for or not (seen here through the
+        // application's filter). The widget's own state changes as soon as it
+        // is asked for, whether or not a window manager does anything.
+        const bool full = window_->windowHandle()->windowStates().testFlag(Qt::WindowFullScreen);
+        // Laid out once the window system has delivered the change.
+        QTimer::singleShot(0, this, [this, full] { followState(full); });
         return false;
     }
     if (watched == area_) {

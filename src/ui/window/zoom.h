@@ -43,8 +43,12 @@ public:
     void zoomIn();
     void zoomOut();
 
+    // Whether the window system shows the window full screen: the area as
+    // large as it fits, centred on its background.
     bool isFullScreen() const { return fullScreen_; }
-    // Full screen: the area as large as it fits, centred on its background.
+    // Asks the window system for full screen or back. isFullScreen() and the
+    // menu follow when it answers; without an answer (no window manager)
+    // nothing changes.
     void setFullScreen(bool on);
 
     // The settings file: the level of its last valid "Zoom" line, if any.
@@ -69,6 +73,8 @@ protected:
 
 private:
     void layOut(double factor);
+    // Lays the window out for the state the window system reported.
+    void followState(bool full);
     void zoomMenus(double factor);
     void fitToScreen();
     void centreArea();

@@ -551,9 +551,11 @@ private slots:
         const QString czechText = czech->text();
         press(w.get(), Qt::Key(key), Qt::KeyboardModifiers(mods));
         if (key == Qt::Key_F11) {
-            QVERIFY(zoomOf(w.get())->isFullScreen());
+            // Full screen once the window system has made it so.
+            QTRY_VERIFY(zoomOf(w.get())->isFullScreen());
+            QVERIFY(item(w.get(), QStringLiteral("mnuCelaObrazovka"))->isChecked());
             press(w.get(), Qt::Key_F11);
-            QVERIFY(!zoomOf(w.get())->isFullScreen());
+            QTRY_VERIFY(!zoomOf(w.get())->isFullScreen());
             QCOMPARE(zoomOf(w.get())->level(), before);
         } else if (key == Qt::Key_Minus) {
             QCOMPARE(zoomOf(w.get())->level(), std::max(100, int(levels()[std::max<qsizetype>(0, levels().indexOf(before) - 1)])));
