@@ -265,6 +265,7 @@ void Zoom::centreArea() {
 void Zoom::setFullScreen(bool on) {
     const Qt::WindowStates s = window_->windowState();
     if (on != s.testFlag(Qt::WindowFullScreen)) {
+        if (on && !fullScreen_ && window_->isVisible()) normalPlace_ = window_->geometry();
         window_->setWindowState(on ? s | Qt::WindowFullScreen : s & ~Qt::WindowFullScreen);
     }
     // The check mark shows what the window is, not what was asked.
@@ -284,6 +285,8 @@ void Zoom::followState(bool full) {
             backdrop_->hide();
             layOut(level_ / 100.0);
             l->setSizeConstraint(QLayout::SetFixedSize);
+            if (normalPlace_) window_->setGeometry(QRect(normalPlace_->topLeft(), l->totalSizeHint()));
+            normalPlace_.reset();
             l->activate();
             keepOnScreen();
         }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 #include <array>
 #include <optional>
@@ -91,6 +92,10 @@ private:
     QSize design_;  // twips
     int level_ = 100;
     bool fullScreen_ = false;
+    // The window's place before full screen (its inside, in screen
+    // coordinates): a manager that answers before it has put the window back
+    // would otherwise see it sized at the screen's corner.
+    std::optional<QRect> normalPlace_;
     QAction* in_;
     QAction* out_;
     QAction* reset_;
