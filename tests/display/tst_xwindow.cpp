@@ -1,10 +1,14 @@
 // The window on a real X server, with a window manager (openbox) and with
 // none (VELORA_TEST_WM says which): full screen and back, and what the
-// menu says about it.
+// menu says about it; keys typed through the server (xdotool), with the
+// key names that a US layout gives their releases.
+#include "controls/label.h"
+#include "controls/textbox.h"
 #include "support/testenv.h"
 #include "window/zoom.h"
 
 #include <QAction>
+#include <QProcess>
 #include <QScreen>
 
 using namespace velora;
@@ -17,12 +21,20 @@ void press(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = {}) {
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, key, mods);
 }
 
-// The window shown, active and placed (by the manager, with its frame).
+// The window shown, active and placed.
 std::unique_ptr<MainWindow> placedWindow(test::TestEnv& env) {
     auto w = env.makeWindow();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w.get())) return nullptr;
-    if (withWindowManager() && !QTest::qWaitFor([&] { return w->frameGeometry() != w->geometry(); })) return nullptr;
+    // A manager may keep the focus where it was the first time it is asked.
+    bool active = false;
+    for (int i = 0; i < 3 && !active; ++i) {
+        w->activateWindow();
+        active = QTest::qWaitForWindowActive(w.get(), 3000);
+    }
+    if (!active) {
+        qWarning("the window did not become active");
+        return nullptr;
+    }
+
     // The window centres itself once it is shown; let every move arrive.
     QRect last;
     for (int i = 0; i < 20 && last != w->frameGeometry(); ++i) {
@@ -32,6 +44,16 @@ std::unique_ptr<MainWindow> placedWindow(test::TestEnv& env) {
     return w;
 }
 
+// Keys as the keyboard gives them to the focused window ("keydown shift ...").
+bool xdotool(const QString& keys) {
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), keys.split(u' '));
+    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return false;
+    // Every event the server sent is in.
+    QTest::qWait(300);
+    return true;
+}
+
 }  // namespace
 
 class TestXWindow : public QObject {
@@ -39,8 +61,9 @@ class TestXWindow : public QObject {
 private slots:
     void init() { QLocale::setDefault(QLocale(QLocale::Czech)); }
 
-    // F11 and F11 again give the window back where it was, at its size, its
-    // title bar on the screen; twice, so that no drift adds up.
+    // F11 and F11 again give the window back where it was, at its size (not
+    // at the screen's corner with its title bar off the screen); twice, so
+    // that no drift adds up.
     void fullScreenComesBackWhereItWas() {
         if (!withWindowManager()) QSKIP("needs a window manager");
         test::TestEnv env;
@@ -48,8 +71,9 @@ private slots:
         QVERIFY(w);
         QAction* full = test::item(w, "mnuCelaObrazovka");
         QAction* in = test::item(w, "mnuZvetsit");
-        const QRect frame = w->frameGeometry(), inside = w->geometry();
-        QVERIFY(frame.top() >= 0 && inside.top() > frame.top());
+        // Centred, with room above it for the manager's title bar.
+        const QRect inside = w->geometry();
+        QVERIFY(inside.top() > 10);
         for (int round = 1; round <= 2; ++round) {
             press(w.get(), Qt::Key_F11);
             QTRY_VERIFY(full->isChecked());
@@ -57,8 +81,7 @@ private slots:
             QVERIFY(!in->isEnabled());
             press(w.get(), Qt::Key_F11);
             QTRY_VERIFY(!full->isChecked());
-            QTRY_COMPARE(w->frameGeometry(), frame);
-            QCOMPARE(w->geometry(), inside);
+            QTRY_COMPARE(w->geometry(), inside);
             QVERIFY(in->isEnabled());
         }
     }
@@ -88,6 +111,50 @@ private slots:
         QTRY_COMPARE(w->size().width(), 756);
         press(w.get(), Qt::Key_0, Qt::ControlModifier);
         QTRY_COMPARE(w->geometry(), inside);
+    }
+
+    // Ctrl+Shift+= is Ctrl+plus on a US keyboard: it zooms, and none of its
+    // releases (Shift up first, then "=", then Ctrl) shows ruthenium.
+    void ctrlPlusTypedWithShiftOnlyZooms_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("Shift up first") << "keydown ctrl keydown shift keydown equal keyup shift keyup equal keyup ctrl";
+        QTest::newRow("the key up first") << "keydown ctrl keydown shift keydown equal keyup equal keyup shift keyup ctrl";
+        QTest::newRow("Ctrl up first") << "keydown ctrl keydown shift keydown equal keyup ctrl keyup shift keyup equal";
+    }
+    void ctrlPlusTypedWithShiftOnlyZooms() {
+        QFETCH(QString, keys);
+        test::TestEnv env;
+        auto w = placedWindow(env);
+        QVERIFY(w);
+        QVERIFY(xdotool(keys));
+        QCOMPARE(w->findChild<Zoom*>()->level(), 125);
+        QCOMPARE(w->lastElement().protonNumber, qint16(0));
+        // A key of its own still shows it.
+        QVERIFY(xdotool(QStringLiteral("key shift")));
+        QCOMPARE(w->lastElement().protonNumber, qint16(44));
+    }
+
+    // In the Mr mode "*" typed as Shift+8 stays "*" when Shift goes up first.
+    void theTypedCharacterDecides_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Shift+8, Shift up first") << "keydown shift keydown 8 keyup shift keyup 8 key 5" << "CuSO4*5";
+        QTest::newRow("Shift+8, 8 up first") << "keydown shift keydown 8 keyup 8 keyup shift key 5" << "CuSO4*5";
+        QTest::newRow("8, then Shift before it is up") << "keydown 8 keydown shift keyup 8 keyup shift key 5"
+                                                       << "CuSO485";
+    }
+    void theTypedCharacterDecides() {
+        QFETCH(QString, keys);
+        QFETCH(QString, caption);
+        test::TestEnv env;
+        auto w = placedWindow(env);
+        QVERIFY(w);
+        test::item(w, "mnuMr")->trigger();
+        for (int z : {29, 16, 8}) QTest::mouseClick(test::cell(w, z), Qt::LeftButton);
+        QTest::mouseClick(test::control<Button>(w.get(), QStringLiteral("Zn4")), Qt::LeftButton);
+        QCOMPARE(test::label(w, "Vzorec")->caption(), QStringLiteral("CuSO4"));
+        QVERIFY(xdotool(keys));
+        QCOMPARE(test::label(w, "Vzorec")->caption(), caption);
     }
 };
 

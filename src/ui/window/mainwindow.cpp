@@ -504,6 +504,7 @@ void MainWindow::keepNormalSize() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type t = event->type();
+    if (t == QEvent::ShortcutOverride || t == QEvent::Shortcut) keyChords_.seen(event);
     if (t != QEvent::KeyPress && t != QEvent::KeyRelease) return false;
     auto* wd = qobject_cast<QWidget*>(watched);
     if (!wd || wd->window() != this) return false;
@@ -513,10 +514,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (first ? wd != first : wd != this) return false;
     auto* k = static_cast<QKeyEvent*>(event);
     if (t == QEvent::KeyPress) {
+        keyChords_.pressed(k);
         const QString text = k->text();
         if (!text.isEmpty()) characterTyped(text.at(0).unicode());
-    } else if (!k->isAutoRepeat()) {
-        keyReleasedInWindow(k->key(), k->modifiers());
+    } else if (const std::optional<KeyChords::Key> key = keyChords_.released(k); key && !k->isAutoRepeat()) {
+        // The key as it was pressed; none when a shortcut took it.
+        keyReleasedInWindow(key->key, key->modifiers);
     }
     return false;
 }

@@ -11,6 +11,7 @@
 #include "modes/mode.h"
 #include "modes/modehost.h"
 #include "controls/blinktimer.h"
+#include "window/keychords.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -248,6 +249,7 @@ private:
     bool sizeCheckQueued_ = false;
     bool otherTextShown_ = false;
     QString typedSymbol_;  // keyboard find
+    KeyChords keyChords_;  // what each key release stands for
 };
 
 }  // namespace velora

@@ -6,6 +6,9 @@
 #include "controls/label.h"
 #include "controls/textbox.h"
 #include "support/controls.h"
+#include "window/helpwindow.h"
+#include "window/tableexport.h"
+#include "window/zoom.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -33,6 +36,41 @@ void press(MainWindow& w, Qt::Key key, Qt::KeyboardModifiers mods = {}) {
 // Types characters as the keyboard does: a press with the text, then the release.
 void type(MainWindow& w, const QString& text) {
     for (QChar c : text) QTest::keyClick(target(w), c.toLatin1());
+}
+
+Qt::KeyboardModifiers modifierOf(int key) {
+    switch (key) {
+        case Qt::Key_Shift: return Qt::ShiftModifier;
+        case Qt::Key_Control: return Qt::ControlModifier;
+        case Qt::Key_Alt: return Qt::AltModifier;
+        default: return {};
+    }
+}
+
+// Presses the keys in their order and releases them in theirs, each event
+// through the shortcuts as the keyboard delivers it, the modifiers held so
+// far on each event.
+void chord(QWidget* to, const QList<int>& presses, const QList<int>& releases) {
+    Qt::KeyboardModifiers held;
+    auto textOf = [&held](int key) {
+        if (key >= Qt::Key_A && key <= Qt::Key_Z)
+            return QString(QChar(held.testFlag(Qt::ControlModifier) ? key - Qt::Key_A + 1 : key - Qt::Key_A + 'a'));
+        return key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde ? QString(QChar(key)) : QString();
+    };
+    for (int k : presses) {
+        held |= modifierOf(k);
+        QTest::simulateEvent(to, true, k, held, textOf(k), false);
+    }
+    for (int k : releases) {
+        QTest::simulateEvent(to, false, k, held, textOf(k), false);
+        held &= ~modifierOf(k);
+    }
+}
+
+// A key event as a platform that names its keys' scan codes sends it.
+void sendKey(MainWindow& w, QEvent::Type type, int key, Qt::KeyboardModifiers mods, quint32 scanCode, const QString& text) {
+    QKeyEvent e(type, key, mods, scanCode, 0, 0, text);
+    QApplication::sendEvent(target(w), &e);
 }
 
 QList<int> cellsIn(const MainWindow& w, StoredColor colour) {
@@ -300,6 +338,104 @@ private slots:
         QCOMPARE(test::control<Label>(w.get(), "Vzorec")->caption(), caption);
         QCOMPARE(test::panelBox(w)->text(), mr);
         QVERIFY(env.boxes.isEmpty());
+    }
+
+    // The keys of a shortcut are the shortcut's: at a fresh start in the
+    // names mode, no release of theirs, in any order, shows ruthenium.
+    void shortcutReleasesShowNothing_data() {
+        QTest::addColumn<QList<int>>("presses");
+        QTest::addColumn<QList<int>>("releases");
+        QTest::addColumn<QString>("effect");
+        const int ctrl = Qt::Key_Control;
+        // Ctrl+Shift+= (Ctrl+plus on a US keyboard) is a shortcut only where the
+        // platform knows the layout: tst_xwindow types it on a real X server.
+        QTest::newRow("Ctrl+plus, the key up first") << QList<int>{ctrl, Qt::Key_Plus} << QList<int>{Qt::Key_Plus, ctrl}
+                                                     << "zoom 125";
+        QTest::newRow("Ctrl+plus, Ctrl up first") << QList<int>{ctrl, Qt::Key_Plus} << QList<int>{ctrl, Qt::Key_Plus}
+                                                  << "zoom 125";
+        QTest::newRow("Ctrl+=") << QList<int>{ctrl, Qt::Key_Equal} << QList<int>{ctrl, Qt::Key_Equal} << "zoom 125";
+        QTest::newRow("Ctrl+minus at 100 %") << QList<int>{ctrl, Qt::Key_Minus} << QList<int>{Qt::Key_Minus, ctrl}
+                                             << "zoom 100";
+        QTest::newRow("Ctrl+S, cancelled") << QList<int>{ctrl, Qt::Key_S} << QList<int>{Qt::Key_S, ctrl} << "save asked";
+        QTest::newRow("Ctrl+P, cancelled") << QList<int>{ctrl, Qt::Key_P} << QList<int>{ctrl, Qt::Key_P} << "print asked";
+        QTest::newRow("F1") << QList<int>{Qt::Key_F1} << QList<int>{Qt::Key_F1} << "help shown";
+    }
+    void shortcutReleasesShowNothing() {
+        QFETCH(QList<int>, presses);
+        QFETCH(QList<int>, releases);
+        QFETCH(QString, effect);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        auto* ex = w->findChild<TableExport*>();
+        int saves = 0, prints = 0;
+        ex->setSaveDialog([&saves](QWidget*, const SaveChoice&, const QString&) {
+            ++saves;
+            return SaveChoice{};
+        });
+        ex->setPrintDialog([&prints](QPrinter&, QWidget*) {
+            ++prints;
+            return false;
+        });
+        const QString czech = test::control<TextBox>(w.get(), "Text1")->text();
+        chord(target(*w), presses, releases);
+        QCoreApplication::processEvents();
+        if (effect.startsWith(QLatin1String("zoom ")))
+            QCOMPARE(w->findChild<Zoom*>()->level(), effect.mid(5).toInt());
+        QCOMPARE(saves, effect == "save asked" ? 1 : 0);
+        QCOMPARE(prints, effect == "print asked" ? 1 : 0);
+        auto* help = w->findChild<HelpWindow*>();
+        QCOMPARE(help != nullptr, effect == "help shown");
+        delete help;
+        QCOMPARE(w->lastElement().protonNumber, qint16(0));
+        QCOMPARE(test::control<TextBox>(w.get(), "Text1")->text(), czech);
+        // A key of its own afterwards still shows ruthenium; so does a lone modifier.
+        w->activateWindow();
+        press(*w, Qt::Key_Shift);
+        QCOMPARE(w->lastElement().protonNumber, qint16(44));
+    }
+
+    // What the key typed decides, not the key that is released: Shift+8
+    // gives "*" whichever goes up first, and 8 gives 8 though Shift is held
+    // by the time it is released.
+    void theTypedKeyDecides_data() {
+        QTest::addColumn<bool>("shiftFirst");
+        QTest::addColumn<bool>("shiftedPress");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Shift+8, Shift up first") << true << true << "CuSO4*5";
+        QTest::newRow("Shift+8, 8 up first") << false << true << "CuSO4*5";
+        QTest::newRow("8, Shift pressed before it is up") << false << false << "CuSO485";
+    }
+    void theTypedKeyDecides() {
+        QFETCH(bool, shiftFirst);
+        QFETCH(bool, shiftedPress);
+        QFETCH(QString, caption);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        test::item(w, "mnuMr")->trigger();
+        for (int z : {29, 16, 8}) QTest::mouseClick(test::cell(w, z), Qt::LeftButton);
+        QTest::mouseClick(test::control<Button>(w.get(), "Zn4"), Qt::LeftButton);
+        // The scan codes of a PC keyboard under X: Shift 50, 8 17, 5 14.
+        const quint32 shift = 50, eight = 17, five = 14;
+        const Qt::KeyboardModifiers s = Qt::ShiftModifier;
+        if (shiftedPress) {
+            sendKey(*w, QEvent::KeyPress, Qt::Key_Shift, s, shift, {});
+            sendKey(*w, QEvent::KeyPress, Qt::Key_Asterisk, s, eight, QStringLiteral("*"));
+            if (shiftFirst) {
+                sendKey(*w, QEvent::KeyRelease, Qt::Key_Shift, {}, shift, {});
+                sendKey(*w, QEvent::KeyRelease, Qt::Key_8, {}, eight, QStringLiteral("8"));
+            } else {
+                sendKey(*w, QEvent::KeyRelease, Qt::Key_Asterisk, s, eight, QStringLiteral("*"));
+                sendKey(*w, QEvent::KeyRelease, Qt::Key_Shift, {}, shift, {});
+            }
+        } else {
+            sendKey(*w, QEvent::KeyPress, Qt::Key_8, {}, eight, QStringLiteral("8"));
+            sendKey(*w, QEvent::KeyPress, Qt::Key_Shift, s, shift, {});
+            sendKey(*w, QEvent::KeyRelease, Qt::Key_Asterisk, s, eight, QStringLiteral("*"));
+            sendKey(*w, QEvent::KeyRelease, Qt::Key_Shift, {}, shift, {});
+        }
+        sendKey(*w, QEvent::KeyPress, Qt::Key_5, {}, five, QStringLiteral("5"));
+        sendKey(*w, QEvent::KeyRelease, Qt::Key_5, {}, five, QStringLiteral("5"));
+        QCOMPARE(test::control<Label>(w.get(), "Vzorec")->caption(), caption);
     }
 
     // What each key means to the formula: the main-row and keypad digits
