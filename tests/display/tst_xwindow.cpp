@@ -5,11 +5,17 @@
 #include "controls/label.h"
 #include "controls/textbox.h"
 #include "support/testenv.h"
+#include "window/helpwindow.h"
 #include "window/zoom.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
+#include <QTimer>
 
 using namespace velora;
 
@@ -155,6 +161,55 @@ private slots:
         QCOMPARE(test::label(w, "Vzorec")->caption(), QStringLiteral("CuSO4"));
         QVERIFY(xdotool(keys));
         QCOMPARE(test::label(w, "Vzorec")->caption(), caption);
+    }
+
+    // The name typed in the moment-of-truth test goes on in its box after
+    // the file dialog (saved or cancelled) or the help has been in front.
+    void theAnswerKeepsItsFocus_data() {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("closer");  // typed once the window in front is active
+        QTest::newRow("Ctrl+S, cancelled") << "key ctrl+s" << "key Escape";
+        QTest::newRow("Ctrl+S, saved") << "key ctrl+s" << "save";
+        QTest::newRow("F1, then Escape") << "key F1" << "key Escape";
+    }
+    void theAnswerKeepsItsFocus() {
+        QFETCH(QString, opener);
+        QFETCH(QString, closer);
+        test::TestEnv env;
+        auto w = placedWindow(env);
+        QVERIFY(w);
+        test::item(w, "mnuCT")->trigger();
+        QTest::mouseClick(test::client(w)->findChild<QWidget*>(QStringLiteral("CT_obr")), Qt::LeftButton);
+        auto* name = test::client(w)->findChild<QLineEdit*>(QStringLiteral("CT_nazev"));
+        QVERIFY(name);
+        QTRY_COMPARE(QApplication::focusWidget(), name);
+        QVERIFY(xdotool(QStringLiteral("type Bis")));
+        QCOMPARE(name->text(), QStringLiteral("Bis"));
+
+        // The window in front runs an event loop of its own: it is answered from a timer.
+        const QString file = QDir(env.dir.path()).filePath(QStringLiteral("tabulka.png"));
+        bool answered = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* front = QApplication::activeWindow();
+            if (answered || !front || front == w.get()) return;
+            answered = true;
+            if (closer == "save") {
+                QVERIFY(xdotool(QStringLiteral("type ") + file));
+                QVERIFY(xdotool(QStringLiteral("key Return")));
+            } else {
+                QVERIFY(xdotool(closer));
+            }
+        });
+        poll.start(100);
+        QVERIFY(xdotool(opener));
+        QTRY_VERIFY(answered);
+        QTRY_VERIFY(w->isActiveWindow());
+        QTRY_VERIFY(!w->findChild<HelpWindow*>());
+        poll.stop();
+        QCOMPARE(QFile::exists(file), closer == "save");
+        QVERIFY(xdotool(QStringLiteral("type mut")));
+        QCOMPARE(name->text(), QStringLiteral("Bismut"));
     }
 };
 

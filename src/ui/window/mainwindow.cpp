@@ -465,8 +465,26 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
+bool MainWindow::isOwnWindow(const QWidget* w) const {
+    if (w == this) return false;
+    for (; w; w = w->parentWidget())
+        if (w == this) return true;
+    return false;
+}
+
 void MainWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) focusBlank();
+    if (e->type() == QEvent::ActivationChange) {
+        if (!isActiveWindow()) {
+            // The window that takes over, already active: one of the program's own?
+            backFromOwnWindow_ = isOwnWindow(QApplication::activeWindow());
+        } else {
+            // Back from a dialog or the help, the focus goes back where it
+            // was (the toolkit puts it there); from anywhere else, to Blank.
+            const QWidget* f = focusWidget();
+            if (!backFromOwnWindow_ || !f || !f->isVisible()) focusBlank();
+            backFromOwnWindow_ = false;
+        }
+    }
     QMainWindow::changeEvent(e);
 }
 
@@ -505,6 +523,14 @@ void MainWindow::keepNormalSize() {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type t = event->type();
     if (t == QEvent::ShortcutOverride || t == QEvent::Shortcut) keyChords_.seen(event);
+    if (t == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
+        isOwnWindow(static_cast<QWidget*>(watched)))
+        // A dialog or the help closed: with no window manager to do it, the
+        // table would be left without the keyboard.
+        QTimer::singleShot(0, this, [this] {
+            const QWidget* active = QApplication::activeWindow();
+            if (isVisible() && (!active || !active->isVisible())) activateWindow();
+        });
     if (t != QEvent::KeyPress && t != QEvent::KeyRelease) return false;
     auto* wd = qobject_cast<QWidget*>(watched);
     if (!wd || wd->window() != this) return false;

@@ -242,8 +242,11 @@ private:
     void lightCells(const QList<int>& cells);
     bool hoverGate() const;
     void keepNormalSize();
+    // A window of the program's own over this one: a dialog, the help.
+    bool isOwnWindow(const QWidget* w) const;
 
     bool centred_ = false;
+    bool backFromOwnWindow_ = false;  // the window lost the activation to a dialog or the help
     Zoom* zoom_ = nullptr;  // levels, full screen, the kept level
     bool countersStyled_ = false;
     bool sizeCheckQueued_ = false;

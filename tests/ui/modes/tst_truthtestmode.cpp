@@ -11,9 +11,15 @@
 #include "support/testenv.h"
 #include "controls/blinktimer.h"
 #include "controls/cellgrid.h"
+#include "window/helpwindow.h"
+#include "window/tableexport.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 
 using namespace velora;
@@ -174,6 +180,50 @@ private slots:
         QCOMPARE(f.w->lastElement().mass, elementRow(t)->atomicMass);
         QCOMPARE(f.w->lastElement().protonNumber, t);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.name));
+    }
+
+    // A window of the program that opens over the test and closes gives the
+    // focus back where it was: the name typed goes on in its box.
+    void theAnswerKeepsItsFocus_data() {
+        QTest::addColumn<QString>("between");
+        QTest::newRow("Ctrl+S, saved") << "save";
+        QTest::newRow("Ctrl+S, cancelled") << "cancel";
+        QTest::newRow("F1, then Escape") << "help";
+    }
+    void theAnswerKeepsItsFocus() {
+        QFETCH(QString, between);
+        Fixture f;
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.name));
+        typeText(QApplication::focusWidget(), QStringLiteral("Bis"));
+        // The dialog is a modal window of its own that takes the activation, as the file dialog does.
+        const QString file = QDir(f.env.dir.path()).filePath(QStringLiteral("tabulka.png"));
+        f.w->findChild<TableExport*>()->setSaveDialog([&](QWidget* parent, const SaveChoice&, const QString&) {
+            QDialog d(parent);
+            QTimer::singleShot(0, &d, [&d] {
+                if (QTest::qWaitForWindowActive(&d)) d.accept();
+                else d.reject();
+            });
+            const bool shown = d.exec() == QDialog::Accepted;
+            return shown && between == "save" ? SaveChoice{file, QString()} : SaveChoice{};
+        });
+        if (between == "help") {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+            QPointer<HelpWindow> help = f.w->findChild<HelpWindow*>();
+            QVERIFY(help);
+            help->activateWindow();
+            QTRY_VERIFY(help->isActiveWindow());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!help);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        }
+        // The window system gives the activation back to the table.
+        f.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+        QCOMPARE(QFile::exists(file), between == "save");
+        QCoreApplication::processEvents();
+        typeText(QApplication::focusWidget(), QStringLiteral("mut"));
+        QCOMPARE(f.name->text(), QStringLiteral("Bismut"));
     }
 
     void inputChecks_data() {
