@@ -225,23 +225,27 @@ AboutWindow::AboutWindow(Services services, QWidget* parent) : QDialog(parent), 
 }
 
 void AboutWindow::fitLinkTexts() {
-    // Both link texts in one size, small enough for the longer to fit its box
-    // (the free faces run a little wider than the classic one).
+    // Both link texts in one font and size, small enough for the longer to
+    // fit its box (the free faces run a little wider than the classic one).
+    // The weight is set, not inherited: the e-mail box lies on the frame,
+    // whose caption is bold. Each is measured in the font it shows.
     QFont font = url_->font();
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
     for (double pt = 8.25; pt > 6.5; pt -= 0.25) {
         font.setPointSizeF(pt);
-        const QFontMetrics fm(font);
-        // A line edit keeps two pixels free at either end.
-        if (fm.horizontalAdvance(url_->text()) <= url_->width() - 4 &&
-            fm.horizontalAdvance(email_->text()) <= email_->width() - 4)
-            break;
+        bool fits = true;
+        for (TextBox* t : {url_, email_}) {
+            t->setFont(font);
+            // A line edit keeps two pixels free at either end.
+            fits = fits && QFontMetrics(t->font()).horizontalAdvance(t->text()) <= t->width() - 4;
+        }
+        if (fits) break;
     }
     for (TextBox* t : {url_, email_}) {
-        t->setFont(font);
         rememberPointSize(t, font.pointSizeF());
+        t->setCursorPosition(0);
     }
-    url_->setCursorPosition(0);
-    email_->setCursorPosition(0);
 }
 
 void AboutWindow::advanceAnimation() {

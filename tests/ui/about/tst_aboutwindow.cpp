@@ -100,6 +100,34 @@ private slots:
         QCOMPARE(d.animationPhase(), 1);
     }
 
+    // Both link lines in one regular weight, each shown whole: the e-mail box
+    // lies on the bold frame and must not take its weight. Lit (underlined)
+    // too, as the pointer over it shows it.
+    void linkTextsShowWhole_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("lit");
+        for (const char* b : {"URL", "Email"})
+            for (bool lit : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1%2").arg(QLatin1String(b), lit ? QStringLiteral(", lit") : QString())))
+                    << QString::fromLatin1(b) << lit;
+    }
+    void linkTextsShowWhole() {
+        QFETCH(QString, box);
+        QFETCH(bool, lit);
+        test::TestEnv env;
+        AboutWindow d(env.services());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        TextBox* t = box == "URL" ? urlOf(d) : emailOf(d);
+        if (lit) test::hover(t);
+        QCOMPARE(t->font().underline(), lit);
+        // Whole: not cut short with an ellipsis.
+        QCOMPARE(t->shownText(), t->text());
+        QCOMPARE(t->font().weight(), QFont::Normal);
+        QCOMPARE(t->font().weight(), (box == "URL" ? emailOf(d) : urlOf(d))->font().weight());
+        QCOMPARE(t->font().pointSizeF(), (box == "URL" ? emailOf(d) : urlOf(d))->font().pointSizeF());
+    }
+
     void framesAreDrawnApart() {
         test::TestEnv env;
         AboutWindow d(env.services());
