@@ -12,8 +12,9 @@
 //   five significant figures (Prohaska et al., Pure Appl. Chem. 94 (2022)
 //   573); for the elements CIAAW gives as an interval, its conventional value
 //   (H 1.008, C 12.011, Cl 35.45, ...). Elements without a standard atomic
-//   weight carry the mass number of their longest-lived known isotope
-//   (NUBASE2020), a whole number;
+//   weight carry the mass number of their longest-lived known isotope, a
+//   whole number, after the NUBASE2020 evaluation (Kondev et al., Chin.
+//   Phys. C 45 (2021) 030001), for hassium 271Hs as measured since;
 // - configuration: the compact text of the 2001 table up to rutherfordium;
 //   dubnium to oganesson by the filling rule of the regular rows (ns, then
 //   (n-2)f, (n-1)d, np), a prediction, as none has been measured;
@@ -143,7 +144,7 @@ constexpr std::array<ElementRow, CurrentElementCount> kCurrentRows =
     {"Db", "Dubnium", "Dubnium", "Dubnium", "s Dubnium", 268.0, "86:Rn:7s:2:5f:14:6d:3:", 0.0f},
     {"Sg", "Seaborgium", "Seaborgium", "Seaborgium", "s Seaborgium", 269.0, "86:Rn:7s:2:5f:14:6d:4:", 0.0f},
     {"Bh", "Bohrium", "Bohrium", "Bohrium", "s Bohrium", 270.0, "86:Rn:7s:2:5f:14:6d:5:", 0.0f},
-    {"Hs", "Hassium", "Hassium", "Hassium", "s Hassium", 269.0, "86:Rn:7s:2:5f:14:6d:6:", 0.0f},
+    {"Hs", "Hassium", "Hassium", "Hassium", "s Hassium", 271.0, "86:Rn:7s:2:5f:14:6d:6:", 0.0f},
     {"Mt", "Meitnerium", "Meitnerium", "Meitnerium", "s Meitnerium", 278.0, "86:Rn:7s:2:5f:14:6d:7:", 0.0f},
     {"Ds", "Darmstadtium", "Darmstadtium", "Darmstadtium", "s Darmstadtium", 281.0, "86:Rn:7s:2:5f:14:6d:8:", 0.0f},
     {"Rg", "Roentgenium", "Roentgenium", "Roentgenium", "s Roentgenium", 282.0, "86:Rn:7s:2:5f:14:6d:9:", 0.0f},
