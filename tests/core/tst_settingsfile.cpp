@@ -138,6 +138,7 @@ private slots:
         row("table empty is the default", "Tabulka:", {"Tabulka!=2001"});
         row("table with a digit more is the default", "Tabulka: 20210", {"Tabulka!=2001"});
         row("table key in other case ignored", "tabulka: 2021", {});
+        row("table with a huge value is the default", "Tabulka: 2021" + QByteArray(1 << 16, '1'), {"Tabulka!=2001"});
         row("an unknown later table line resets it", "Tabulka: 2021\r\nTabulka: x",
             {"Tabulka=2021", "Tabulka!=2001"});
         row("a key of the window ignored", "Zoom: 150\r\nSize: 8", {"Size=8"});
