@@ -59,19 +59,20 @@ constexpr int k1850s[] = {2,  10, 18, 21, 31, 32, 36, 37, 49, 54, 55, 59,
 constexpr int k1900s[] = {43, 61, 72, 75, 85, 86, 87, 91, 93, 94, 95, 96};
 constexpr auto kSince1950 = toTheLast<97>();
 
-// Today's table: darmstadtium on are artificial, found since 1950, of a state unknown.
+// Today's table: darmstadtium to oganesson are artificial, found since 1950,
+// and of a state of matter nobody has seen.
 constexpr auto kUnknownState = toTheLast<ElementCount + 1, CurrentElementCount>();
 constexpr auto kCurrentArtificial = joined(std::array{43, 61}, toTheLast<93, CurrentElementCount>());
 constexpr auto kCurrentSince1950 = toTheLast<97, CurrentElementCount>();
 
 static_assert(std::size(kGaseous) + std::size(kLiquid) == 13);
-static_assert(std::size(kBefore1800) + std::size(k1800s) + std::size(k1850s) + std::size(k1900s) +
-                  std::size(kCurrentSince1950) ==
-              CurrentElementCount);
 static_assert(std::size(kNatural) == 9 && std::size(kArtificial) == 19);
 static_assert(std::size(kBefore1800) + std::size(k1800s) + std::size(k1850s) + std::size(k1900s) +
                   std::size(kSince1950) ==
               ElementCount);
+static_assert(std::size(kBefore1800) + std::size(k1800s) + std::size(k1850s) + std::size(k1900s) +
+                  std::size(kCurrentSince1950) ==
+              CurrentElementCount);
 
 const PropertyClass kState[] = {{0, kGaseous}, {1, kLiquid}};
 const PropertyClass kRadioactivity[] = {{4, kArtificial}, {3, kNatural}};

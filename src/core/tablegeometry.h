@@ -169,7 +169,9 @@ public:
         return r;
     }
     // The element of the main table whose cell stands for a series: La, Ac.
-    static constexpr int seriesLeader(Series s, TableEdition edition = TableEdition::Y2001) { return series(s, edition).first - 1; }
+    static constexpr int seriesLeader(Series s, TableEdition edition = TableEdition::Y2001) {
+        return series(s, edition).first - 1;
+    }
     // What a test's series check box covers: the lanthanoids, or the
     // actinoids with every element after them (to meitnerium or oganesson).
     static constexpr ElementRange testSeries(Series s, TableEdition edition = TableEdition::Y2001) {

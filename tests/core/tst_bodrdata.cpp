@@ -35,8 +35,9 @@ QHash<int, BodrAtom> readBodr(const QString& path) {
             z = -1;
         } else if (x.isStartElement()) {
             const QString ref = x.attributes().value(QLatin1String("dictRef")).toString();
-            if (ref == QLatin1String("bo:symbol")) atom.symbol = x.attributes().value(QLatin1String("value")).toString();
-            if (ref == QLatin1String("bo:name")) atom.name = x.attributes().value(QLatin1String("value")).toString();
+            const QString value = x.attributes().value(QLatin1String("value")).toString();
+            if (ref == QLatin1String("bo:symbol")) atom.symbol = value;
+            if (ref == QLatin1String("bo:name")) atom.name = value;
             if (ref == QLatin1String("bo:atomicNumber")) z = x.readElementText().toInt();
             if (ref == QLatin1String("bo:mass")) atom.mass = x.readElementText().toDouble();
             if (ref == QLatin1String("bo:electronegativityPauling")) atom.pauling = x.readElementText().toDouble();

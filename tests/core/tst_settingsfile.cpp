@@ -354,7 +354,8 @@ private slots:
     void fuzz() {
         std::mt19937 rng(1250);
         const QList<QByteArray> pieces = {"Stav", "Font", "Size", "Bold", "Italic", "BgrS", "BgrA", "BgrT", "Bgr",
-                                        "FontColor", "FontColorZn", "Log", "Skupiny", "Tabulka", "2021", "2001", ":", ": ", " ", "\t", "\r\n",
+                                        "FontColor", "FontColorZn", "Log", "Skupiny", "Tabulka", "2021", "2001",
+                                        ":", ": ", " ", "\t", "\r\n",
                                         "\n", "\r", QByteArray(1, '\0'), "Pravda", "Nepravda", "True", "False", "CAS",
                                         "IUPAC", "IUPAC_old", "-", ".", ",", "e", "5", "6", "12", "13", "0.5", "inf",
                                         "\xC8", "\x81", "\xFF"};
