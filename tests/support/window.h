@@ -8,6 +8,8 @@
 #include "support/controls.h"
 #include "controls/cellgrid.h"
 #include "window/mainwindow.h"
+#include "window/tableexport.h"
+#include "window/zoom.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -85,6 +87,16 @@ QTimer* timer(W&& w) {
 template <class W>
 QString czechName(W&& w, int z) {
     return const_cast<MainWindow*>(asWindow(w))->cells().czechTooltip(z);
+}
+
+// The zoom (levels, full screen) and the saving and printing of the table.
+template <class W>
+Zoom* zoom(W&& w) {
+    return control<Zoom>(asWindow(w), QStringLiteral("zoom"));
+}
+template <class W>
+TableExport* tableExport(W&& w) {
+    return control<TableExport>(asWindow(w), QStringLiteral("tableExport"));
 }
 
 }  // namespace velora::test
