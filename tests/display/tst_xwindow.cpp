@@ -133,11 +133,11 @@ private slots:
         auto w = placedWindow(env);
         QVERIFY(w);
         QVERIFY(xdotool(keys));
-        QCOMPARE(w->findChild<Zoom*>()->level(), 125);
+        QTRY_COMPARE(w->findChild<Zoom*>()->level(), 125);
         QCOMPARE(w->lastElement().protonNumber, qint16(0));
         // A key of its own still shows it.
         QVERIFY(xdotool(QStringLiteral("key shift")));
-        QCOMPARE(w->lastElement().protonNumber, qint16(44));
+        QTRY_COMPARE(w->lastElement().protonNumber, qint16(44));
     }
 
     // In the Mr mode "*" typed as Shift+8 stays "*" when Shift goes up first.
@@ -160,7 +160,7 @@ private slots:
         QTest::mouseClick(test::control<Button>(w.get(), QStringLiteral("Zn4")), Qt::LeftButton);
         QCOMPARE(test::label(w, "Vzorec")->caption(), QStringLiteral("CuSO4"));
         QVERIFY(xdotool(keys));
-        QCOMPARE(test::label(w, "Vzorec")->caption(), caption);
+        QTRY_COMPARE(test::label(w, "Vzorec")->caption(), caption);
     }
 
     // The name typed in the moment-of-truth test goes on in its box after
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(name);
         QTRY_COMPARE(QApplication::focusWidget(), name);
         QVERIFY(xdotool(QStringLiteral("type Bis")));
-        QCOMPARE(name->text(), QStringLiteral("Bis"));
+        QTRY_COMPARE(name->text(), QStringLiteral("Bis"));
 
         // The window in front runs an event loop of its own: it is answered from a timer.
         const QString file = QDir(env.dir.path()).filePath(QStringLiteral("tabulka.png"));
@@ -209,7 +209,7 @@ private slots:
         poll.stop();
         QCOMPARE(QFile::exists(file), closer == "save");
         QVERIFY(xdotool(QStringLiteral("type mut")));
-        QCOMPARE(name->text(), QStringLiteral("Bismut"));
+        QTRY_COMPARE(name->text(), QStringLiteral("Bismut"));
     }
 };
 

@@ -515,8 +515,11 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
 
 void MainWindow::keepNormalSize() {
     sizeCheckQueued_ = false;
-    // Only the normal state: minimising (or a maximise forced from outside) is left alone.
-    if (!isVisible() || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    // Only the normal state: minimising (or a maximise forced from outside) is left alone,
+    // and so is full screen until the window system has ended it.
+    if (!isVisible() || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) ||
+        zoom_->isFullScreen())
+        return;
     if (size() != normalSize()) resize(normalSize());
 }
 
