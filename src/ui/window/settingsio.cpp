@@ -63,8 +63,9 @@ void MainWindow::writeSettingsFile() {
     z.cellBackground = qint32(settings_.cellBackground);
     z.selectedCell = qint32(settings_.selectedCell);
     z.litCell = qint32(settings_.litCell);
-    // What the window shows, which may be a test's answer colour.
-    z.windowBackground = qint32(clientArea_->backColor());
+    // The colour the user chose: a test's red or green answer colour on the
+    // window would otherwise come back at every start.
+    z.windowBackground = qint32(settings_.windowBackground);
     z.textColor = qint32(settings_.textColor);
     z.symbolColor = qint32(settings_.symbolColor);
     z.log = testLogItem_->isChecked();

@@ -6,9 +6,13 @@
 #include "controls/label.h"
 #include "controls/textbox.h"
 #include "support/controls.h"
+#include "modes/truthtestmode.h"
+#include "catalogue.h"
+#include "board.h"
 
 #include <QAction>
 #include <QDir>
+#include <QLineEdit>
 #include <QStringEncoder>
 #include <optional>
 #include <random>
@@ -377,13 +381,40 @@ private slots:
         QCOMPARE(fileOf(env), lines({{"Font", face}}));
     }
 
-    void bgrWrittenAsTheWindowShowsIt() {
+    // The moment-of-truth test paints the window red when lost and green when
+    // won; closing then keeps the colour the user chose, not the game's.
+    void gameColourIsNotSaved_data() {
+        QTest::addColumn<bool>("won");
+        QTest::newRow("lost") << false;
+        QTest::newRow("won") << true;
+    }
+    void gameColourIsNotSaved() {
+        QFETCH(bool, won);
+        const StoredColor chosen = 14745568;
         test::TestEnv env;
+        env.writeFile(QStringLiteral("Ordaxo.ini"), lines({{"Stav", QStringLiteral("Test ČT")}, {"Bgr", "14745568"}}));
         auto w = env.makeWindow();
-        // A test's answer colour on the window at closing is what is kept.
-        test::client(w)->setBackColor(0x0000FF00);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(w->isCurrent(ModeId::TruthTest));
+        auto* mode = static_cast<TruthTestMode*>(w->ensureMode(ModeId::TruthTest));
+        QTest::mouseClick(test::control<QWidget>(w.get(), QStringLiteral("CT_obr")), Qt::LeftButton);
+        auto* name = test::control<QLineEdit>(w.get(), QStringLiteral("CT_nazev"));
+        auto* symbol = test::control<QLineEdit>(w.get(), QStringLiteral("CT_znacka"));
+        for (int k = 0; k < (won ? 7 : 2); ++k) {
+            const int asked = w->askedElement();
+            QVERIFY(asked > 0);
+            int z = asked;
+            if (!won)
+                for (z = 1; z == asked || mode->engine().board()[z] != CellState::Open;) ++z;
+            name->setText(elementName(asked));
+            symbol->setText(elementSymbol(asked));
+            QTest::mouseClick(test::cell(w, z), Qt::LeftButton);
+        }
+        QVERIFY(mode->pictureVisible());
+        QCOMPARE(test::client(w)->backColor(), StoredColor(won ? 0x00AAFFAA : 0x00AAAAFF));
         w->close();
-        QVERIFY(fileOf(env).contains("\r\nBgr: 65280\r\n"));
+        QCOMPARE(fileOf(env), lines({{"Stav", QStringLiteral("Test ČT")}, {"Bgr", QString::number(chosen)}}));
     }
 };
 
