@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
 #ifdef Q_OS_UNIX
 #include <QRandomGenerator>
 
@@ -21,11 +23,31 @@ namespace velora::files {
 namespace {
 
 QString notRegular(bool directory) {
-    return directory ? QStringLiteral("Na místě souboru je složka.")
-                     : QStringLiteral("Na místě souboru je roura, zařízení nebo soket, ne obyčejný soubor.");
+    if (directory) return errorText(EISDIR);
+    return QStringLiteral("Na místě souboru je roura, zařízení nebo soket, ne obyčejný soubor.");
 }
 
 }  // namespace
+
+QString errorText(int error) {
+    switch (error) {
+        case ENOSPC: return QStringLiteral("Na disku už není místo.");
+        case EFBIG: return QStringLiteral("Soubor by přesáhl největší velikost, kterou systém dovoluje.");
+        case EPERM: return QStringLiteral("Systém tuto změnu souboru nedovolí.");
+        case EACCES: return QStringLiteral("Chybí oprávnění k zápisu.");
+        case EROFS: return QStringLiteral("Disk je připojen jen pro čtení.");
+#ifdef EDQUOT
+        case EDQUOT: return QStringLiteral("Byla překročena disková kvóta.");
+#endif
+        case EIO: return QStringLiteral("Chyba čtení nebo zápisu na disku.");
+        case ENOENT: return QStringLiteral("Složka souboru neexistuje.");
+        case ELOOP: return QStringLiteral("Příliš mnoho symbolických odkazů za sebou.");
+        case EISDIR: return QStringLiteral("Na místě souboru je složka.");
+        case ENOTDIR: return QStringLiteral("Část cesty k souboru není složka.");
+        case ENAMETOOLONG: return QStringLiteral("Jméno souboru je příliš dlouhé.");
+        default: return QStringLiteral("Soubor nelze zapsat (chyba systému číslo %1).").arg(error);
+    }
+}
 
 #ifdef Q_OS_UNIX
 
@@ -40,7 +62,7 @@ QString foreignLink() {
     return QStringLiteral("Soubor je symbolický odkaz jiného uživatele; program jím nezapisuje.");
 }
 
-QString reasonOf(int error) { return qt_error_string(error); }
+QString reasonOf(int error) { return errorText(error); }
 
 int openRetrying(const QByteArray& path, int flags, mode_t mode = 0) {
     int fd;
@@ -237,6 +259,12 @@ std::optional<Content> readRegular(const QString& path, qint64 limit) {
     return c;
 }
 
+QString refusal(const QString& path) {
+    QString reason;
+    (void)targetOf(QFile::encodeName(path), &reason);
+    return reason;
+}
+
 QString replace(const QString& path, const QByteArray& bytes) {
     QString reason;
     const std::optional<Target> t = targetOf(QFile::encodeName(path), &reason);
@@ -318,6 +346,11 @@ QString append(const QString& path, const QByteArray& bytes) {
 }
 
 #else  // not Unix: the toolkit's own files, with the same checks where it offers them
+
+QString refusal(const QString& path) {
+    const QFileInfo fi(path);
+    return fi.exists() && !fi.isFile() ? notRegular(fi.isDir()) : QString();
+}
 
 std::optional<Content> readRegular(const QString& path, qint64 limit) {
     if (!QFileInfo(path).isFile()) return std::nullopt;

@@ -16,9 +16,19 @@ struct Content {
     bool more = false;   // the file goes on beyond them
 };
 
+// What a system error number means for a file being written, in Czech, in
+// words of the program's own: the one place that turns errno into the reason
+// a warning box gives (settings file, test log, saved picture, print file).
+QString errorText(int error);
+
 // The first `limit` bytes of a regular file (links followed), or nothing when
 // the file is missing, is no regular file or cannot be read.
 std::optional<Content> readRegular(const QString& path, qint64 limit);
+
+// Why the program will not write to `path` (something other than a regular
+// file under it, another user's link on the way), or an empty text when it
+// would. Looks at the names only and opens nothing, so it cannot block.
+QString refusal(const QString& path);
 
 // Replaces the file with `bytes`: written beside it, flushed to the disk and
 // then renamed over it, so a reader sees the old file or the new one, never a

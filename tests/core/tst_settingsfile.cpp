@@ -1,5 +1,6 @@
 // The settings file's reader and writer, on bytes and on files.
 #include "settingsfile.h"
+#include "safefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -524,6 +525,67 @@ private slots:
         QCOMPARE(save(p, "Size: 8\r\n"), QString());
         QCOMPARE(fileBytes(d.filePath(QStringLiteral("later.ini"))), QByteArray("Size: 8\r\n"));
         QVERIFY(QFileInfo(p).isSymLink());
+    }
+
+    // A failed save says why in Czech, in words of its own for each cause
+    // the system gives, never the system's English text.
+    void failedSaveGivesTheReasonInCzech_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << "full disk" << files::errorText(ENOSPC);
+        QTest::newRow("file-size limit") << "file-size limit" << files::errorText(EFBIG);
+        QTest::newRow("read-only disk") << "read-only disk" << files::errorText(EROFS);
+        QTest::newRow("missing folder") << "missing folder" << files::errorText(ENOENT);
+        QTest::newRow("link to itself") << "link to itself" << files::errorText(ELOOP);
+    }
+    void failedSaveGivesTheReasonInCzech() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        test::SmallDisk disk;
+        VELORA_NEED_SMALL_DISK(disk);
+        QString p = disk.filePath(QStringLiteral("Ordaxo.ini"));
+        QVERIFY(test::writeBytes(p, compose(Record{})));
+        std::optional<test::FileSizeLimit> limit;
+        if (kind == QLatin1String("full disk")) {
+            QVERIFY(disk.fill());
+        } else if (kind == QLatin1String("file-size limit")) {
+            limit.emplace(10);
+            QVERIFY(limit->ok());
+        } else if (kind == QLatin1String("read-only disk")) {
+            QCOMPARE(::mount(nullptr, QFile::encodeName(disk.path()).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                             nullptr), 0);
+        } else if (kind == QLatin1String("missing folder")) {
+            p = disk.filePath(QStringLiteral("chybi/Ordaxo.ini"));
+        } else {
+            QVERIFY(QFile::remove(p));
+            QVERIFY(test::plantLink(QStringLiteral("Ordaxo.ini"), p, ::geteuid()));
+        }
+        const QString got = save(p, compose(Record{}).repeated(8));
+        limit.reset();
+        QCOMPARE(got, reason);
+    }
+
+    void errorTexts_data() {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ENOSPC") << ENOSPC << QStringLiteral("Na disku už není místo.");
+        QTest::newRow("EFBIG") << EFBIG << QStringLiteral("Soubor by přesáhl největší velikost, kterou systém dovoluje.");
+        QTest::newRow("EPERM") << EPERM << QStringLiteral("Systém tuto změnu souboru nedovolí.");
+        QTest::newRow("EACCES") << EACCES << QStringLiteral("Chybí oprávnění k zápisu.");
+        QTest::newRow("EROFS") << EROFS << QStringLiteral("Disk je připojen jen pro čtení.");
+        QTest::newRow("EDQUOT") << EDQUOT << QStringLiteral("Byla překročena disková kvóta.");
+        QTest::newRow("EIO") << EIO << QStringLiteral("Chyba čtení nebo zápisu na disku.");
+        QTest::newRow("ENOENT") << ENOENT << QStringLiteral("Složka souboru neexistuje.");
+        QTest::newRow("ELOOP") << ELOOP << QStringLiteral("Příliš mnoho symbolických odkazů za sebou.");
+        QTest::newRow("EISDIR") << EISDIR << QStringLiteral("Na místě souboru je složka.");
+        QTest::newRow("ENOTDIR") << ENOTDIR << QStringLiteral("Část cesty k souboru není složka.");
+        QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << QStringLiteral("Jméno souboru je příliš dlouhé.");
+        QTest::newRow("other") << EXDEV << QStringLiteral("Soubor nelze zapsat (chyba systému číslo %1).").arg(EXDEV);
+    }
+    void errorTexts() {
+        QFETCH(int, error);
+        QFETCH(QString, text);
+        QCOMPARE(files::errorText(error), text);
     }
 
     void saveFailureNamesTheReason() {

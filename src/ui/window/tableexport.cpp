@@ -1,5 +1,7 @@
 #include "window/tableexport.h"
 
+#include "safefile.h"
+
 #include <QAction>
 #include <QBuffer>
 #include <QDir>
@@ -14,16 +16,10 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QWidget>
 
 #include <algorithm>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace velora {
 
@@ -74,27 +70,6 @@ bool askPrinter(QPrinter& printer, QWidget* parent) {
     // One page: ranges and collation mean nothing here.
     d.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     return d.exec() == QDialog::Accepted;
-}
-
-// Why the program will not write through `fileName`, or empty when it may:
-// only a regular file or a name not taken yet, and a symbolic link only
-// when it belongs to the user running the program.
-QString refusal(const QString& fileName) {
-    QString path = fileName;
-    for (int depth = 0; depth < 40; ++depth) {
-        const QFileInfo fi(path);
-        if (!fi.isSymLink()) {
-            if (fi.exists() && !fi.isFile()) return QStringLiteral("Pod tímto jménem je něco jiného než soubor.");
-            return {};
-        }
-#ifdef Q_OS_UNIX
-        struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || st.st_uid != ::geteuid())
-            return QStringLiteral("Jméno je symbolický odkaz, který patří jinému uživateli.");
-#endif
-        path = fi.symLinkTarget();
-    }
-    return QStringLiteral("Příliš mnoho symbolických odkazů.");
 }
 
 }  // namespace
@@ -203,18 +178,8 @@ QByteArray TableExport::render(ImageType t) const {
 }
 
 QString TableExport::writeFile(const QString& fileName, const QByteArray& bytes) const {
-    if (QString why = refusal(fileName); !why.isEmpty()) return why;
-    // Written beside and renamed over the name only when whole: a failure
-    // leaves nothing new under the name, and an old file as it was.
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly)) return f.errorString();
-    if (f.write(bytes) != bytes.size()) {
-        const QString reason = f.errorString();
-        f.cancelWriting();
-        return reason;
-    }
-    if (!f.commit()) return f.errorString();
-    return {};
+    // The checks and the all-or-nothing replace of the program's own files.
+    return files::replace(fileName, bytes);
 }
 
 QString TableExport::save(const QString& fileName, ImageType t) const {

@@ -2,6 +2,7 @@
 // mode, files that hold what the window shows (colours, text as text, a
 // sharp PNG at three times the size), the type chosen by extension or
 // filter, and failures that warn and leave nothing half-written.
+#include "safefile.h"
 #include "support/scenes.h"
 #include "support/testenv.h"
 #include "window/tableexport.h"
@@ -513,6 +514,10 @@ private slots:
         const QStringList lines = box.text.split(QLatin1Char('\n'));
         QVERIFY2(lines.size() >= 4 && lines[1] == QDir::toNativeSeparators(name) && !lines[3].isEmpty(),
                  qPrintable(box.text));
+        // The reason in the program's own Czech words, the system's error kept.
+        if (kind == QLatin1String("full disk")) QCOMPARE(lines[3], files::errorText(mounted ? ENOSPC : EFBIG));
+        if (kind == QLatin1String("missing folder")) QCOMPARE(lines[3], files::errorText(ENOENT));
+        if (kind == QLatin1String("folder of that name")) QCOMPARE(lines[3], files::errorText(EISDIR));
         if (kind == QLatin1String("full disk")) {
             QCOMPARE(left, QStringList{QStringLiteral("tabulka.png")});
             QCOMPARE(now, old);
