@@ -4,12 +4,16 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
@@ -65,8 +69,55 @@ SaveChoice askFileName(QWidget* parent, const SaveChoice& suggestion, const QStr
     return {name, filter};
 }
 
-bool askPrinter(QPrinter& printer, QWidget* parent) {
-    QPrintDialog d(&printer, parent);
+// Qt's print dialog opens the output file itself to see whether it can be
+// written, which blocks on a pipe: the name is checked before it gets there.
+// Its OK button runs the dialog's own check and then accept(); ours goes
+// first on both ways.
+class PrintDialog : public QPrintDialog {
+public:
+    PrintDialog(QPrinter* printer, QWidget* parent, TableExport::Warn warn)
+        : QPrintDialog(printer, parent), warn_(std::move(warn)) {
+        auto* buttons = findChild<QDialogButtonBox*>();
+        if (buttons && QObject::disconnect(buttons, SIGNAL(accepted()), this, SLOT(_q_checkFields()))) {
+            connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+                if (nameAllowed()) QMetaObject::invokeMethod(this, "_q_checkFields");
+            });
+        }
+    }
+
+    void accept() override {
+        if (nameAllowed()) QPrintDialog::accept();
+    }
+
+private:
+    // False, after the warning box, when printing into a file that the
+    // program would not write.
+    bool nameAllowed() {
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!edit || !edit->isEnabled() || edit->text().isEmpty()) return true;
+        // The dialog takes a relative name from the home folder.
+        QString path = edit->text();
+        if (QDir::isRelativePath(path)) path = QDir::home().filePath(path);
+        const QString why = files::refusal(path);
+        if (why.isEmpty()) return true;
+        warn_(TableExport::printFailed(path, why));
+        return false;
+    }
+
+    TableExport::Warn warn_;
+};
+
+}  // namespace
+
+QString TableExport::printFailed(const QString& fileName, const QString& reason) {
+    return QStringLiteral("Tabulku se nepodařilo vytisknout do souboru\n%1\n\n%2")
+        .arg(QDir::toNativeSeparators(fileName), reason);
+}
+
+namespace {
+
+bool askPrinter(QPrinter& printer, QWidget* parent, const TableExport::Warn& warn) {
+    PrintDialog d(&printer, parent, warn);
     // One page: ranges and collation mean nothing here.
     d.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     return d.exec() == QDialog::Accepted;
@@ -76,9 +127,10 @@ bool askPrinter(QPrinter& printer, QWidget* parent) {
 
 TableExport::TableExport(QWidget* area, QSize designSize, Warn warn, QMenu* menu)
     : QObject(area), area_(area), design_(designSize), warn_(std::move(warn)),
-      saveDialog_(askFileName), printDialog_(askPrinter),
+      saveDialog_(askFileName),
       last_{QStringLiteral("tabulka.pdf"), QString::fromUtf8(kTypes[0].filter)} {
     setObjectName(QStringLiteral("tableExport"));
+    printDialog_ = [this](QPrinter& printer, QWidget* parent) { return askPrinter(printer, parent, warn_); };
     save_ = menu->addAction(QStringLiteral("&Uložit obrázek…"));
     save_->setObjectName(QStringLiteral("mnuUlozit"));
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -245,37 +297,59 @@ void TableExport::saveImage() {
     if (const QString reason = save(name, *t); !reason.isEmpty()) warn_(saveFailed(name, reason));
 }
 
-void TableExport::print() {
+void TableExport::print() { (void)printChosen(); }
+
+bool TableExport::printChosen() {
     QPrinter& pr = printer();
-    if (!printDialog_(pr, area_->window())) return;
+    if (!printDialog_(pr, area_->window())) return false;
     const QString file = pr.outputFileName();
     if (pr.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
-        // Printing into a file goes through the same safe write as saving.
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QString reason;
-        {
-            QPdfWriter pdf(&buffer);
-            pdf.setCreator(QStringLiteral("Velora"));
-            pdf.setTitle(pr.docName());
-            pdf.setResolution(pr.resolution());
-            pdf.setPageLayout(pr.pageLayout());
-            if (!paintPage(pdf)) reason = QStringLiteral("Stránku se nepodařilo vytvořit.");
-        }
-        if (reason.isEmpty()) reason = writeFile(file, buffer.data());
-        if (!reason.isEmpty())
-            warn_(QStringLiteral("Tabulku se nepodařilo vytisknout do souboru\n%1\n\n%2")
-                      .arg(QDir::toNativeSeparators(file), reason));
-        return;
+        printToFile(pr);
+        return true;
     }
     if (!paintPage(pr)) warn_(printerRefused(pr.printerName()));
+    return true;
+}
+
+void TableExport::printToFile(const QPrinter& pr) {
+    // Painted into memory, then written through the same safe replace as a
+    // saved picture: the printer never opens the file itself.
+    const QString file = pr.outputFileName();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QString reason;
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setCreator(QStringLiteral("Velora"));
+        pdf.setTitle(pr.docName());
+        pdf.setResolution(pr.resolution());
+        pdf.setPageLayout(pr.pageLayout());
+        if (!paintPage(pdf)) reason = QStringLiteral("Stránku se nepodařilo vytvořit.");
+    }
+    if (reason.isEmpty()) reason = writeFile(file, buffer.data());
+    if (!reason.isEmpty()) warn_(printFailed(file, reason));
 }
 
 void TableExport::preview() {
     QPrinter& pr = printer();
     QPrintPreviewDialog d(&pr, area_->window());
     d.setWindowTitle(QStringLiteral("Náhled tisku"));
+    // The preview's own print button would let the printer write the file
+    // directly: it goes through the print command instead.
+    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* a : d.findChildren<QAction*>()) {
+        if (a->text() != printText) continue;
+        a->disconnect(&d);
+        connect(a, &QAction::triggered, &d, [this, &d] {
+            if (printChosen()) d.accept();
+        });
+    }
     connect(&d, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
+        // Should a real print come this way after all, a file still goes the safe way.
+        if (p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Pdf && !p->outputFileName().isEmpty()) {
+            printToFile(*p);
+            return;
+        }
         if (!paintPage(*p))
             warn_(printerRefused(p->outputFileName().isEmpty() ? p->printerName()
                                                                : QDir::toNativeSeparators(p->outputFileName())));
