@@ -62,11 +62,34 @@ QString printerRefused(const QString& printer) {
         .arg(printer);
 }
 
+// The toolkit's own dialog, not the desktop's: the name it checks for
+// overwriting is the one that is saved, extension added.
+class SaveImageDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (files.size() == 1 && !files[0].isEmpty() && edit) {
+            // Only an extension is ever added, so the folder stays the one typed.
+            const QString name = TableExport::savedName({files[0], selectedNameFilter()}).fileName;
+            if (name != files[0]) edit->setText(edit->text() + name.mid(files[0].size()));
+        }
+        QFileDialog::accept();
+    }
+};
+
 SaveChoice askFileName(QWidget* parent, const SaveChoice& suggestion, const QString& filters) {
-    QString filter = suggestion.filter;
-    QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Uložit obrázek"), suggestion.fileName,
-                                                filters, &filter);
-    return {name, filter};
+    SaveImageDialog d(parent, QStringLiteral("Uložit obrázek"));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setNameFilters(filters.split(QStringLiteral(";;")));
+    if (!suggestion.filter.isEmpty()) d.selectNameFilter(suggestion.filter);
+    if (!suggestion.fileName.isEmpty()) d.selectFile(suggestion.fileName);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return {d.selectedFiles().constFirst(), d.selectedNameFilter()};
 }
 
 // Qt's print dialog opens the output file itself to see whether it can be
@@ -279,22 +302,28 @@ QPrinter& TableExport::printer() {
     return *printer_;
 }
 
+SaveChoice TableExport::savedName(const SaveChoice& c) {
+    QString name = c.fileName;
+    if (!typeOfName(name)) {
+        // No known extension: the filter's type, whose extension the name gets.
+        if (const std::optional<ImageType> t = typeOfFilter(c.filter))
+            name += (name.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + suffix(*t);
+    }
+    const std::optional<ImageType> t = typeOfName(name);
+    return {name, t ? QString::fromUtf8(info(*t).filter) : QString()};
+}
+
 void TableExport::saveImage() {
     const SaveChoice c = saveDialog_(area_->window(), last_, filters());
     if (c.fileName.isEmpty()) return;
-    QString name = c.fileName;
-    std::optional<ImageType> t = typeOfName(name);
+    const SaveChoice chosen = savedName(c);
+    const std::optional<ImageType> t = typeOfName(chosen.fileName);
     if (!t) {
-        // No known extension: the filter's type, whose extension the name gets.
-        t = typeOfFilter(c.filter);
-        if (t) name += (name.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + suffix(*t);
-    }
-    if (!t) {
-        warn_(saveFailed(name, QStringLiteral("Neznámý typ souboru: obrázek lze uložit jako PDF, PNG nebo SVG.")));
+        warn_(saveFailed(chosen.fileName, QStringLiteral("Neznámý typ souboru: obrázek lze uložit jako PDF, PNG nebo SVG.")));
         return;
     }
-    last_ = {name, QString::fromUtf8(info(*t).filter)};
-    if (const QString reason = save(name, *t); !reason.isEmpty()) warn_(saveFailed(name, reason));
+    last_ = chosen;
+    if (const QString reason = save(chosen.fileName, *t); !reason.isEmpty()) warn_(saveFailed(chosen.fileName, reason));
 }
 
 void TableExport::print() { (void)printChosen(); }

@@ -49,8 +49,9 @@ public:
     QAction* printAction() const { return print_; }
     QAction* previewAction() const { return preview_; }
 
-    // Defaults: QFileDialog::getSaveFileName titled "Uložit obrázek";
-    // QPrintDialog, which refuses a print file the program would not write.
+    // Defaults: the toolkit's QFileDialog titled "Uložit obrázek", which asks
+    // before overwriting the name that will be saved; QPrintDialog, which
+    // refuses a print file the program would not write.
     void setSaveDialog(SaveDialog d) { saveDialog_ = std::move(d); }
     void setPrintDialog(PrintDialog d) { printDialog_ = std::move(d); }
 
@@ -60,6 +61,10 @@ public:
     // The type a dialog filter offers.
     static std::optional<ImageType> typeOfFilter(const QString& filter);
     static QString suffix(ImageType t);
+    // The name a dialog's choice is saved under, with the filter of its type
+    // (empty when it has none): a name without a known extension gets the
+    // chosen filter's.
+    static SaveChoice savedName(const SaveChoice& choice);
     // The warning box's text when printing into `fileName` failed.
     static QString printFailed(const QString& fileName, const QString& reason);
 

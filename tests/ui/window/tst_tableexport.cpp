@@ -807,6 +807,55 @@ private slots:
         QVERIFY(test::isFifo(fifo));
     }
 
+    // The save dialog asks before replacing the file that will be written,
+    // also when the extension is added from the chosen filter.
+    void overwriteIsAsked_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("name without extension, kept") << "report" << kPdfFilter << "report.pdf" << false;
+        QTest::newRow("name without extension, replaced") << "report" << kPdfFilter << "report.pdf" << true;
+        QTest::newRow("full name, kept") << "report.pdf" << kPdfFilter << "report.pdf" << false;
+        QTest::newRow("other extension, kept") << "e.jpg" << kSvgFilter << "e.jpg.svg" << false;
+        QTest::newRow("trailing dot, kept") << "d." << kPngFilter << "d.png" << false;
+    }
+    void overwriteIsAsked() {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, existing);
+        QFETCH(bool, replace);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        const QString file = env.dir.filePath(existing);
+        const QByteArray old = "old bytes";
+        QVERIFY(test::writeBytes(file, old));
+        QString question;
+        whenModal<QFileDialog>([&](QFileDialog* d) {
+            auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!edit) return d->reject();
+            d->setDirectory(env.dir.path());
+            d->selectNameFilter(filter);
+            ifModal<QMessageBox>(d, [&](QMessageBox* m) {
+                question = m->text();
+                QAbstractButton* b = m->button(replace ? QMessageBox::Yes : QMessageBox::No);
+                if (b) b->click();
+                else m->reject();
+            });
+            edit->setText(typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+            if (d->isVisible()) d->reject();
+        });
+        QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY2(question.contains(existing), qPrintable(question + QDir(env.dir.path()).entryList(QDir::Files).join(QLatin1Char(' '))));
+        QVERIFY(env.boxes.isEmpty());
+        if (replace) QVERIFY(test::fileBytes(file).startsWith("%PDF"));
+        else QCOMPARE(test::fileBytes(file), old);
+        QCOMPARE(QDir(env.dir.path()).entryList(QDir::Files), QStringList{existing});
+    }
+
     // Qt's own preview, showing one page in the mode's colours; borders
     // scale with the page there rather than keep their printer widths.
     void previewShowsThePage() {
