@@ -53,8 +53,6 @@ QString errorText(int error) {
 
 namespace {
 
-// A file rewritten in place has its old bytes kept in memory to put them back.
-constexpr qint64 kInPlaceLimit = 16 * 1024 * 1024;
 // As many links as the system itself follows in one path.
 constexpr int kMaxLinks = 40;
 
@@ -72,14 +70,13 @@ int openRetrying(const QByteArray& path, int flags, mode_t mode = 0) {
 }
 
 // 0, or the error that stopped the writing; `done` counts what was written.
-// At the file's offset, or at `at` when that is not negative.
-int writeAll(int fd, const QByteArray& bytes, qint64* done = nullptr, qint64 at = -1) {
+int writeAll(int fd, const QByteArray& bytes, qint64* done = nullptr) {
     qint64 n = 0;
     int error = 0;
     while (n < bytes.size()) {
         const size_t chunk = size_t(std::min<qint64>(bytes.size() - n, qint64(1) << 30));
         const char* from = bytes.constData() + n;
-        const ssize_t w = at < 0 ? ::write(fd, from, chunk) : ::pwrite(fd, from, chunk, off_t(at + n));
+        const ssize_t w = ::write(fd, from, chunk);
         if (w < 0 && errno == EINTR) continue;
         if (w <= 0) {
             error = w < 0 ? errno : ENOSPC;
@@ -171,52 +168,11 @@ QByteArray randomSuffix() {
     return s;
 }
 
-// Where the folder admits no new file (it is read-only, the file in it is
-// not): room for the new bytes is taken first, so a full disk or a size limit
-// stops the rewrite before it starts; any later failure puts the old bytes back.
-QString rewriteInPlace(const Target& t, const QByteArray& bytes, const QString& whyNotBeside) {
-    const int fd = openRetrying(t.path, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return reasonOf(errno);
-    auto giveUp = [fd](const QString& reason) {
-        ::close(fd);
-        return reason;
-    };
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return giveUp(reasonOf(errno));
-    if (!S_ISREG(st.st_mode)) return giveUp(notRegular(S_ISDIR(st.st_mode)));
-    if (st.st_size > kInPlaceLimit) return giveUp(whyNotBeside);
-
-    QByteArray old(qsizetype(st.st_size), '\0');
-    qint64 got = 0;
-    while (got < old.size()) {
-        const ssize_t r = ::pread(fd, old.data() + got, size_t(old.size() - got), off_t(got));
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) return giveUp(reasonOf(errno));
-        if (r == 0) break;
-        got += r;
-    }
-    old.resize(got);
-
-    if (!bytes.isEmpty()) {
-        int e;
-        do e = ::posix_fallocate(fd, 0, off_t(bytes.size()));
-        while (e == EINTR);
-        if (e != 0) {
-            (void)::ftruncate(fd, off_t(old.size()));
-            return giveUp(reasonOf(e));
-        }
-    }
-    auto undo = [&](int e) {
-        (void)writeAll(fd, old, nullptr, 0);
-        (void)::ftruncate(fd, off_t(old.size()));
-        (void)syncFile(fd);
-        return giveUp(reasonOf(e));
-    };
-    if (int e = writeAll(fd, bytes, nullptr, 0)) return undo(e);
-    if (::ftruncate(fd, off_t(bytes.size())) != 0) return undo(errno);
-    if (int e = syncFile(fd)) return undo(e);
-    if (int e = closeFile(fd)) return reasonOf(e);
-    return {};
+// The file could only be rewritten in place, and no write in place can be
+// made all or nothing: a kill half-way would leave a file that is neither.
+QString noNewFileBeside() {
+    return QStringLiteral("Do složky nelze přidat nový soubor a přepsat tento soubor na jeho místě "
+                          "by mohlo při přerušení zanechat poškozený soubor.");
 }
 
 }  // namespace
@@ -282,7 +238,7 @@ QString replace(const QString& path, const QByteArray& bytes) {
     }
     if (fd < 0) {
         const int e = errno;
-        if (t->exists && (e == EACCES || e == EPERM)) return rewriteInPlace(*t, bytes, reasonOf(e));
+        if (t->exists && (e == EACCES || e == EPERM)) return noNewFileBeside();
         return reasonOf(e);
     }
     auto fail = [&](int e) {

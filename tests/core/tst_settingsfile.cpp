@@ -13,6 +13,9 @@
 
 #include <optional>
 
+#include <csignal>
+#include <sys/wait.h>
+
 using namespace velora;
 using namespace velora::settingsfile;
 
@@ -436,11 +439,14 @@ private slots:
         QCOMPARE(test::entries(disk.path()), QStringList{"Ordaxo.ini"});
     }
 
-    // A folder the user cannot add to, holding a file the user can write.
-    void saveInAReadOnlyFolderRewritesInPlace() {
+    // A folder the user cannot add to, holding a file the user can write: a
+    // rewrite in place could be cut off half-way, so the save is refused
+    // with the reason and the file stays as it was.
+    void saveInAReadOnlyFolderIsRefused() {
         QTemporaryDir d;
         const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
-        QVERIFY(test::writeBytes(p, QByteArray(5000, 'x')));
+        const QByteArray old(5000, 'x');
+        QVERIFY(test::writeBytes(p, old));
         struct stat before {}, after {};
         QVERIFY(::stat(QFile::encodeName(p).constData(), &before) == 0);
         QString reason;
@@ -449,11 +455,55 @@ private slots:
             QVERIFY(ro.ok());
             reason = save(p, "Size: 8\r\n");
         }
-        QCOMPARE(reason, QString());
-        QCOMPARE(fileBytes(p), QByteArray("Size: 8\r\n"));
+        QCOMPARE(reason, QStringLiteral("Do složky nelze přidat nový soubor a přepsat tento soubor na jeho místě "
+                                        "by mohlo při přerušení zanechat poškozený soubor."));
+        QCOMPARE(fileBytes(p), old);
         QVERIFY(::stat(QFile::encodeName(p).constData(), &after) == 0);
         QCOMPARE(after.st_ino, before.st_ino);
         QCOMPARE(test::entries(d.path()), QStringList{"Ordaxo.ini"});
+    }
+
+    // A save killed at any moment leaves the old file or the new one, never
+    // a mix of the two, whether the folder admits a new file or not.
+    void killedSaveLeavesOldOrNew_data() {
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::newRow("new file beside") << false;
+        QTest::newRow("folder that admits no new file") << true;
+    }
+    void killedSaveLeavesOldOrNew() {
+        QFETCH(bool, readOnlyFolder);
+        if (readOnlyFolder) VELORA_NEED_SUPERUSER();
+        QTemporaryDir d;
+        QVERIFY(::chmod(QFile::encodeName(d.path()).constData(), 0755) == 0);
+        const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
+        // Large, and of other lengths, so that a cut write shows.
+        const QByteArray old(1 << 20, 'o');
+        const QByteArray fresh((1 << 20) - 4096, 'n');
+        std::mt19937 rng(18);
+        int sawNew = 0;
+        for (int round = 0; round < 80; ++round) {
+            QVERIFY(test::writeBytes(p, old));
+            if (readOnlyFolder)
+                QVERIFY(::chown(QFile::encodeName(p).constData(), test::kOtherUser, gid_t(test::kOtherUser)) == 0);
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                if (readOnlyFolder && ::seteuid(test::kOtherUser) != 0) ::_exit(2);
+                (void)save(p, fresh);
+                ::_exit(0);
+            }
+            ::usleep(useconds_t(std::uniform_int_distribution<int>(0, 4000)(rng)));
+            ::kill(child, SIGKILL);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            const QByteArray now = fileBytes(p);
+            QVERIFY2(now == old || now == fresh,
+                     qPrintable(QStringLiteral("round %1: %2 bytes, neither file").arg(round).arg(now.size())));
+            if (now == fresh) ++sawNew;
+            for (const QString& e : test::entries(d.path()))
+                if (e != QLatin1String("Ordaxo.ini")) QVERIFY(QFile::remove(d.filePath(e)));
+        }
+        if (readOnlyFolder) QCOMPARE(sawNew, 0);
     }
 
     // A FIFO in the file's place blocks neither the reading nor the saving.

@@ -303,6 +303,28 @@ private slots:
         QCOMPARE(test::entries(disk.path()), QStringList{"Ordaxo.ini"});
     }
 
+    // A folder that admits no new file: closing does not rewrite the file in
+    // place, where a kill could leave half of each; the box says why.
+    void closingInAReadOnlyFolderWarns() {
+        test::TestEnv env;
+        const QString p = env.dir.filePath(QStringLiteral("Ordaxo.ini"));
+        const QByteArray old = lines({{"Stav", "Eln"}});
+        QVERIFY(test::writeBytes(p, old));
+        auto w = env.makeWindow();
+        test::item(w, "mnuMr")->trigger();
+        {
+            test::InReadOnlyFolder ro(env.dir.path(), p);
+            QVERIFY(ro.ok());
+            QVERIFY(w->close());
+        }
+        QCOMPARE(env.boxes.size(), 1);
+        QCOMPARE(env.boxes[0].style, int(QMessageBox::Warning));
+        QVERIFY(env.boxes[0].text.contains(QDir::toNativeSeparators(p)));
+        QVERIFY2(env.boxes[0].text.contains(QStringLiteral("nelze přidat nový soubor")), qPrintable(env.boxes[0].text));
+        QCOMPARE(test::fileBytes(p), old);
+        QCOMPARE(test::entries(env.dir.path()), QStringList{"Ordaxo.ini"});
+    }
+
     // A FIFO named Ordaxo.ini blocks neither the start nor the closing.
     void fifoInPlaceOfTheFile() {
         test::TestEnv env;
