@@ -62,6 +62,8 @@ QString foreignLink() {
 
 QString reasonOf(int error) { return errorText(error); }
 
+QString hardLink() { return QStringLiteral("Soubor má ještě jiné jméno (pevný odkaz); program do něj nezapisuje."); }
+
 int openRetrying(const QByteArray& path, int flags, mode_t mode = 0) {
     int fd;
     do fd = ::open(path.constData(), flags, mode);
@@ -277,8 +279,12 @@ QString append(const QString& path, const QByteArray& bytes) {
 
     struct stat st {};
     const bool statted = ::fstat(fd, &st) == 0;
-    if (!statted || !S_ISREG(st.st_mode)) {
-        const QString r = statted ? notRegular(S_ISDIR(st.st_mode)) : reasonOf(errno);
+    // A second name for the file may be anyone's: appending through it would
+    // write into that file, as another user's link would.
+    if (!statted || !S_ISREG(st.st_mode) || st.st_nlink > 1) {
+        const QString r = !statted              ? reasonOf(errno)
+                          : !S_ISREG(st.st_mode) ? notRegular(S_ISDIR(st.st_mode))
+                                                 : hardLink();
         ::close(fd);
         if (created) ::unlink(t->path.constData());
         return r;

@@ -39,7 +39,8 @@ QString refusal(const QString& path);
 // Returns the reason on failure, else an empty text.
 QString replace(const QString& path, const QByteArray& bytes);
 
-// Appends `bytes` as one piece, created when missing: on any failure the file
+// Appends `bytes` as one piece, created when missing, never to a file that
+// has a second name (a hard link): on any failure the file
 // is cut back to its old length (or removed again when this call made it).
 // Returns the reason on failure, else an empty text.
 QString append(const QString& path, const QByteArray& bytes);
