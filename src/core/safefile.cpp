@@ -62,6 +62,10 @@ QString foreignLink() {
 
 QString reasonOf(int error) { return errorText(error); }
 
+QString ownerNotKept() {
+    return QStringLiteral("Soubor patří jinému uživateli a nový soubor by mu už nepatřil; program jej proto nenahradí.");
+}
+
 QString hardLink() { return QStringLiteral("Soubor má ještě jiné jméno (pevný odkaz); program do něj nezapisuje."); }
 
 int openRetrying(const QByteArray& path, int flags, mode_t mode = 0) {
@@ -248,7 +252,20 @@ QString replace(const QString& path, const QByteArray& bytes) {
         ::unlink(temp.constData());
         return reasonOf(e);
     };
-    if (t->exists && ::fchmod(fd, t->st.st_mode & 07777) != 0) return fail(errno);
+    if (t->exists) {
+        // The new file takes the old one's owner and group before its
+        // permissions (a change of owner clears the set-id bits). A file the
+        // program cannot give back to its owner is not replaced at all.
+        struct stat mine {};
+        if (::fstat(fd, &mine) != 0) return fail(errno);
+        if ((mine.st_uid != t->st.st_uid || mine.st_gid != t->st.st_gid) &&
+            ::fchown(fd, t->st.st_uid, t->st.st_gid) != 0) {
+            const int e = errno;
+            fail(e);
+            return e == EPERM ? ownerNotKept() : reasonOf(e);
+        }
+        if (::fchmod(fd, t->st.st_mode & 07777) != 0) return fail(errno);
+    }
     if (int e = writeAll(fd, bytes)) return fail(e);
     if (int e = syncFile(fd)) return fail(e);
     const int closed = closeFile(fd);

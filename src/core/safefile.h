@@ -32,7 +32,8 @@ QString refusal(const QString& path);
 
 // Replaces the file with `bytes`: written beside it, flushed to the disk and
 // then renamed over it, so a reader sees the old file or the new one, never a
-// part. The new file keeps the old one's permissions. Through the user's own
+// part. The new file keeps the old one's owner, group and permissions; one
+// that the program may not give the old owner is not written. Through the user's own
 // link the link's target is replaced. Where the folder admits no new file
 // the save is refused: a rewrite in place cut off by a kill would leave a
 // file that is neither the old nor the new one.

@@ -402,6 +402,46 @@ private slots:
         QCOMPARE(st.st_mode & 07777, mode_t(0640));
     }
 
+    // A replaced file keeps its owner and group as well as its permissions.
+    // Where the program may not give them to the new file, it does not take
+    // the file from its owner: the save is refused, the file stays.
+    void replacedFileKeepsItsOwner_data() {
+        QTest::addColumn<bool>("mayChown");
+        QTest::newRow("owner can be kept") << true;
+        QTest::newRow("owner cannot be kept") << false;
+    }
+    void replacedFileKeepsItsOwner() {
+        QFETCH(bool, mayChown);
+        VELORA_NEED_SUPERUSER();
+        QTemporaryDir d;
+        QVERIFY(::chmod(QFile::encodeName(d.path()).constData(), 0777) == 0);
+        const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
+        const QByteArray path = QFile::encodeName(p);
+        const QByteArray old = compose(Record{});
+        QVERIFY(test::writeBytes(p, old));
+        QVERIFY(::chown(path.constData(), test::kOtherUser, gid_t(test::kOtherUser)) == 0);
+        QVERIFY(::chmod(path.constData(), mayChown ? 0640 : 0666) == 0);
+        // Saved by the superuser, or by a third user who may write the file and the folder.
+        const uid_t saver = 65533;
+        if (!mayChown) QVERIFY(::seteuid(saver) == 0);
+        const QString reason = save(p, "Size: 8\r\n");
+        if (!mayChown) QVERIFY(::seteuid(0) == 0);
+        struct stat st {};
+        QVERIFY(::stat(path.constData(), &st) == 0);
+        QCOMPARE(st.st_uid, uid_t(test::kOtherUser));
+        QCOMPARE(st.st_gid, gid_t(test::kOtherUser));
+        QCOMPARE(st.st_mode & 07777, mode_t(mayChown ? 0640 : 0666));
+        if (mayChown) {
+            QCOMPARE(reason, QString());
+            QCOMPARE(fileBytes(p), QByteArray("Size: 8\r\n"));
+        } else {
+            QCOMPARE(reason, QStringLiteral("Soubor patří jinému uživateli a nový soubor by mu už nepatřil; "
+                                            "program jej proto nenahradí."));
+            QCOMPARE(fileBytes(p), old);
+        }
+        QCOMPARE(test::entries(d.path()), QStringList{"Ordaxo.ini"});
+    }
+
     // A save that runs out of room or into the file-size limit keeps the old
     // file byte for byte, whether it writes a new file beside it or, in a
     // folder that admits none, rewrites it in place.
