@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -167,11 +168,23 @@ void syncFolder(const QByteArray& folder) {
     ::close(fd);
 }
 
+// A temporary file is the file's name, a point and this many of the letters and digits.
+constexpr qsizetype kSuffixLength = 6;
+constexpr char kSuffixChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
 QByteArray randomSuffix() {
-    static const char chars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray s(6, '\0');
-    for (char& c : s) c = chars[QRandomGenerator::global()->bounded(int(sizeof chars - 1))];
+    QByteArray s(kSuffixLength, '\0');
+    for (char& c : s) c = kSuffixChars[QRandomGenerator::global()->bounded(int(sizeof kSuffixChars - 1))];
     return s;
+}
+
+bool isTemporaryName(const QByteArray& name, const QByteArray& base) {
+    if (name.size() != base.size() + 1 + kSuffixLength || !name.startsWith(base + '.')) return false;
+    for (qsizetype i = base.size() + 1; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
 }
 
 // The file could only be rewritten in place, and no write in place can be
@@ -324,6 +337,34 @@ QString append(const QString& path, const QByteArray& bytes) {
     return {};
 }
 
+void removeLeftovers(const QString& path) {
+    QString reason;
+    const std::optional<Target> t = targetOf(QFile::encodeName(path), &reason);
+    if (!t) return;
+    const QByteArray base = t->path.mid(t->path.lastIndexOf('/') + 1);
+    const int folder = openRetrying(folderOf(t->path), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    // The listing reads through a descriptor of its own; the checks and the
+    // removal go through the folder's, so each looks at the entry listed.
+    const int listed = ::dup(folder);
+    DIR* dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!dir) {
+        if (listed >= 0) ::close(listed);
+        ::close(folder);
+        return;
+    }
+    while (const dirent* e = ::readdir(dir)) {
+        const QByteArray name(e->d_name);
+        if (!isTemporaryName(name, base)) continue;
+        struct stat st {};
+        if (::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) continue;
+        (void)::unlinkat(folder, name.constData(), 0);
+    }
+    ::closedir(dir);
+    ::close(folder);
+}
+
 #else  // not Unix: the toolkit's own files, with the same checks where it offers them
 
 QString refusal(const QString& path) {
@@ -354,6 +395,9 @@ QString replace(const QString& path, const QByteArray& bytes) {
     if (!f.commit()) return f.errorString();
     return {};
 }
+
+// The toolkit's save file removes its own temporary file.
+void removeLeftovers(const QString&) {}
 
 QString append(const QString& path, const QByteArray& bytes) {
     const QFileInfo fi(path);

@@ -46,4 +46,10 @@ QString replace(const QString& path, const QByteArray& bytes);
 // Returns the reason on failure, else an empty text.
 QString append(const QString& path, const QByteArray& bytes);
 
+// Removes what replace(path, ...) leaves when the program is killed during
+// it: beside the file (the target of the user's own link), regular files of
+// the user with a single name, named exactly as the temporary files are:
+// the file's name, a point and six letters or digits. Nothing else.
+void removeLeftovers(const QString& path);
+
 }  // namespace velora::files

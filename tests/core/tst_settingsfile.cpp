@@ -540,10 +540,68 @@ private slots:
             QVERIFY2(now == old || now == fresh,
                      qPrintable(QStringLiteral("round %1: %2 bytes, neither file").arg(round).arg(now.size())));
             if (now == fresh) ++sawNew;
-            for (const QString& e : test::entries(d.path()))
-                if (e != QLatin1String("Ordaxo.ini")) QVERIFY(QFile::remove(d.filePath(e)));
+            // What the kill left is the program's own temporary file, which the next start removes.
+            files::removeLeftovers(p);
+            QCOMPARE(test::entries(d.path()), QStringList{"Ordaxo.ini"});
         }
         if (readOnlyFolder) QCOMPARE(sawNew, 0);
+    }
+
+    // Only the program's own temporary files are removed: regular files of
+    // the user, with one name, named exactly as a save names them.
+    void leftoversRemoved_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("temporary file") << "Ordaxo.ini.Ab3dE9" << "file" << true;
+        QTest::newRow("digits only") << "Ordaxo.ini.012345" << "file" << true;
+        QTest::newRow("five characters") << "Ordaxo.ini.Ab3dE" << "file" << false;
+        QTest::newRow("seven characters") << "Ordaxo.ini.Ab3dE9x" << "file" << false;
+        QTest::newRow("other character") << "Ordaxo.ini.Ab-dE9" << "file" << false;
+        QTest::newRow("more after it") << "Ordaxo.ini.Ab3dE9.bak" << "file" << false;
+        QTest::newRow("other case") << "ordaxo.ini.Ab3dE9" << "file" << false;
+        QTest::newRow("other file's") << "Ordaxo.log.Ab3dE9" << "file" << false;
+        QTest::newRow("folder") << "Ordaxo.ini.Ab3dE9" << "folder" << false;
+        QTest::newRow("own link") << "Ordaxo.ini.Ab3dE9" << "link" << false;
+        QTest::newRow("FIFO") << "Ordaxo.ini.Ab3dE9" << "fifo" << false;
+        QTest::newRow("hard link") << "Ordaxo.ini.Ab3dE9" << "hard link" << false;
+        QTest::newRow("another user's file") << "Ordaxo.ini.Ab3dE9" << "other user" << false;
+    }
+    void leftoversRemoved() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, removed);
+        if (kind == QLatin1String("other user")) VELORA_NEED_SUPERUSER();
+        QTemporaryDir d;
+        const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
+        const QString keep = d.filePath(QStringLiteral("mine.txt"));
+        QVERIFY(test::writeBytes(p, "Size: 8\r\n"));
+        QVERIFY(test::writeBytes(keep, "mine\n"));
+        const QString e = d.filePath(name);
+        const QByteArray en = QFile::encodeName(e);
+        if (kind == QLatin1String("folder")) QVERIFY(QDir(d.path()).mkdir(name));
+        else if (kind == QLatin1String("link")) QVERIFY(test::plantLink(keep, e, ::geteuid()));
+        else if (kind == QLatin1String("fifo")) QVERIFY(test::makeFifo(e));
+        else if (kind == QLatin1String("hard link")) QCOMPARE(::link(QFile::encodeName(keep).constData(), en.constData()), 0);
+        else QVERIFY(test::writeBytes(e, "Size: 9\r\n"));
+        if (kind == QLatin1String("other user")) QCOMPARE(::chown(en.constData(), test::kOtherUser, gid_t(test::kOtherUser)), 0);
+        files::removeLeftovers(p);
+        struct stat st {};
+        QCOMPARE(::lstat(en.constData(), &st) != 0, removed);
+        QCOMPARE(fileBytes(p), QByteArray("Size: 8\r\n"));
+        QCOMPARE(fileBytes(keep), QByteArray("mine\n"));
+    }
+
+    // Through the user's own link the leftovers beside its target go.
+    void leftoversBesideTheLinksTarget() {
+        QTemporaryDir d;
+        QVERIFY(QDir(d.path()).mkdir(QStringLiteral("sub")));
+        const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
+        QVERIFY(test::writeBytes(d.filePath(QStringLiteral("sub/real.ini")), "Size: 8\r\n"));
+        QVERIFY(test::writeBytes(d.filePath(QStringLiteral("sub/real.ini.Zz0zZ0")), "x"));
+        QVERIFY(test::plantLink(QStringLiteral("sub/real.ini"), p, ::geteuid()));
+        files::removeLeftovers(p);
+        QCOMPARE(test::entries(d.filePath(QStringLiteral("sub"))), QStringList{"real.ini"});
     }
 
     // A FIFO in the file's place blocks neither the reading nor the saving.

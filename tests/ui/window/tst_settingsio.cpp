@@ -325,6 +325,21 @@ private slots:
         QCOMPARE(test::entries(env.dir.path()), QStringList{"Ordaxo.ini"});
     }
 
+    // Temporary files that a save killed half-way left beside the settings
+    // file and the log are removed at start; nothing else is.
+    void leftoversOfAKilledSaveAreRemoved() {
+        test::TestEnv env;
+        const QStringList leftovers{"Ordaxo.ini.Ab3dE9", "Ordaxo.log.x0Y1z2"};
+        const QStringList kept{"Ordaxo.ini", "Ordaxo.ini.bak", "Ordaxo.ini.Ab3dE", "notes.txt.Ab3dE9"};
+        for (const QString& n : leftovers + kept) QVERIFY(test::writeBytes(env.dir.filePath(n), "Stav: Mr\r\n"));
+        auto w = env.makeWindow();
+        QVERIFY(w->isCurrent(ModeId::Mr));
+        QStringList expected = kept;
+        expected.sort(Qt::CaseInsensitive);
+        QCOMPARE(test::entries(env.dir.path()), expected);
+        QVERIFY(env.boxes.isEmpty());
+    }
+
     // A FIFO named Ordaxo.ini blocks neither the start nor the closing.
     void fifoInPlaceOfTheFile() {
         test::TestEnv env;
