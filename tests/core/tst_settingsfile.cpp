@@ -12,6 +12,7 @@
 #include "support/hostilefiles.h"
 
 #include <optional>
+#include <cmath>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -284,6 +285,84 @@ private slots:
                 QCOMPARE(r.log, z.log);
                 QCOMPARE(r.groupSystem, z.groupSystem);
             }
+        }
+    }
+
+    // Whatever the writer writes, the reader takes as it is: every line of a
+    // written file has its effect, and the record read from it is written
+    // again byte for byte, for odd values too.
+    void writtenIsReadBack_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QByteArray>("line");  // as written, "" for the defaults' line
+        QTest::newRow("defaults") << "" << QVariant() << QByteArray("Size: 10\r\n");
+        QTest::newRow("size 12.9") << "size" << QVariant(12.9) << QByteArray("Size: 12\r\n");
+        QTest::newRow("size 12.75") << "size" << QVariant(12.75) << QByteArray("Size: 12\r\n");
+        QTest::newRow("size 5.5") << "size" << QVariant(5.5) << QByteArray("Size: 6\r\n");
+        QTest::newRow("size 5.75") << "size" << QVariant(5.75) << QByteArray("Size: 6\r\n");
+        QTest::newRow("size 1000") << "size" << QVariant(1000.0) << QByteArray("Size: 12\r\n");
+        QTest::newRow("size 0") << "size" << QVariant(0.0) << QByteArray("Size: 6\r\n");
+        QTest::newRow("size not a number") << "size" << QVariant(std::nan("")) << QByteArray("Size: 10\r\n");
+        QTest::newRow("size infinite") << "size" << QVariant(HUGE_VAL) << QByteArray("Size: 10\r\n");
+        QTest::newRow("black cell background") << "cell" << QVariant(0) << QByteArray("BgrS: 1\r\n");
+        QTest::newRow("black window") << "window" << QVariant(0) << QByteArray("Bgr: 1\r\n");
+        QTest::newRow("black lit cell") << "lit" << QVariant(0) << QByteArray("BgrT: 1\r\n");
+        QTest::newRow("black selected cell") << "selected" << QVariant(0) << QByteArray("BgrA: 1\r\n");
+        QTest::newRow("face outside Windows-1250") << "face" << QVariant(QStringLiteral("文泉驿正黑"))
+                                                    << QByteArray("Font: Arial\r\n");
+        QTest::newRow("face with a colon") << "face" << QVariant(QStringLiteral("Times: New"))
+                                           << QByteArray("Font: Arial\r\n");
+        QTest::newRow("face with blanks around") << "face" << QVariant(QStringLiteral(" Verdana "))
+                                                 << QByteArray("Font: Arial\r\n");
+        QTest::newRow("face too long") << "face" << QVariant(QString(300, QLatin1Char('f')))
+                                       << QByteArray("Font: Arial\r\n");
+        QTest::newRow("face with a truth word") << "face" << QVariant(QStringLiteral("Pravda Sans"))
+                                                << QByteArray("Font: Arial\r\n");
+        QTest::newRow("face in Windows-1250") << "face" << QVariant(QStringLiteral("Písmo Šťáva"))
+                                              << cp1250(QStringLiteral("Font: Písmo Šťáva\r\n"));
+    }
+    void writtenIsReadBack() {
+        QFETCH(QString, field);
+        QFETCH(QVariant, value);
+        QFETCH(QByteArray, line);
+        for (const char* loc : {"cs", "en"}) {
+            const QLocale l{QString::fromLatin1(loc)};
+            Record z;
+            z.groupSystem = QStringLiteral("CAS");
+            if (field == QLatin1String("size")) z.fontSize = value.toDouble();
+            else if (field == QLatin1String("cell")) z.cellBackground = value.toInt();
+            else if (field == QLatin1String("window")) z.windowBackground = value.toInt();
+            else if (field == QLatin1String("lit")) z.litCell = value.toInt();
+            else if (field == QLatin1String("selected")) z.selectedCell = value.toInt();
+            else if (field == QLatin1String("face")) z.fontFamily = value.toString();
+            const QByteArray written = compose(z, l);
+            // Under Czech the truth words stay as they are, and so does such a face.
+            const bool czechFace = loc == QByteArray("cs") && value.toString() == QLatin1String("Pravda Sans");
+            const QByteArray expected = czechFace ? QByteArray("Font: Pravda Sans\r\n") : line;
+            QVERIFY2(written.contains("\r\n" + expected), written.constData());
+            const QList<Effect> effects = parse(written, l);
+            // Bold and Italic lines act only when true.
+            QCOMPARE(effects.size(), 13 - int(!z.bold) - int(!z.italic));
+            Record r;
+            for (const Effect& u : effects) {
+                QVERIFY2(u.accepted, qPrintable(describe(u)));
+                switch (u.key) {
+                    case Key::StartMode: r.startMode = u.text; break;
+                    case Key::FontFamily: r.fontFamily = u.text; break;
+                    case Key::FontSize: r.fontSize = u.number; break;
+                    case Key::Bold: r.bold = u.on; break;
+                    case Key::Italic: r.italic = u.on; break;
+                    case Key::CellBackground: r.cellBackground = u.color; break;
+                    case Key::SelectedCell: r.selectedCell = u.color; break;
+                    case Key::LitCell: r.litCell = u.color; break;
+                    case Key::WindowBackground: r.windowBackground = u.color; break;
+                    case Key::TextColor: r.textColor = u.color; break;
+                    case Key::SymbolColor: r.symbolColor = u.color; break;
+                    case Key::Log: r.log = u.on; break;
+                    case Key::GroupSystem: r.groupSystem = storedGroupSystemName(u.groupSystem); break;
+                }
+            }
+            QCOMPARE(compose(r, l), written);
         }
     }
 

@@ -114,6 +114,10 @@ private slots:
         QTest::newRow("size 13") << QByteArray("Size: 13\r\n") << lines({});
         QTest::newRow("size a word") << QByteArray("Size: velké\r\n") << lines({});
         QTest::newRow("size with a fraction") << QByteArray("Size: 11,6\r\n") << lines({{"Size", "11"}});
+        // Written back as a size the next start takes, not as 13 or 5.
+        QTest::newRow("size 12,9") << QByteArray("Size: 12,9\r\n") << lines({{"Size", "12"}});
+        QTest::newRow("size 12.75") << QByteArray("Size: 12.75\r\n") << lines({{"Size", "12"}});
+        QTest::newRow("size 5,5") << QByteArray("Size: 5,5\r\n") << lines({{"Size", "6"}});
         QTest::newRow("BgrS 0") << QByteArray("BgrS: 0\r\n") << lines({});
         QTest::newRow("key in other case") << QByteArray("bgrs: 255\r\nSTAV: Mr\r\n") << lines({});
         QTest::newRow("blanks around the colon")
