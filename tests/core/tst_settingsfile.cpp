@@ -54,6 +54,28 @@ QStringList describeAll(const QList<Effect>& l) {
     return out;
 }
 
+// The record `r` becomes when the effects act on it.
+Record recordOf(const QList<Effect>& effects, Record r) {
+    for (const Effect& u : effects) {
+        switch (u.key) {
+            case Key::StartMode: r.startMode = u.text; break;
+            case Key::FontFamily: r.fontFamily = u.text; break;
+            case Key::FontSize: r.fontSize = u.number; break;
+            case Key::Bold: r.bold = u.on; break;
+            case Key::Italic: r.italic = u.on; break;
+            case Key::CellBackground: r.cellBackground = u.color; break;
+            case Key::SelectedCell: r.selectedCell = u.color; break;
+            case Key::LitCell: r.litCell = u.color; break;
+            case Key::WindowBackground: r.windowBackground = u.color; break;
+            case Key::TextColor: r.textColor = u.color; break;
+            case Key::SymbolColor: r.symbolColor = u.color; break;
+            case Key::Log: r.log = u.on; break;
+            case Key::GroupSystem: r.groupSystem = storedGroupSystemName(u.groupSystem); break;
+        }
+    }
+    return r;
+}
+
 QByteArray fileBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -254,23 +276,7 @@ private slots:
                 r.fontFamily.clear();
                 r.fontSize = 0;
                 r.cellBackground = r.selectedCell = r.litCell = r.windowBackground = r.textColor = r.symbolColor = 0;
-                for (const Effect& u : parse(compose(z, l), l)) {
-                    switch (u.key) {
-                        case Key::StartMode: r.startMode = u.text; break;
-                        case Key::FontFamily: r.fontFamily = u.text; break;
-                        case Key::FontSize: r.fontSize = u.number; break;
-                        case Key::Bold: r.bold = u.on; break;
-                        case Key::Italic: r.italic = u.on; break;
-                        case Key::CellBackground: r.cellBackground = u.color; break;
-                        case Key::SelectedCell: r.selectedCell = u.color; break;
-                        case Key::LitCell: r.litCell = u.color; break;
-                        case Key::WindowBackground: r.windowBackground = u.color; break;
-                        case Key::TextColor: r.textColor = u.color; break;
-                        case Key::SymbolColor: r.symbolColor = u.color; break;
-                        case Key::Log: r.log = u.on; break;
-                        case Key::GroupSystem: r.groupSystem = storedGroupSystemName(u.groupSystem); break;
-                    }
-                }
+                r = recordOf(parse(compose(z, l), l), r);
                 QCOMPARE(r.startMode, z.startMode);
                 QCOMPARE(r.fontFamily, z.fontFamily);
                 QCOMPARE(r.fontSize, z.fontSize);
@@ -343,25 +349,8 @@ private slots:
             const QList<Effect> effects = parse(written, l);
             // Bold and Italic lines act only when true.
             QCOMPARE(effects.size(), 13 - int(!z.bold) - int(!z.italic));
-            Record r;
-            for (const Effect& u : effects) {
-                QVERIFY2(u.accepted, qPrintable(describe(u)));
-                switch (u.key) {
-                    case Key::StartMode: r.startMode = u.text; break;
-                    case Key::FontFamily: r.fontFamily = u.text; break;
-                    case Key::FontSize: r.fontSize = u.number; break;
-                    case Key::Bold: r.bold = u.on; break;
-                    case Key::Italic: r.italic = u.on; break;
-                    case Key::CellBackground: r.cellBackground = u.color; break;
-                    case Key::SelectedCell: r.selectedCell = u.color; break;
-                    case Key::LitCell: r.litCell = u.color; break;
-                    case Key::WindowBackground: r.windowBackground = u.color; break;
-                    case Key::TextColor: r.textColor = u.color; break;
-                    case Key::SymbolColor: r.symbolColor = u.color; break;
-                    case Key::Log: r.log = u.on; break;
-                    case Key::GroupSystem: r.groupSystem = storedGroupSystemName(u.groupSystem); break;
-                }
-            }
+            for (const Effect& u : effects) QVERIFY2(u.accepted, qPrintable(describe(u)));
+            const Record r = recordOf(effects, Record{});
             QCOMPARE(compose(r, l), written);
         }
     }
