@@ -31,6 +31,7 @@ namespace velora::settingsfile {
 //   FontColorZn         any colour, 0 included
 //   Log                 "True"/"Pravda" on; "False"/"Nepravda"/empty off; else nothing
 //   Skupiny             "CAS", "IUPAC" or "IUPAC_old"
+//   Tabulka             "2021" today's table; "2001" and anything else the 2001 one
 //
 // An empty value is the number 0 (but an empty Stav or Font is ignored). A
 // colour is a number rounded to a whole one, halves to the even neighbour,
@@ -42,6 +43,8 @@ const QString kCzechTrue = QStringLiteral("Pravda");
 const QString kCzechFalse = QStringLiteral("Nepravda");
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
+const QString kCurrentEdition = QStringLiteral("2021");
+const QString kDefaultEdition = QStringLiteral("2001");
 
 bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
@@ -96,7 +99,7 @@ std::optional<Key> keyOf(QStringView k) {
         {"Bold", Key::Bold},           {"Italic", Key::Italic},         {"BgrS", Key::CellBackground},
         {"BgrA", Key::SelectedCell},   {"BgrT", Key::LitCell},          {"Bgr", Key::WindowBackground},
         {"FontColor", Key::TextColor}, {"FontColorZn", Key::SymbolColor}, {"Log", Key::Log},
-        {"Skupiny", Key::GroupSystem},
+        {"Skupiny", Key::GroupSystem}, {"Tabulka", Key::TableEdition},
     };
     for (const auto& e : keys)
         if (k == QLatin1String(e.name)) return e.key;
@@ -170,6 +173,10 @@ std::optional<Effect> effectOfLine(QStringView line, const QLocale& locale, cons
                 }
             }
             return std::nullopt;
+        case Key::TableEdition:
+            e.accepted = v == kCurrentEdition || v == kDefaultEdition;
+            e.edition = v == kCurrentEdition ? velora::TableEdition::Current : velora::TableEdition::Y2001;
+            return e;
     }
     return std::nullopt;
 }
@@ -247,6 +254,7 @@ QByteArray compose(const Record& record, const QLocale& locale) {
     t += QStringLiteral("FontColorZn: ") + QString::number(record.symbolColor) + crlf;
     t += QStringLiteral("Log: ") + word(record.log) + crlf;
     t += QStringLiteral("Skupiny: ") + record.groupSystem + crlf;
+    if (record.edition == velora::TableEdition::Current) t += QStringLiteral("Tabulka: ") + kCurrentEdition + crlf;
     return encoded(t);
 }
 

@@ -29,7 +29,7 @@ QByteArray cp1250(const QString& s) {
 
 QString keyName(Key k) {
     static const char* const n[] = {"Stav",   "Font", "Size", "Bold",      "Italic",      "BgrS", "BgrA",
-                                    "BgrT",   "Bgr",  "FontColor", "FontColorZn", "Log", "Skupiny"};
+                                    "BgrT",   "Bgr",  "FontColor", "FontColorZn", "Log", "Skupiny", "Tabulka"};
     return QString::fromLatin1(n[int(k)]);
 }
 
@@ -44,6 +44,10 @@ QString describe(const Effect& u) {
         case Key::Italic:
         case Key::Log: return k + QLatin1Char('=') + QString::number(int(u.on));
         case Key::GroupSystem: return k + QLatin1Char('=') + storedGroupSystemName(u.groupSystem);
+        // "Tabulka!=2001": a value it does not know, read as the default.
+        case Key::TableEdition:
+            return k + (u.accepted ? QStringLiteral("=") : QStringLiteral("!=")) +
+                   (u.edition == TableEdition::Current ? QStringLiteral("2021") : QStringLiteral("2001"));
         default: return u.accepted ? k + QLatin1Char('=') + QString::number(u.color) : k + QLatin1Char('!');
     }
 }
@@ -71,6 +75,7 @@ Record recordOf(const QList<Effect>& effects, Record r) {
             case Key::SymbolColor: r.symbolColor = u.color; break;
             case Key::Log: r.log = u.on; break;
             case Key::GroupSystem: r.groupSystem = storedGroupSystemName(u.groupSystem); break;
+            case Key::TableEdition: r.edition = u.edition; break;
         }
     }
     return r;
@@ -153,6 +158,18 @@ private slots:
         row("groups CAS", "Skupiny: CAS", {"Skupiny=CAS"});
         row("groups in other case ignored", "Skupiny: iupac", {});
         row("groups empty ignored", "Skupiny: ", {});
+        row("table of today", "Tabulka: 2021", {"Tabulka=2021"});
+        row("table of 2001", "Tabulka: 2001", {"Tabulka=2001"});
+        row("table with blanks and a further colon", " Tabulka \t:\t2021 : 2001", {"Tabulka=2021"});
+        row("table of another year is the default", "Tabulka: 2016", {"Tabulka!=2001"});
+        row("table as a word is the default", QStringLiteral("Tabulka: Současná").toUtf8(), {"Tabulka!=2001"});
+        row("table empty is the default", "Tabulka:", {"Tabulka!=2001"});
+        row("table with a digit more is the default", "Tabulka: 20210", {"Tabulka!=2001"});
+        row("table key in other case ignored", "tabulka: 2021", {});
+        row("table with a huge value is the default", "Tabulka: 2021" + QByteArray(1 << 16, '1'), {"Tabulka!=2001"});
+        row("an unknown later table line resets it", "Tabulka: 2021\r\nTabulka: x",
+            {"Tabulka=2021", "Tabulka!=2001"});
+        row("a key of the window ignored", "Zoom: 150\r\nSize: 8", {"Size=8"});
         row("line without a colon ignored", "Size 8\r\n\r\nSize: 7", {"Size=7"});
         row("true word replaced in a face under English", "Font: Pravda Sans", {"Font=True Sans"}, en);
         row("true word kept in a face under Czech", "Font: Pravda Sans", {"Font=Pravda Sans"});
@@ -188,27 +205,72 @@ private slots:
 
     void writerBytes_data() {
         QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("current");
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray tail =
             "BgrS: 8454143\r\nBgrA: 8421631\r\nBgrT: 12632319\r\nBgr: 16761024\r\nFontColor: 0\r\nFontColorZn: 0\r\n";
-        QTest::newRow("Czech")
-            << "cs"
-            << "Stav: Nazvy\r\nFont: Arial\r\nSize: 10\r\nBold: Nepravda\r\nItalic: Nepravda\r\n" + tail +
-                   "Log: Nepravda\r\nSkupiny: CAS\r\n";
-        QTest::newRow("English")
-            << "en"
-            << "Stav: Nazvy\r\nFont: Arial\r\nSize: 10\r\nBold: False\r\nItalic: False\r\n" + tail +
-                   "Log: False\r\nSkupiny: CAS\r\n";
-        QTest::newRow("C") << "C"
-                           << "Stav: Nazvy\r\nFont: Arial\r\nSize: 10\r\nBold: False\r\nItalic: False\r\n" + tail +
-                                  "Log: False\r\nSkupiny: CAS\r\n";
+        const QByteArray czech = "Stav: Nazvy\r\nFont: Arial\r\nSize: 10\r\nBold: Nepravda\r\nItalic: Nepravda\r\n" +
+                                 tail + "Log: Nepravda\r\nSkupiny: CAS\r\n";
+        const QByteArray english = "Stav: Nazvy\r\nFont: Arial\r\nSize: 10\r\nBold: False\r\nItalic: False\r\n" +
+                                   tail + "Log: False\r\nSkupiny: CAS\r\n";
+        // The 2001 table writes the thirteen lines and nothing more.
+        QTest::newRow("Czech") << "cs" << false << czech;
+        QTest::newRow("English") << "en" << false << english;
+        QTest::newRow("C") << "C" << false << english;
+        QTest::newRow("Czech, today's table") << "cs" << true << czech + "Tabulka: 2021\r\n";
+        QTest::newRow("English, today's table") << "en" << true << english + "Tabulka: 2021\r\n";
     }
     void writerBytes() {
         QFETCH(QString, locale);
+        QFETCH(bool, current);
         QFETCH(QByteArray, bytes);
         Record z;
         z.groupSystem = QStringLiteral("CAS");
+        if (current) z.edition = TableEdition::Current;
         QCOMPARE(compose(z, QLocale(locale)), bytes);
+    }
+
+    // The Tabulka line changes nothing else the file says, and a value the
+    // reader does not know is not written back.
+    void tableLineLeavesTheRest_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("current");
+        QTest::newRow("today's table") << QByteArray("Tabulka: 2021\r\n") << true;
+        QTest::newRow("the 2001 table named") << QByteArray("Tabulka: 2001\r\n") << false;
+        QTest::newRow("another year") << QByteArray("Tabulka: 1999\r\n") << false;
+        QTest::newRow("garbage") << QByteArray("Tabulka: \xFF\xFE::\r\n") << false;
+    }
+    void tableLineLeavesTheRest() {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, current);
+        const QLocale cs(QLocale::Czech);
+        Record z;
+        z.startMode = QStringLiteral("Vlastnosti");
+        z.fontSize = 12;
+        z.log = true;
+        z.groupSystem = QStringLiteral("IUPAC");
+        const QByteArray plain = compose(z, cs);
+        // Where the writer puts it, after Skupiny, and where a window line may follow it.
+        for (const QByteArray& file : {plain + line, plain + line + "Zoom: 150\r\n", line + plain}) {
+            QList<Effect> effects = parse(file, cs);
+            Record back;
+            back.groupSystem.clear();
+            int tableLines = 0;
+            for (const Effect& u : effects) {
+                if (u.key == Key::TableEdition) {
+                    back.edition = u.edition;
+                    ++tableLines;
+                }
+            }
+            QCOMPARE(tableLines, 1);
+            effects.removeIf([](const Effect& u) { return u.key == Key::TableEdition; });
+            QCOMPARE(describeAll(effects), describeAll(parse(plain, cs)));
+            QCOMPARE(back.edition == TableEdition::Current, current);
+            // Written again, the file holds the line only for today's table.
+            Record again = z;
+            again.edition = back.edition;
+            QCOMPARE(compose(again, cs), current ? plain + "Tabulka: 2021\r\n" : plain);
+        }
     }
 
     void writerValues() {
@@ -270,13 +332,17 @@ private slots:
                 z.symbolColor = qint32(number(INT32_MIN, INT32_MAX));
                 z.log = number(0, 1);
                 z.groupSystem = groupSystems[number(0, 2)];
+                z.edition = number(0, 1) ? TableEdition::Current : TableEdition::Y2001;
 
                 Record r;
                 r.startMode.clear();
                 r.fontFamily.clear();
                 r.fontSize = 0;
                 r.cellBackground = r.selectedCell = r.litCell = r.windowBackground = r.textColor = r.symbolColor = 0;
-                r = recordOf(parse(compose(z, l), l), r);
+                const QList<Effect> effects = parse(compose(z, l), l);
+                for (const Effect& u : effects)
+                    if (u.key == Key::TableEdition) QVERIFY(u.accepted);
+                r = recordOf(effects, r);
                 QCOMPARE(r.startMode, z.startMode);
                 QCOMPARE(r.fontFamily, z.fontFamily);
                 QCOMPARE(r.fontSize, z.fontSize);
@@ -290,6 +356,7 @@ private slots:
                 QCOMPARE(r.symbolColor, z.symbolColor);
                 QCOMPARE(r.log, z.log);
                 QCOMPARE(r.groupSystem, z.groupSystem);
+                QCOMPARE(r.edition, z.edition);
             }
         }
     }
@@ -359,7 +426,8 @@ private slots:
     void fuzz() {
         std::mt19937 rng(1250);
         const QList<QByteArray> pieces = {"Stav", "Font", "Size", "Bold", "Italic", "BgrS", "BgrA", "BgrT", "Bgr",
-                                        "FontColor", "FontColorZn", "Log", "Skupiny", ":", ": ", " ", "\t", "\r\n",
+                                        "FontColor", "FontColorZn", "Log", "Skupiny", "Tabulka", "2021", "2001",
+                                        ":", ": ", " ", "\t", "\r\n",
                                         "\n", "\r", QByteArray(1, '\0'), "Pravda", "Nepravda", "True", "False", "CAS",
                                         "IUPAC", "IUPAC_old", "-", ".", ",", "e", "5", "6", "12", "13", "0.5", "inf",
                                         "\xC8", "\x81", "\xFF"};
@@ -397,6 +465,8 @@ private slots:
                     case Key::Bold:
                     case Key::Italic: QVERIFY2(u.on, ctx); break;
                     case Key::GroupSystem: QVERIFY2(u.groupSystem != GroupSystem::AsDesigned, ctx); break;
+                    // Only a known value gives today's table.
+                    case Key::TableEdition: QVERIFY2(u.accepted || u.edition == TableEdition::Y2001, ctx); break;
                     default: break;
                 }
             }

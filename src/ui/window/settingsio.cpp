@@ -50,6 +50,7 @@ void MainWindow::readSettingsFile() {
             case K::SymbolColor: settings_.symbolColor = StoredColor(u.color); break;
             case K::Log: testLogItem_->setChecked(u.on); break;
             case K::GroupSystem: setGroupSystem(u.groupSystem); break;
+            case K::TableEdition: break;  // the window shows the table of 2001
         }
     }
     zoom_->restore(*bytes);
