@@ -96,9 +96,9 @@ SaveChoice askFileName(QWidget* parent, const SaveChoice& suggestion, const QStr
 // written, which blocks on a pipe: the name is checked before it gets there.
 // Its OK button runs the dialog's own check and then accept(); ours goes
 // first on both ways.
-class PrintDialog : public QPrintDialog {
+class CheckedPrintDialog : public QPrintDialog {
 public:
-    PrintDialog(QPrinter* printer, QWidget* parent, TableExport::Warn warn)
+    CheckedPrintDialog(QPrinter* printer, QWidget* parent, TableExport::Warn warn)
         : QPrintDialog(printer, parent), warn_(std::move(warn)) {
         auto* buttons = findChild<QDialogButtonBox*>();
         if (buttons && QObject::disconnect(buttons, SIGNAL(accepted()), this, SLOT(_q_checkFields()))) {
@@ -140,7 +140,7 @@ QString TableExport::printFailed(const QString& fileName, const QString& reason)
 namespace {
 
 bool askPrinter(QPrinter& printer, QWidget* parent, const TableExport::Warn& warn) {
-    PrintDialog d(&printer, parent, warn);
+    CheckedPrintDialog d(&printer, parent, warn);
     // One page: ranges and collation mean nothing here.
     d.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     return d.exec() == QDialog::Accepted;

@@ -33,6 +33,9 @@
 #include <QXmlStreamReader>
 
 #include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -215,6 +218,19 @@ void ifModal(QObject* context, std::function<void(D*)> act, int patience = 3000)
         if (d) act(d);
     });
     timer->start(20);
+}
+
+// A Unix socket bound at `path`; it stays until the folder goes.
+bool bindSocket(const QString& path) {
+    const QByteArray p = QFile::encodeName(path);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    if (size_t(p.size()) >= sizeof a.sun_path) return false;
+    std::memcpy(a.sun_path, p.constData(), size_t(p.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0;
+    if (fd >= 0) ::close(fd);
+    return bound;
 }
 
 QAction* previewPrintAction(QPrintPreviewDialog* d) {
@@ -767,6 +783,7 @@ private slots:
         QTest::newRow("pipe") << "pipe";
         QTest::newRow("own link to a pipe") << "own link to a pipe";
         QTest::newRow("device") << "device";
+        QTest::newRow("socket") << "socket";
     }
     void printDialogRefusesWhatIsNoFile() {
         QFETCH(QString, kind);
@@ -779,6 +796,7 @@ private slots:
         QVERIFY(test::makeFifo(fifo));
         if (kind == QLatin1String("pipe")) name = fifo;
         else if (kind == QLatin1String("device")) name = QStringLiteral("/dev/null");
+        else if (kind == QLatin1String("socket")) QVERIFY(bindSocket(name));
         else QVERIFY(test::plantLink(fifo, name, ::geteuid()));
         bool seen = false, stayedOpen = false;
         whenModal<QPrintDialog>([&](QPrintDialog* d) {
