@@ -9,7 +9,6 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <dirent.h>
 #include <fcntl.h>
@@ -64,7 +63,8 @@ QString foreignLink() {
 QString reasonOf(int error) { return errorText(error); }
 
 QString ownerNotKept() {
-    return QStringLiteral("Soubor patří jinému uživateli a nový soubor by mu už nepatřil; program jej proto nenahradí.");
+    return QStringLiteral("Soubor patří jinému uživateli nebo skupině a nový soubor by jim už nepatřil; "
+                          "program jej proto nenahradí.");
 }
 
 QString hardLink() { return QStringLiteral("Soubor má ještě jiné jméno (pevný odkaz); program do něj nezapisuje."); }

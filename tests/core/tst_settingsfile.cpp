@@ -573,8 +573,8 @@ private slots:
             QCOMPARE(reason, QString());
             QCOMPARE(fileBytes(p), QByteArray("Size: 8\r\n"));
         } else {
-            QCOMPARE(reason, QStringLiteral("Soubor patří jinému uživateli a nový soubor by mu už nepatřil; "
-                                            "program jej proto nenahradí."));
+            QCOMPARE(reason, QStringLiteral("Soubor patří jinému uživateli nebo skupině a nový soubor by jim už "
+                                            "nepatřil; program jej proto nenahradí."));
             QCOMPARE(fileBytes(p), old);
         }
         QCOMPARE(test::entries(d.path()), QStringList{"Ordaxo.ini"});
