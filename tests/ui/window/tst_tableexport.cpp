@@ -713,14 +713,18 @@ private slots:
     void printToFileIsSafe_data() {
         QTest::addColumn<bool>("fromPreview");
         QTest::addColumn<bool>("fullDisk");  // else another user's link
-        QTest::newRow("print dialog, full disk") << false << true;
-        QTest::newRow("preview, full disk") << true << true;
-        QTest::newRow("print dialog, another user's link") << false << false;
-        QTest::newRow("preview, another user's link") << true << false;
+        QTest::addColumn<bool>("oldFile");   // a file of that name is there before
+        QTest::newRow("print dialog, full disk") << false << true << true;
+        QTest::newRow("preview, full disk") << true << true << true;
+        QTest::newRow("print dialog, full disk, new file") << false << true << false;
+        QTest::newRow("preview, full disk, new file") << true << true << false;
+        QTest::newRow("print dialog, another user's link") << false << false << true;
+        QTest::newRow("preview, another user's link") << true << false << true;
     }
     void printToFileIsSafe() {
         QFETCH(bool, fromPreview);
         QFETCH(bool, fullDisk);
+        QFETCH(bool, oldFile);
         Fixture t;
         QVERIFY(t.ex);
         test::SmallDisk disk;
@@ -729,7 +733,7 @@ private slots:
         const QString theirs = disk.filePath(QStringLiteral("cizi.pdf"));
         const QByteArray old = "old bytes";
         if (fullDisk) {
-            QVERIFY(test::writeBytes(file, old));
+            if (oldFile) QVERIFY(test::writeBytes(file, old));
             QVERIFY(disk.fill());
         } else {
             QVERIFY(test::writeBytes(theirs, old));
@@ -766,8 +770,8 @@ private slots:
         QVERIFY2(lines.size() >= 4 && lines[1] == QDir::toNativeSeparators(file), qPrintable(t.env.boxes[0].text));
         if (fullDisk) {
             QCOMPARE(lines[3], files::errorText(ENOSPC));
-            QCOMPARE(test::fileBytes(file), old);
-            QCOMPARE(test::entries(disk.path()), QStringList{"tisk.pdf"});
+            QCOMPARE(test::fileBytes(file), oldFile ? old : QByteArray("<no file>"));
+            QCOMPARE(test::entries(disk.path()), oldFile ? QStringList{"tisk.pdf"} : QStringList());
         } else {
             QCOMPARE(lines[3], files::refusal(file));
             QCOMPARE(test::fileBytes(theirs), old);
