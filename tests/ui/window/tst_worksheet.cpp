@@ -3,6 +3,10 @@
 // the small dialog that asks which.
 #include "window/worksheet.h"
 
+#include "support/scenes.h"
+#include "support/testenv.h"
+#include "window/tableexport.h"
+
 #include "catalogue.h"
 #include "properties.h"
 #include "controls/colors.h"
@@ -12,6 +16,9 @@
 #include <QDir>
 #include <QPointer>
 #include <QImage>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -58,6 +65,57 @@ QString writeFile(const QTemporaryDir& dir, const char* name, const QByteArray& 
     return path;
 }
 
+// A window whose worksheet and file dialogs answer as a user would.
+struct SheetFixture {
+    test::TestEnv env;
+    std::unique_ptr<MainWindow> w;
+    TableExport* ex = nullptr;
+    std::optional<WorksheetKind> kind = WorksheetKind::WithSymbols;
+    QString file;  // what the file dialog answers
+    int kindAsked = 0;
+    int fileAsked = 0;
+    QString fileTitle;
+
+    SheetFixture() {
+        w = env.makeWindow();
+        w->activateWindow();
+        (void)QTest::qWaitForWindowActive(w.get());
+        ex = w->findChild<TableExport*>();
+        if (!ex) return;
+        ex->setToday([] { return kDay; });
+        ex->setWorksheetDialog([this](QWidget*) {
+            ++kindAsked;
+            return kind;
+        });
+        ex->setWorksheetSaveDialog([this](QWidget*, const SaveChoice&, const QString&) {
+            ++fileAsked;
+            return SaveChoice{file, QStringLiteral("Dokument PDF (*.pdf)")};
+        });
+    }
+    void pressCtrlShiftS() {
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
+        QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+};
+
+// Runs `act` on the modal dialog of type D once it is up; after five
+// seconds without one, whatever modal window there is gets closed.
+template <class D>
+void whenModal(std::function<void(D*)> act) {
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act, tries = 0]() mutable {
+        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+        if (!d && ++tries < 250) return;
+        timer->stop();
+        timer->deleteLater();
+        if (d)
+            act(d);
+        else if (QWidget* other = QApplication::activeModalWidget())
+            other->close();
+    });
+    timer->start(20);
+}
+
 }  // namespace
 
 class WorksheetTest : public QObject {
@@ -74,6 +132,12 @@ private slots:
     void genericFamilyIsAddedOnce();
     void dialogAsksWithOrWithoutSymbols_data();
     void dialogAsksWithOrWithoutSymbols();
+    void windowSavesTheWorksheetOfItsMode_data();
+    void windowSavesTheWorksheetOfItsMode();
+    void cancelledWorksheetAsksNoFile();
+    void printingGivesAWorksheetUnlessAsShown_data();
+    void printingGivesAWorksheetUnlessAsShown();
+    void printDialogOffersAsShown();
 };
 
 void WorksheetTest::titleNamesProgramModeAndDate_data() {
@@ -225,5 +289,105 @@ void WorksheetTest::dialogAsksWithOrWithoutSymbols() {
     QCOMPARE(kind ? int(*kind) : -1, result);
 }
 
-QTEST_MAIN(WorksheetTest)
+void WorksheetTest::windowSavesTheWorksheetOfItsMode_data() {
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<bool>("blank");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("names with iron, the panel showing")
+        << QStringLiteral("names with iron") << false << QStringLiteral("Velora — Názvy prvků — 25. 12. 2026");
+    QTest::newRow("names, blank") << QStringLiteral("names with iron") << true
+                                  << QStringLiteral("Velora — Názvy prvků — 25. 12. 2026");
+    QTest::newRow("position test, blank") << QStringLiteral("position test") << true
+                                          << QStringLiteral("Velora — Test: umístění v tabulce — 25. 12. 2026");
+}
+
+void WorksheetTest::windowSavesTheWorksheetOfItsMode() {
+    QFETCH(QString, scene);
+    QFETCH(bool, blank);
+    QFETCH(QString, title);
+    SheetFixture t;
+    QVERIFY(t.ex);
+    test::goToScene(*t.w, scene);
+    t.kind = blank ? WorksheetKind::Blank : WorksheetKind::WithSymbols;
+    // No extension: the chosen filter's is added.
+    t.file = t.env.dir.filePath(QStringLiteral("list"));
+    t.pressCtrlShiftS();
+    QCOMPARE(t.kindAsked, 1);
+    QCOMPARE(t.fileAsked, 1);
+    QVERIFY2(t.env.boxes.isEmpty(), qPrintable(t.env.boxes.value(0).text));
+    const QString pdf = t.file + QStringLiteral(".pdf");
+    QVERIFY(QFileInfo::exists(pdf));
+    QVERIFY(runTool("pdfinfo", {pdf}).contains(QStringLiteral("(A4)")));
+    const QString text = runTool("pdftotext", {pdf, QStringLiteral("-")});
+    QVERIFY2(text.contains(title), qPrintable(text));
+    for (const char* transient : {"Schránka", "Najít", "Ferrum", "správně", "Pravda"})
+        QVERIFY2(!text.contains(QString::fromUtf8(transient)), transient);
+    QCOMPARE(words(text).contains(QStringLiteral("Fe")), !blank);
+}
+
+void WorksheetTest::cancelledWorksheetAsksNoFile() {
+    SheetFixture t;
+    QVERIFY(t.ex);
+    t.kind = std::nullopt;
+    t.file = t.env.dir.filePath(QStringLiteral("list.pdf"));
+    t.pressCtrlShiftS();
+    QCOMPARE(t.kindAsked, 1);
+    QCOMPARE(t.fileAsked, 0);
+    QVERIFY(!QFileInfo::exists(t.file));
+}
+
+void WorksheetTest::printingGivesAWorksheetUnlessAsShown_data() {
+    QTest::addColumn<bool>("asShown");
+    QTest::newRow("default: worksheet") << false;
+    QTest::newRow("as on screen") << true;
+}
+
+void WorksheetTest::printingGivesAWorksheetUnlessAsShown() {
+    QFETCH(bool, asShown);
+    SheetFixture t;
+    QVERIFY(t.ex);
+    QCOMPARE(t.ex->printStyle(), PrintStyle::Worksheet);
+    test::goToScene(*t.w, QStringLiteral("names with iron"));
+    const QString file = t.env.dir.filePath(QStringLiteral("tisk.pdf"));
+    t.ex->setPrintDialog([&](QPrinter& p, QWidget*) {
+        if (asShown) t.ex->setPrintStyle(PrintStyle::AsShown);
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(file);
+        return true;
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY2(t.env.boxes.isEmpty(), qPrintable(t.env.boxes.value(0).text));
+    const QString info = runTool("pdfinfo", {file});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)"))),
+             qPrintable(info));
+    const QString text = runTool("pdftotext", {file, QStringLiteral("-")});
+    QVERIFY(words(text).contains(QStringLiteral("Fe")));
+    QCOMPARE(text.contains(QStringLiteral("Velora — Názvy prvků — 25. 12. 2026")), !asShown);
+    // The window as shown keeps its clipboard panel; the worksheet has none.
+    QCOMPARE(text.contains(QStringLiteral("Schránka")), asShown);
+}
+
+void WorksheetTest::printDialogOffersAsShown() {
+    SheetFixture t;
+    QVERIFY(t.ex);
+    bool offered = false;
+    bool sheetFirst = false;
+    whenModal<QPrintDialog>([&](QPrintDialog* d) {
+        auto* sheet = d->findChild<QRadioButton*>(QStringLiteral("optPracovniList"));
+        auto* shown = d->findChild<QRadioButton*>(QStringLiteral("optObrazovka"));
+        offered = sheet && shown && shown->text() == QStringLiteral("&jako na obrazovce");
+        sheetFirst = sheet && sheet->isChecked();
+        if (shown) shown->setChecked(true);
+        // Into a file in the test's folder, so nothing reaches a real printer.
+        if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("filename"))) edit->setText(t.env.dir.filePath(QStringLiteral("d.pdf")));
+        d->reject();
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(offered);
+    QVERIFY(sheetFirst);
+    // Cancelled: the choice is not taken.
+    QCOMPARE(t.ex->printStyle(), PrintStyle::Worksheet);
+}
+
+VELORA_TEST_MAIN(WorksheetTest)
 #include "tst_worksheet.moc"
