@@ -1,6 +1,6 @@
 // Fuzz target of the settings file's reader: any bytes give effects that keep
 // their keys' rules, and the state they leave, written and read again, comes
-// back unchanged (save for a size the reader's range turns away).
+// back unchanged: whatever the writer writes, the reader takes as written.
 #include "settingsfile.h"
 
 #include <QLocale>
@@ -86,11 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               (z.edition == TableEdition::Current));
         Record back;
         for (const Effect& u : parse(written, locale)) apply(back, u);
-        // A size of 5 (from 5.5 .. 5.74) is written but not taken again.
-        if (z.fontSize == 5)
-            check(back.fontSize == 10);
-        else
-            check(compose(back, locale) == written);
+        check(compose(back, locale) == written);
     }
     return 0;
 }

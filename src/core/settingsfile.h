@@ -78,7 +78,7 @@ QList<Effect> parse(const QByteArray& bytes, const QLocale& locale = QLocale());
 struct Record {
     QString startMode = QStringLiteral("Nazvy");
     QString fontFamily = QStringLiteral("Arial");
-    double fontSize = 10;  // as the cells report it; written plus 0.25, rounded down
+    double fontSize = 10;  // as the cells report it; written plus 0.25, rounded down, within 6 to 12
     bool bold = false;
     bool italic = false;
     qint32 cellBackground = 0x0080FFFF;
@@ -95,6 +95,9 @@ struct Record {
 // The thirteen lines, Windows-1250, each ended by CR LF; for today's table
 // then "Tabulka: 2021". Readers that know no Tabulka key pass over the line,
 // and a file of the 2001 table holds none, so it stays as it always was.
+// Every value is one the reader takes as written: a size within 6 to 12, a
+// black background as 1, a face the file cannot carry as itself as the
+// default face.
 QByteArray compose(const Record& record, const QLocale& locale = QLocale());
 
 // The file's bytes up to MaxReadLength, ending with the last whole line
