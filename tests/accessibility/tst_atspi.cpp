@@ -371,7 +371,7 @@ private slots:
         QCOMPARE(wrongNode->description, QStringLiteral("špatné odpovědi"));
 
         // The right cell: the counter of right answers reads 1, a new element is asked.
-        const int t = w_->askedElement();
+        const int t = w_->model().askedElement();
         QCOMPARE(test::cell(w_, t)->caption(), asked);
         reader_.forgetEvents();
         click(test::cell(w_, t));
@@ -388,7 +388,7 @@ private slots:
 
         // A wrong cell of the main table, not answered yet.
         int wrong = 1;
-        while (wrong == t || wrong == w_->askedElement()) ++wrong;
+        while (wrong == t || wrong == w_->model().askedElement()) ++wrong;
         click(test::cell(w_, wrong));
         wrongNode = read(QStringLiteral("Spatne"));
         QVERIFY(wrongNode && wrongNode->text);
@@ -428,7 +428,7 @@ private slots:
         QVERIFY(nameBox && symbolBox);
         nameBox->setText(QStringLiteral("xyz"));
         symbolBox->setText(QStringLiteral("Q"));
-        const int t = w_->askedElement();
+        const int t = w_->model().askedElement();
         click(test::cell(w_, t == 20 ? 21 : 20));
         err = read(QStringLiteral("CT_err"));
         QVERIFY(err && err->text);

@@ -23,10 +23,10 @@ std::vector<ControlDecl> cellControls() {
                       .flags = ControlFlag::Border,
                       .alignment = Qt::AlignCenter,
                       .backColor = 0x0080FFFF,
-                      .cursor = Qt::PointingHandCursor};
+                      .cursor = CellGrid::HandPointer};
         if (z > 0) {
             s.caption = elementSymbol(z);
-            s.toolTip = QStringLiteral("  ") + elementName(z) + QStringLiteral("  ");
+            s.toolTip = CellGrid::czechTooltip(z);
             s.accessibleDescription = QStringLiteral("%1, %2, protonové číslo %3").arg(elementName(z), elementSymbol(z)).arg(z);
         } else {
             s.flags |= ControlFlag::Hidden;
@@ -75,17 +75,18 @@ void CellGrid::resetColours() {
         if (cells_[z]->backColor() != settings_.cellBackground) cells_[z]->setBackColor(settings_.cellBackground);
 }
 
-void CellGrid::storeTooltips() {
-    for (int z = 1; z < Count; ++z) tooltips_[z] = cells_[z]->toolTip();
-}
-
 void CellGrid::resetTooltips() {
-    for (int z = 1; z < Count; ++z) cells_[z]->setToolTip(tooltips_[z]);
+    for (int z = 1; z < Count; ++z) cells_[z]->setToolTip(czechTooltip(z));
 }
 
-const QString& CellGrid::czechTooltip(int z) const {
-    static const QString none;
-    return z >= 1 && z < Count ? tooltips_[z] : none;
+QString CellGrid::czechTooltip(int z) {
+    return isElement(z) ? QStringLiteral("  ") + elementName(z) + QStringLiteral("  ") : QString();
+}
+
+void CellGrid::setHandPointer(bool hand) {
+    if (hand_ == hand) return;
+    hand_ = hand;
+    for (int z = 1; z < Count; ++z) cells_[z]->setCursor(hand ? HandPointer : Qt::ArrowCursor);
 }
 
 }  // namespace velora

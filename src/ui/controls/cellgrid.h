@@ -40,12 +40,15 @@ public:
     // Every element cell that is not BgrS becomes BgrS.
     void resetColours();
 
-    // Keeps the cells' current tooltips as their Czech names (start-up).
-    void storeTooltips();
     // Tooltips of all cells back to the Czech names.
     void resetTooltips();
     // The Czech name of cell z framed by two spaces ("  Železo  "); empty for anything but an element.
-    const QString& czechTooltip(int z) const;
+    static QString czechTooltip(int z);
+
+    // The pointer over the cells and over the controls that act like them.
+    static constexpr Qt::CursorShape HandPointer = Qt::PointingHandCursor;
+    // The hand over the cells, or the arrow (while the properties are shown).
+    void setHandPointer(bool hand);
 
 signals:
     void clicked(int z);
@@ -54,7 +57,7 @@ signals:
 private:
     const Settings& settings_;
     std::array<Label*, Count> cells_{};
-    std::array<QString, Count + 1> tooltips_;
+    bool hand_ = true;
 };
 
 }  // namespace velora

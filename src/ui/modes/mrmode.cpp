@@ -8,6 +8,7 @@
 #include "controls/textbox.h"
 #include "catalogue.h"
 #include "modes/modehost.h"
+#include "tablemodel.h"
 #include "modes/numbertexts.h"
 #include "settings.h"
 #include "tablegeometry.h"
@@ -171,7 +172,7 @@ void MrMode::enterOwn() {
     clearButton_->show();
     formulaLabel_->show();
     formulaLabel_->setCaption(QString());
-    item()->setEnabled(false);
+    markCurrent();
     for (Button* b : buttons_) b->show();
 }
 
@@ -187,8 +188,8 @@ void MrMode::leave() {
     box->setText(QString());
     clearButton_->hide();
     showOutput(formula_.clear());
-    host.focusSink();
-    item()->setEnabled(true);
+    host.focusSink().setFocus(Qt::OtherFocusReason);
+    markLeft();
     host.clipboardPanel().frame()->hide();
     for (Button* b : buttons_) b->hide();
     cells.resetTooltips();
@@ -196,17 +197,17 @@ void MrMode::leave() {
 
 void MrMode::cellClick(int z) {
     if (formula_.slotsInUse() >= FormulaEngine::MaxSlots) return;
-    showOutput(formula_.addElement(z, host.cells().cell(z)->caption(), host.lastElement().mass));
+    showOutput(formula_.addElement(z, elementSymbol(z), host.model().lastElement().atomicMass));
 }
 
 void MrMode::buttonClicked(int n) {
     showOutput(formula_.button(n));
-    host.focusSink();
+    host.focusSink().setFocus(Qt::OtherFocusReason);
 }
 
 void MrMode::clearClicked() {
     showOutput(formula_.clear());
-    host.focusSink();
+    host.focusSink().setFocus(Qt::OtherFocusReason);
 }
 
 void MrMode::keyReleased(Qt::Key key, Qt::KeyboardModifiers mods) {
@@ -228,7 +229,7 @@ void MrMode::keyReleased(Qt::Key key, Qt::KeyboardModifiers mods) {
                 break;
             case KeyAction::Enter:
                 // Enter on a focused button presses that button instead.
-                if (markedCell_ > 0 && host.sinkHasFocus()) host.clickCell(markedCell_);
+                if (markedCell_ > 0 && host.focusSink().hasFocus()) host.clickCell(markedCell_);
                 break;
             case KeyAction::None: break;
         }

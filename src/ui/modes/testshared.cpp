@@ -20,13 +20,19 @@ TestShared& TestShared::of(ModeHost& host) {
 }
 
 void showCounts(ModeHost& host, int right, int wrong) {
-    host.rightCounter().setCaption(QString::number(right));
-    host.wrongCounter().setCaption(QString::number(wrong));
+    host.counters().right.setCaption(QString::number(right));
+    host.counters().wrong.setCaption(QString::number(wrong));
+}
+
+void placeCounters(ModeHost& host, int leftRight, int leftWrong) {
+    const Counters c = host.counters();
+    c.right.setPlaceTw(leftRight, 900, 315, 225);
+    c.wrong.setPlaceTw(leftWrong, 900, 315, 225);
 }
 
 void setCountersVisible(ModeHost& host, bool visible) {
-    host.rightCounter().setVisible(visible);
-    host.wrongCounter().setVisible(visible);
+    host.counters().right.setVisible(visible);
+    host.counters().wrong.setVisible(visible);
 }
 
 StoredColor windowColour(ModeHost& host) {

@@ -7,6 +7,8 @@
 #include "controls/units.h"
 #include "catalogue.h"
 #include "modes/modehost.h"
+#include "window/menus.h"
+#include "tablemodel.h"
 #include "modes/testcontrols.h"
 #include "modes/testshared.h"
 #include "testlog.h"
@@ -14,6 +16,7 @@
 #include "controls/blinktimer.h"
 #include "controls/cellgrid.h"
 
+#include <QMenu>
 #include <QAction>
 #include <QApplication>
 #include <vector>
@@ -119,7 +122,12 @@ const QPixmap& TruthTestMode::atomFrame(int f) {
 
 bool TruthTestMode::indicatorVisible() const { return !mass_->isHidden(); }
 
-bool TruthTestMode::pictureVisible() const { return picture_ && !picture_->isHidden(); }
+bool TruthTestMode::pictureVisible() const { return host.model().modeEntryBlocked(); }
+
+void TruthTestMode::showPicture(bool on) {
+    picture_->setVisible(on);
+    host.model().setModeEntryBlocked(on);
+}
 
 void TruthTestMode::setReport(const QString& text) {
     report_->setCaption(text);
@@ -142,20 +150,20 @@ void TruthTestMode::paintBoard() {
 void TruthTestMode::showCounts() { velora::showCounts(host, game_.right(), game_.wrong()); }
 
 void TruthTestMode::nextQuestion() {
-    int last = host.lastAskedElement();
+    int last = host.model().lastAskedElement();
     const int asked = game_.nextQuestion(last);
-    host.setLastAskedElement(last);
-    host.setAskedElement(asked);
+    host.model().setLastAskedElement(last);
+    host.model().setAskedElement(asked);
     Element p;
     lookUpElement(asked, p);
-    LastElement e = host.lastElement();
+    Element e = host.model().lastElement();
     e.protonNumber = p.protonNumber;
-    e.latin = p.latinName;
-    e.english = p.englishName;
-    e.german = p.germanName;
-    e.mass = p.atomicMass;
+    e.latinName = p.latinName;
+    e.englishName = p.englishName;
+    e.germanName = p.germanName;
+    e.atomicMass = p.atomicMass;
     e.electronegativity = p.electronegativity;
-    host.setLastElement(e);
+    host.model().setLastElement(e);
     mass_->setCaption(numberText(p.atomicMass));
 }
 
@@ -163,7 +171,7 @@ void TruthTestMode::beforeLeave() {
     setWindowColour(host, host.settings().windowBackground);
     game_.newGame();
     showCounts();
-    host.placeCounters(1860, 2200);
+    placeCounters(host, 1860, 2200);
     host.blinkTimer().setPhase(0);
 }
 
@@ -186,7 +194,7 @@ void TruthTestMode::enterOwn() {
     mass_->setForeColor(n.symbolColor);
     report_->setForeColor(n.symbolColor);
     setReport(instructions());
-    host.setColoursMenuEnabled(false);
+    host.menus().coloursMenu()->menuAction()->setEnabled(false);
     game_.newGame();
     setCountersVisible(host, true);
     // The series as the position test's check boxes say; this checks its count too.
@@ -199,9 +207,9 @@ void TruthTestMode::enterOwn() {
     nameBox_->show();
     symbolBox_->show();
     report_->show();
-    item()->setEnabled(false);
+    markCurrent();
     if (mass_->isHidden()) {
-        picture_->show();
+        showPicture(true);
         picture_->raise();
         showStop(kStart, QStringLiteral("START!"));
     }
@@ -218,7 +226,7 @@ void TruthTestMode::showStop(StoredColor color, const QString& text) {
 }
 
 void TruthTestMode::pictureClicked() {
-    picture_->hide();
+    showPicture(false);
     stop_->hide();
     mass_->show();
     if (game_.right() + game_.wrong() > 0) {
@@ -236,7 +244,7 @@ void TruthTestMode::endGame(StoredColor windowColor) {
     setWindowColour(host, windowColor);
     report_->setBackColor(windowColor);
     paintSeries();
-    picture_->show();
+    showPicture(true);
     picture_->raise();
     nameBox_->hide();
     symbolBox_->hide();
@@ -265,7 +273,7 @@ void TruthTestMode::cellClick(int z) {
             endGame(RightColour);
             host.blinkTimer().setInterval(70);
             host.blinkTimer().start();
-            host.runTimerHandler();
+            host.blinkTimer().tickNow();
         }
     } else {
         if (answer.impossible) reportImpossibleCell(host);
@@ -295,7 +303,7 @@ void TruthTestMode::leave() {
     pictureClicked();
     for (QWidget* c : std::initializer_list<QWidget*>{mass_, nameBox_, symbolBox_, report_}) c->hide();
     setCountersVisible(host, false);
-    item()->setEnabled(true);
+    markLeft();
     setReport(QString());
     nameBox_->clear();
     symbolBox_->clear();
@@ -303,9 +311,9 @@ void TruthTestMode::leave() {
     restoreCells(host);
     game_.newGame();
     showCounts();
-    host.setAskedElement(0);
-    host.focusSink();
-    host.setColoursMenuEnabled(true);
+    host.model().setAskedElement(0);
+    host.focusSink().setFocus(Qt::OtherFocusReason);
+    host.menus().coloursMenu()->menuAction()->setEnabled(true);
 }
 
 }  // namespace velora

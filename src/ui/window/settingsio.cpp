@@ -7,6 +7,8 @@
 #include "controls/units.h"
 #include "window/zoom.h"
 
+#include "window/menus.h"
+
 #include <QAction>
 #include <QDir>
 
@@ -16,7 +18,8 @@ void MainWindow::readSettingsFile() {
     const std::optional<QByteArray> bytes = settingsfile::load(QDir(services_.dir).filePath(settingsfile::fileName()));
     if (!bytes) {
         // No file: the group labels keep their designed captions, CAS carries the mark.
-        casItem_->setChecked(true);
+        groupSystem_ = GroupSystem::Cas;
+        menus_->groupSystemItem(GroupSystem::Cas)->setChecked(true);
         return;
     }
     for (const settingsfile::Effect& u : settingsfile::parse(*bytes)) {
@@ -42,7 +45,7 @@ void MainWindow::readSettingsFile() {
                 applyLook(LookPart::OtherText);
                 break;
             case K::SymbolColor: settings_.symbolColor = StoredColor(u.color); break;
-            case K::Log: testLogItem_->setChecked(u.on); break;
+            case K::Log: menus_->testLogItem()->setChecked(u.on); break;
             case K::GroupSystem: setGroupSystem(u.groupSystem); break;
         }
     }
@@ -67,11 +70,8 @@ void MainWindow::writeSettingsFile() {
     z.windowBackground = qint32(clientArea_->backColor());
     z.textColor = qint32(settings_.textColor);
     z.symbolColor = qint32(settings_.symbolColor);
-    z.log = testLogItem_->isChecked();
-    // The last checked item in this order names the system.
-    for (auto [a, s] : {std::pair{casItem_, GroupSystem::Cas}, std::pair{iupacItem_, GroupSystem::Iupac},
-                        std::pair{oldIupacItem_, GroupSystem::OldIupac}})
-        if (a->isChecked()) z.groupSystem = storedGroupSystemName(s);
+    z.log = menus_->testLogItem()->isChecked();
+    if (groupSystem_ != GroupSystem::AsDesigned) z.groupSystem = storedGroupSystemName(groupSystem_);
 
     const QString path = QDir(services_.dir).filePath(settingsfile::fileName());
     const QString reason = settingsfile::save(path, settingsfile::compose(z) + zoom_->settingsLine());

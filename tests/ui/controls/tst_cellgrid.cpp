@@ -72,8 +72,9 @@ void TestCellGrid::tooltipsBack() {
     QWidget area;
     Settings s;
     CellGrid grid(&area, s);
-    QCOMPARE(grid.czechTooltip(26), QString());  // nothing stored yet
-    grid.storeTooltips();
+    // The names come from the catalogue, not from what a cell shows.
+    grid.cell(26)->setToolTip(QString());
+    QCOMPARE(grid.czechTooltip(26), QStringLiteral("  Železo  "));
     grid.cell(26)->setToolTip(QStringLiteral("  Železo  - 55,845 "));
     grid.cell(1)->setToolTip(QString());
     grid.resetTooltips();

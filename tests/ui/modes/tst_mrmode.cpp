@@ -158,7 +158,7 @@ private slots:
             QCOMPARE(formulaButton(*w, n)->backColor(), s.cellBackground);
         }
         QCOMPARE(cell(*w, 26)->backColor(), s.cellBackground);
-        QCOMPARE(w->lastElement().protonNumber, 26);  // entry looks nothing up for the window
+        QCOMPARE(w->model().lastElement().protonNumber, 26);  // entry looks nothing up for the window
         QCOMPARE(cell(*w, 1)->toolTip(), QStringLiteral("  Vodík   - 1,00794 "));
         QCOMPARE(cell(*w, 43)->toolTip(), QStringLiteral("  Technecium   - 98 "));
         // The click does not colour the cell in this mode.
@@ -401,18 +401,18 @@ private slots:
         if (mode == ModeId::TruthTest) {
             item(*w, "mnuCT")->trigger();
             QTest::mouseClick(control<Label>(w.get(), "CT_obr"), Qt::LeftButton);
-            typeText(control<QLineEdit>(w.get(), "CT_nazev"), elementName(w->askedElement()));
-            typeText(control<QLineEdit>(w.get(), "CT_znacka"), elementSymbol(w->askedElement()));
+            typeText(control<QLineEdit>(w.get(), "CT_nazev"), elementName(w->model().askedElement()));
+            typeText(control<QLineEdit>(w.get(), "CT_znacka"), elementSymbol(w->model().askedElement()));
         } else {
             item(*w, "mnuPoz")->trigger();
         }
         QVERIFY(w->isCurrent(mode));
-        const int asked = w->askedElement();
+        const int asked = w->model().askedElement();
         QVERIFY(asked >= 1 && asked <= ElementCount);
         quickClicks(*w, cell(*w, asked), 2);
-        QCOMPARE(w->rightCounter().caption(), QStringLiteral("1"));
-        QCOMPARE(w->wrongCounter().caption(), QStringLiteral("0"));
-        QVERIFY(w->askedElement() != asked);
+        QCOMPARE(w->counters().right.caption(), QStringLiteral("1"));
+        QCOMPARE(w->counters().wrong.caption(), QStringLiteral("0"));
+        QVERIFY(w->model().askedElement() != asked);
         QVERIFY(env.boxes.isEmpty());  // the answered cell was not clicked again
         if (mode == ModeId::TruthTest) QVERIFY(control<Label>(w.get(), "CT_err")->caption().isEmpty());
     }

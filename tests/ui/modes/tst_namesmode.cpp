@@ -49,7 +49,7 @@ private slots:
         QTest::mouseClick(cell(w.get(), 26), Qt::LeftButton);
         QCOMPARE(cell(w.get(), 9)->backColor(), w->settings().cellBackground);
         QCOMPARE(cell(w.get(), 26)->backColor(), w->settings().selectedCell);
-        QCOMPARE(w->selectedCell(), 26);
+        QCOMPARE(w->model().selectedCell(), 26);
         QCOMPARE(text(w.get(), 1)->text(), QStringLiteral("  Železo  "));
         QCOMPARE(text(w.get(), 2)->text(), QStringLiteral("  Ferrum"));
         QCOMPARE(text(w.get(), 3)->text(), QStringLiteral("  Iron"));

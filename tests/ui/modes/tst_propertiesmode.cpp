@@ -193,6 +193,25 @@ private slots:
         QVERIFY(!sharedTimer(*w)->isActive());
         QCOMPARE(colourCounts(*w).value(w->settings().cellBackground), 109);
     }
+
+    void hiddenPanelTakesNoClick() {
+        test::TestEnv env;
+        auto w = propertiesWindow(env);
+        QTest::mouseClick(classButton(*w, 2), Qt::LeftButton);  // "Doba objevu" and its legend
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("fe"));
+        QCOMPARE(test::panelBox(w)->text(), QStringLiteral("Najít: Fe"));
+        QTest::mouseClick(test::panelBox(w), Qt::LeftButton);
+        QVERIFY(test::panelFrame(w)->isHidden());
+        QVERIFY(!test::panelBox(w)->isVisible());
+        // The lower part of "od 1950", where the box stood, takes the click itself.
+        Label* latest = legend(*w, 9);
+        const QPoint at(latest->width() / 2, latest->height() - 3);
+        QCOMPARE(test::client(w)->childAt(latest->mapTo(test::client(w), at)), static_cast<QWidget*>(latest));
+        const StoredColor iron = colourOf(*w, 26);
+        QTest::mouseClick(latest, Qt::LeftButton, {}, at);
+        QVERIFY(colourOf(*w, 26) != iron);                          // made pale
+        QCOMPARE(colourOf(*w, 109), latest->backColor());  // meitnerium keeps its class
+    }
 };
 
 VELORA_TEST_MAIN(TestPropertiesMode)

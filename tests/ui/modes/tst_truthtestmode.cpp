@@ -72,7 +72,7 @@ struct Fixture {
     Label* cell(int z) const { return test::control<Label>(w.get(), qPrintable(QStringLiteral("Z%1").arg(z))); }
     ClientArea* client() const { return test::control<ClientArea>(w.get(), "klient"); }
     const Settings& settings() const { return w->settings(); }
-    int asked() const { return w->askedElement(); }
+    int asked() const { return w->model().askedElement(); }
     int phase() const { return w->blinkTimer().phase(); }
     void type(const QString& nameText, const QString& symbolText) {
         name->setText(QString());
@@ -171,8 +171,8 @@ private slots:
         QVERIFY(f.mass->isVisible());
         QCOMPARE(f.asked(), t);
         QCOMPARE(f.mass->caption(), numberText(elementRow(t)->atomicMass));
-        QCOMPARE(f.w->lastElement().mass, elementRow(t)->atomicMass);
-        QCOMPARE(f.w->lastElement().protonNumber, t);
+        QCOMPARE(f.w->model().lastElement().atomicMass, elementRow(t)->atomicMass);
+        QCOMPARE(f.w->model().lastElement().protonNumber, t);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.name));
     }
 
@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(f.phase(), 6);
         QList<int> frames;
         for (int k = 0; k < 8; ++k) {
-            f.w->runTimerHandler();
+            f.w->blinkTimer().tickNow();
             frames << f.phase();
         }
         QCOMPARE(frames, (QList<int>{5, 4, 3, 2, 1, 0, 6, 5}));
@@ -332,12 +332,12 @@ private slots:
         QVERIFY(f.coloursMenuEnabled());
         for (int z = 1; z <= 109; ++z) {
             QCOMPARE(f.cell(z)->foreColor(), f.settings().symbolColor);
-            QCOMPARE(f.cell(z)->backColor(), z == f.w->selectedCell() ? f.settings().selectedCell : f.settings().cellBackground);
+            QCOMPARE(f.cell(z)->backColor(), z == f.w->model().selectedCell() ? f.settings().selectedCell : f.settings().cellBackground);
             QCOMPARE(f.cell(z)->toolTip(), f.w->cells().czechTooltip(z));
             QVERIFY(f.cell(z)->border());
         }
         // The question prepared on leaving waits for the position test.
-        const int pending = f.w->lastAskedElement();
+        const int pending = f.w->model().lastAskedElement();
         f.item("mnuPoz")->trigger();
         QCOMPARE(f.asked(), pending);
     }
