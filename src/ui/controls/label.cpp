@@ -2,6 +2,7 @@
 #include "controls/colors.h"
 
 #include "controls/accessible.h"
+#include "controls/fontfamily.h"
 #include "controls/keyactivation.h"
 #include "controls/picture.h"
 #include "controls/placement.h"
@@ -64,7 +65,7 @@ void Label::setAlignment(Qt::Alignment a) {
 }
 
 void Label::setFontFace(const QString& face, double pointSize, bool bold, bool italic) {
-    QFont f(face);
+    QFont f(installedFamily(face));
     if (pointSize > 0) f.setPointSizeF(pointSize);
     f.setBold(bold);
     f.setItalic(italic);

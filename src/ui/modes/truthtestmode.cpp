@@ -1,6 +1,7 @@
 #include "modes/truthtestmode.h"
 
 #include "controls/controldecl.h"
+#include "controls/fontfamily.h"
 #include "controls/label.h"
 #include "controls/placement.h"
 #include "controls/services.h"
@@ -183,7 +184,7 @@ void TruthTestMode::enterOwn() {
     if (!boxFontsSet_) {
         // Set on first entry: loading this font for hidden boxes would slow every start.
         boxFontsSet_ = true;
-        QFont f(QStringLiteral("Arial"));
+        QFont f(installedFamily(QStringLiteral("Arial")));
         f.setPointSizeF(11.25);
         f.setBold(true);
         setFontPt(nameBox_, f);

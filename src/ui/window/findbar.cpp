@@ -1,4 +1,5 @@
 #include "window/findbar.h"
+#include "window/standardkeys.h"
 
 #include "window/keyrelease.h"
 #include "controls/units.h"
@@ -99,7 +100,8 @@ FindBar::FindBar(QWidget* parent, std::function<bool()> available, const QList<Q
 
 void FindBar::addShortcut(QWidget* parent, std::function<bool()> available, const QList<QAction*>& watched,
                           std::function<void(int)> chosen) {
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), parent->window());
+    auto* shortcut = new QShortcut(parent->window());
+    shortcut->setKeys(withStandardKeys({QKeySequence(Qt::CTRL | Qt::Key_F)}, QKeySequence::Find));
     QObject::connect(shortcut, &QShortcut::activated, parent,
                      [parent, available = std::move(available), watched, chosen = std::move(chosen)] {
                          auto* bar = parent->findChild<FindBar*>(QString(), Qt::FindDirectChildrenOnly);

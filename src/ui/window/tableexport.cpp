@@ -1,4 +1,5 @@
 #include "window/tableexport.h"
+#include "window/standardkeys.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -106,10 +107,10 @@ TableExport::TableExport(QWidget* area, QSize designSize, Warn warn, QMenu* menu
     setObjectName(QStringLiteral("tableExport"));
     save_ = menu->addAction(QStringLiteral("&Uložit obrázek…"));
     save_->setObjectName(QStringLiteral("mnuUlozit"));
-    save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    save_->setShortcuts(withStandardKeys({QKeySequence(Qt::CTRL | Qt::Key_S)}, QKeySequence::Save));
     print_ = menu->addAction(QStringLiteral("&Tisk…"));
     print_->setObjectName(QStringLiteral("mnuTisk"));
-    print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    print_->setShortcuts(withStandardKeys({QKeySequence(Qt::CTRL | Qt::Key_P)}, QKeySequence::Print));
     preview_ = menu->addAction(QStringLiteral("Ná&hled tisku…"));
     preview_->setObjectName(QStringLiteral("mnuNahled"));
     // The keys work also while the menu bar is hidden or a menu disabled.

@@ -1,4 +1,5 @@
 #include "window/zoom.h"
+#include "window/standardkeys.h"
 #include "controls/colors.h"
 
 #include "controls/applyzoom.h"
@@ -102,8 +103,8 @@ Zoom::Zoom(QMainWindow* window, QWidget* area, QSize designTw)
         return a;
     };
     in_ = item(QStringLiteral("&Zvětšit"), "mnuZvetsit",
-               {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    out_ = item(QStringLiteral("Zmenš&it"), "mnuZmensit", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+               withStandardKeys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, QKeySequence::ZoomIn));
+    out_ = item(QStringLiteral("Zmenš&it"), "mnuZmensit", withStandardKeys({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, QKeySequence::ZoomOut));
     reset_ = item(QStringLiteral("&Původní velikost"), "mnuPuvodniVelikost", {QKeySequence(Qt::CTRL | Qt::Key_0)});
     menu_->addSeparator();
     levels_ = new QActionGroup(this);
@@ -118,7 +119,7 @@ Zoom::Zoom(QMainWindow* window, QWidget* area, QSize designTw)
         connect(a, &QAction::triggered, this, [this, p] { setLevel(p); });
     }
     menu_->addSeparator();
-    full_ = item(QStringLiteral("&Celá obrazovka"), "mnuCelaObrazovka", {QKeySequence(Qt::Key_F11)});
+    full_ = item(QStringLiteral("&Celá obrazovka"), "mnuCelaObrazovka", withStandardKeys({QKeySequence(Qt::Key_F11)}, QKeySequence::FullScreen));
     full_->setCheckable(true);
 
     // A key that reached an item as its shortcut keeps its release, whatever

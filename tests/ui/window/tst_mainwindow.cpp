@@ -1,4 +1,5 @@
 // The main window: caption, size, grid, menu, start-up and the mode machine.
+#include "controls/fontfamily.h"
 #include "support/controls.h"
 #include "support/testenv.h"
 #include "controls/framebox.h"
@@ -264,7 +265,7 @@ private slots:
             QCOMPARE(test::cell(w, z)->toolTip(), QStringLiteral("  ") + elementName(z) + QStringLiteral("  "));
             QCOMPARE(test::czechName(w, z), test::cell(w, z)->toolTip());
             QCOMPARE(test::cell(w, z)->backColor(), z == w->model().selectedCell() ? test::settings(w).selectedCell : StoredColor(0x0080FFFF));
-            QCOMPARE(test::cell(w, z)->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(test::cell(w, z)->font().family(), installedFamily(QStringLiteral("Arial")));
             QVERIFY(!test::cell(w, z)->font().bold());  // the default overrides the bold design
             QCOMPARE(test::cell(w, z)->cursor().shape(), Qt::PointingHandCursor);
         }

@@ -1,4 +1,5 @@
 // The settings file as the window reads it at start-up and writes it at closing.
+#include "controls/fontfamily.h"
 #include "settingsfile.h"
 #include "support/hostilefiles.h"
 #include "support/testenv.h"
@@ -64,7 +65,7 @@ private slots:
         auto w = env.makeWindow();
         QVERIFY(w->isCurrent(ModeId::Names));
         for (int i : {1, 26, 109}) {
-            QCOMPARE(test::cell(w, i)->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(test::cell(w, i)->font().family(), installedFamily(QStringLiteral("Arial")));
             QCOMPARE(test::cell(w, i)->font().pointSizeF(), 10.0);
             QVERIFY(!test::cell(w, i)->font().bold());
             QCOMPARE(test::cell(w, i)->backColor(), StoredColor(0x0080FFFF));
@@ -149,7 +150,7 @@ private slots:
         auto w = env.makeWindow();
         QVERIFY(w->isCurrent(ModeId::Configuration));
         const QFont f = test::cell(w, 26)->font();
-        QCOMPARE(f.family(), QStringLiteral("Verdana"));
+        QCOMPARE(f.family(), installedFamily(QStringLiteral("Verdana")));
         QCOMPARE(f.pointSizeF(), 12.0);
         QVERIFY(f.bold() && f.italic());
         QCOMPARE(test::cell(w, 26)->backColor(), StoredColor(13158600));
@@ -372,7 +373,7 @@ private slots:
         test::TestEnv env;
         env.writeFile(QStringLiteral("Ordaxo.ini"), file);
         auto w = env.makeWindow();
-        QCOMPARE(test::cell(w, 26)->font().family(), face);
+        QCOMPARE(test::cell(w, 26)->font().family(), installedFamily(face));  // as the file names it, shown in an installed face
         w->close();
         QCOMPARE(fileOf(env), lines({{"Font", face}}));
     }
