@@ -18,6 +18,7 @@
 #include "window/tableexport.h"
 #include "window/viewmenu.h"
 #include "window/zoom.h"
+#include "tablegeometry.h"
 #include "tablemodel.h"
 
 #include <QAction>
@@ -41,16 +42,7 @@ namespace {
 constexpr int ClientWidth = 9075;
 constexpr int ClientHeight = 5190;
 
-struct GroupLabelPlace {
-    int left, top, height;
-};
-
-constexpr GroupLabelPlace kGroupLabelPlaces[19] = {
-    {0, 0, 0},          {340, 5, 255},      {820, 5, 255},      {1300, 1550, 255}, {1780, 1550, 255},
-    {2260, 1550, 255},  {2740, 1550, 255},  {3220, 1550, 255},  {3700, 1550, 255}, {4180, 1560, 255},
-    {4660, 1560, 255},  {5140, 1550, 255},  {5575, 1550, 255},  {6100, 5, 300},    {6580, 5, 300},
-    {7060, 0, 300},     {7540, 5, 300},     {8020, 5, 300},     {8500, 5, 300},
-};
+QRect labelRect(const LabelPlace& p) { return {p.left, p.top, p.width, p.height}; }
 
 const char* const kGroupTips[19] = {
     nullptr, " Alkalické kovy ", " Kovy alkalických zemin ", nullptr, nullptr, nullptr, nullptr,
@@ -65,7 +57,7 @@ std::vector<ControlDecl> labelControls() {
     std::vector<ControlDecl> decls;
     for (int p = 1; p <= 7; ++p)
         decls.push_back({.name = QStringLiteral("Perioda%1").arg(p),
-                         .place = {0, p < 7 ? 405 + 510 * (p - 1) : 3475, 250, 300},
+                         .place = labelRect(TableGeometry::periodLabelPlace(p)),
                          .font = {QStringLiteral("Arial"), 12, true},
                          .flags = ControlFlag::Transparent,
                          .alignment = Qt::AlignHCenter,
@@ -74,8 +66,7 @@ std::vector<ControlDecl> labelControls() {
                          .cursor = Qt::ArrowCursor});
     for (int g = 1; g <= 18; ++g)
         decls.push_back({.name = QStringLiteral("Skupina%1").arg(g),
-                         .place = {kGroupLabelPlaces[g].left, kGroupLabelPlaces[g].top, 450,
-                                   kGroupLabelPlaces[g].height},
+                         .place = labelRect(TableGeometry::groupLabelPlace(g)),
                          .font = bold975,
                          .flags = ControlFlag::Transparent,
                          .alignment = Qt::AlignHCenter,
