@@ -88,7 +88,7 @@ std::vector<ControlDecl> labelControls() {
                      .caption = QStringLiteral("Aktinoidy"),
                      .toolTip = QStringLiteral(" prvky následující za Aktiniem "),
                      .cursor = Qt::ArrowCursor});
-    // The form's own face, as the menu uses: one font engine fewer at start-up.
+    // The menu's face: one font engine fewer at start-up.
     decls.push_back({.name = QStringLiteral("AboutBox"),
                      .place = {5880, 3465, 2760, 240},
                      .font = {QStringLiteral("MS Sans Serif"), 8.25},

@@ -1,5 +1,5 @@
 // The menu bar of the main window: its eight items with their captions,
-// access keys and the form's names (mnuNazvy ... mnuAutor), and the
+// access keys and objectNames (mnuNazvy ... mnuAutor), and the
 // "Zobrazení" menu before "O autorovi" for the features that show the table.
 #pragma once
 
