@@ -206,6 +206,7 @@ public:
 };
 
 QAccessibleInterface* factory(const QString&, QObject* o) {
+    if (QAccessibleInterface* t = tableViewAccessible(o)) return t;
     if (auto* l = qobject_cast<Label*>(o)) return new LabelAccessible(l);
     if (auto* s = qobject_cast<FocusSink*>(o)) return new SinkAccessible(s);
     return nullptr;

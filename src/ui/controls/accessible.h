@@ -10,12 +10,17 @@
 
 #include <QLineEdit>
 
+class QAccessibleInterface;
+
 namespace velora {
 
 class Label;
 
-// Installs the interfaces of Label and FocusSink; safe to call often.
+// Installs the interfaces of Label, FocusSink and TableView; safe to call often.
 void installAccessibility();
+
+// The interface of a TableView with its pieces (tableviewaccessible.cpp); nullptr for anything else.
+QAccessibleInterface* tableViewAccessible(QObject* o);
 
 // A tooltip as a readable text: the blanks that frame it on screen go.
 QString accessibleTip(const QWidget* w);

@@ -9,7 +9,7 @@
 #include "modes/modehost.h"
 #include "tablemodel.h"
 #include "settings.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -163,7 +163,7 @@ void ConfigurationMode::enterOwn() {
 void ConfigurationMode::cellClick(int z) {
     if (!isCurrent() || z < 1 || z > ElementCount) return;
     host.model().setActiveCell(0);
-    CellGrid& cells = host.cells();
+    TableView& cells = host.cells();
     cells.paint(host.model().selectedCell(), host.settings().cellBackground);
     cells.paint(z, host.settings().selectedCell);
     host.model().setSelectedCell(z);

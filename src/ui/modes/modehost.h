@@ -11,7 +11,7 @@ class QWidget;
 namespace velora {
 
 class BlinkTimer;
-class CellGrid;
+class TableView;
 class ClipboardPanel;
 class Label;
 class Menus;
@@ -34,7 +34,7 @@ public:
     // The current mode, the selection, the pointer, the element looked up last, the question.
     virtual TableModel& model() = 0;
     // The element cells.
-    virtual CellGrid& cells() = 0;
+    virtual TableView& cells() = 0;
     // The frame "Schránka" with its box.
     virtual ClipboardPanel& clipboardPanel() = 0;
     // The menus: the tests disable "Barvy", the properties view "Políčko pozadí".

@@ -12,7 +12,7 @@
 #include "modes/numbertexts.h"
 #include "settings.h"
 #include "tablegeometry.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 #include "controls/clipboardpanel.h"
 
 #include <QAction>
@@ -135,10 +135,9 @@ MrMode::MrMode(ModeHost& h) : Mode(h, ModeId::Mr) {
     // click adds an atom (H, H, H is H3), as the formula buttons count both
     // clicks of a pair; in the other modes, the tests above all, a double
     // click stays one click and cannot answer two questions.
-    for (int z = 1; z <= ElementCount; ++z)
-        connect(host.cells().cell(z), &Label::doubleClicked, this, [this, z] {
-            if (isCurrent()) host.clickCell(z);
-        });
+    connect(&host.cells(), &TableView::cellDoubleClicked, this, [this](int z) {
+        if (isCurrent()) host.clickCell(z);
+    });
 }
 
 bool MrMode::indicatorVisible() const { return !formulaLabel_->isHidden(); }
@@ -158,12 +157,12 @@ void MrMode::unlightOwn() {
 
 void MrMode::enterOwn() {
     const Settings& s = host.settings();
-    CellGrid& cells = host.cells();
+    TableView& cells = host.cells();
     for (int z = 1; z <= ElementCount; ++z) {
         // Looked up here only for the tooltip: the element last shown stays.
         const ElementRow* r = elementRow(z);
-        cells.cell(z)->setToolTip(cells.czechTooltip(z) + QStringLiteral(" - ") + formatAr(r ? r->atomicMass : 0.0) +
-                                  QStringLiteral(" "));
+        cells.setToolTip(z, cells.czechTooltip(z) + QStringLiteral(" - ") + formatAr(r ? r->atomicMass : 0.0) +
+                                QStringLiteral(" "));
         if (cells.colour(z) == s.selectedCell) cells.paint(z, s.cellBackground);
     }
     TextBox* box = host.clipboardPanel().box();
@@ -178,7 +177,7 @@ void MrMode::enterOwn() {
 
 void MrMode::leave() {
     const Settings& s = host.settings();
-    CellGrid& cells = host.cells();
+    TableView& cells = host.cells();
     if (markedCell_ > 0 && cells.colour(markedCell_) == s.litCell) cells.paint(markedCell_, s.cellBackground);
     markedCell_ = 0;
     if (pointSizeOf(formulaLabel_) == 8.0) formulaLabel_->setFontFace(Arial, 10, true);
@@ -243,7 +242,7 @@ void MrMode::moveMark(KeyAction arrow) {
     // the names mode; Enter or Insert then adds the marked element, so a
     // formula can be built without the mouse.
     const Settings& s = host.settings();
-    CellGrid& cells = host.cells();
+    TableView& cells = host.cells();
     const int from = markedCell_;
     const int to = from == 0 ? 1 : TableGeometry::arrowMove(*arrowOf(arrow), from);
     if (to == 0) return;

@@ -9,7 +9,7 @@
 #include "modes/numbertexts.h"
 #include "settings.h"
 #include "controls/blinktimer.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 #include "controls/clipboardpanel.h"
 
 #include <QAction>
@@ -168,7 +168,7 @@ void NamesMode::enterOwn() {
 
 void NamesMode::cellClick(int z) {
     const Settings& s = host.settings();
-    CellGrid& cells = host.cells();
+    TableView& cells = host.cells();
     host.model().setActiveCell(0);
     cells.paint(host.model().selectedCell(), s.cellBackground);
     cells.paint(z, s.selectedCell);

@@ -7,7 +7,7 @@
 #include "tablemodel.h"
 #include "modes/modehost.h"
 #include "settings.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 
 #include <QAction>
 #include <vector>
@@ -49,7 +49,7 @@ OxidationMode::OxidationMode(ModeHost& h) : Mode(h, ModeId::Oxidation) {
     // The buttons point with the hand of the element cells.
     for (int n = 0; n < OxidationRowCount; ++n) {
         Button* b = set.get<Button>(QStringLiteral("Ox%1").arg(n));
-        b->setCursor(CellGrid::HandPointer);
+        b->setCursor(TableView::HandPointer);
         connect(b, &Button::clicked, this, [this, n] { numberClicked(n); });
         connect(b, &Button::mouseMoved, this, [this] { host.pointerOverBackground(); });
         buttons_[std::size_t(n)] = b;
@@ -65,7 +65,7 @@ void OxidationMode::enterOwn() {
 }
 
 void OxidationMode::numberClicked(int n) {
-    CellGrid& cells = host.cells();
+    TableView& cells = host.cells();
     for (int z = 1; z <= ElementCount; ++z) cells.paint(z, host.settings().cellBackground);
     // The row's colours take the selection's place.
     host.model().setSelectedCell(0);

@@ -11,7 +11,7 @@
 #include "modes/testshared.h"
 #include "testlog.h"
 #include "settings.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 
 #include <QMenu>
 #include <QAction>
@@ -164,7 +164,7 @@ void PositionTestMode::enterOwn() {
     host.menus().coloursMenu()->menuAction()->setEnabled(false);
     markCurrent();
     test_.openBoard();
-    for (int z = 1; z <= ElementCount; ++z) host.cells().cell(z)->setToolTip(QString());
+    for (int z = 1; z <= ElementCount; ++z) host.cells().setToolTip(z, QString());
     paintBoard();
     setCountersVisible(host, true);
     for (QWidget* c : std::initializer_list<QWidget*>{lanthanoids_, actinoids_, countBox_, countLabel_}) c->show();
@@ -184,7 +184,7 @@ void PositionTestMode::cellClick(int z) {
     const int asked = test_.asked();
     const PositionTest::Answer answer = test_.answer(z, count.count);
     if (answer.impossible) {
-        host.cells().cell(asked)->setForeColor(kBlack);  // the asked cell is uncovered first
+        host.cells().setForeColor(asked, kBlack);  // the asked cell is uncovered first
         reportImpossibleCell(host);
     }
     paintBoard();

@@ -10,7 +10,7 @@
 #include "window/menus.h"
 #include "settings.h"
 #include "controls/blinktimer.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,7 +81,7 @@ PropertiesMode::PropertiesMode(ModeHost& h) : Mode(h, ModeId::Properties) {
     const ControlSet set = buildControls(host.clientArea(), controls());
     for (int k = 0; k < ClassificationCount; ++k) {
         Button* b = set.get<Button>(QStringLiteral("btnVl%1").arg(k));
-        b->setCursor(CellGrid::HandPointer);
+        b->setCursor(TableView::HandPointer);
         connect(b, &Button::clicked, this, [this, k] { showClassification(k); });
         connect(b, &Button::mouseMoved, this, [this] { host.pointerOverBackground(); });
         buttons_[std::size_t(k)] = b;
@@ -89,7 +89,7 @@ PropertiesMode::PropertiesMode(ModeHost& h) : Mode(h, ModeId::Properties) {
     for (int k = 0; k < LegendLabelCount; ++k) {
         Label* l = set.get<Label>(QStringLiteral("lblVl%1").arg(k));
         if (k >= Before1800) {
-            l->setCursor(CellGrid::HandPointer);
+            l->setCursor(TableView::HandPointer);
             connect(l, &Label::clicked, this, [this, k] { highlightClass(k); });
         }
         connect(l, &Label::mouseMoved, this, [this] { host.pointerOverBackground(); });
@@ -118,7 +118,7 @@ void PropertiesMode::enterOwn() {
 
 void PropertiesMode::showClassification(int k) {
     if (k < 0 || k >= ClassificationCount) return;
-    CellGrid& cells = host.cells();
+    TableView& cells = host.cells();
     const StoredColor rest = legend_[Solid]->backColor();
     for (int z = 1; z <= ElementCount; ++z) cells.paint(z, rest);
     // The classes' colours take the selection's place.
@@ -138,7 +138,7 @@ void PropertiesMode::showClassification(int k) {
 void PropertiesMode::highlightClass(int k) {
     if (k < Before1800 || k >= LegendLabelCount) return;
     showClassification(Discovery);
-    CellGrid& cells = host.cells();
+    TableView& cells = host.cells();
     const StoredColor kept = legend_[std::size_t(k)]->backColor();
     const StoredColor pale = k == Before1800 ? PalerBefore1800 : Pale;
     for (int z = 1; z <= ElementCount; ++z)
@@ -147,7 +147,7 @@ void PropertiesMode::highlightClass(int k) {
 
 void PropertiesMode::timerTick() {
     BlinkTimer& timer = host.blinkTimer();
-    CellGrid& cells = host.cells();
+    TableView& cells = host.cells();
     if (timer.phase() == 1) {
         const StoredColor c = legend_[Liquid]->backColor();
         for (int z : blinkingElements()) cells.paint(z, c);
@@ -163,7 +163,7 @@ void PropertiesMode::timerTick() {
 
 void PropertiesMode::leave() {
     const Settings& s = host.settings();
-    CellGrid& cells = host.cells();
+    TableView& cells = host.cells();
     for (Label* l : legend_) l->hide();
     for (Button* b : buttons_) b->hide();
     for (int z = 1; z <= ElementCount; ++z)

@@ -15,7 +15,7 @@
 #include "testlog.h"
 #include "settings.h"
 #include "controls/blinktimer.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 
 #include <QMenu>
 #include <QAction>
@@ -144,8 +144,8 @@ void TruthTestMode::paintBoard() {
     const Board& board = game_.board();
     velora::paintBoard(host, board, host.settings().symbolColor);
     for (int z = 1; z <= ElementCount; ++z)
-        host.cells().cell(z)->setToolTip(
-            board.isAnswered(z) ? QLatin1Char(' ') + host.cells().czechTooltip(z) + QLatin1Char(' ') : QString());
+        host.cells().setToolTip(
+            z, board.isAnswered(z) ? QLatin1Char(' ') + host.cells().czechTooltip(z) + QLatin1Char(' ') : QString());
 }
 
 void TruthTestMode::showCounts() { velora::showCounts(host, game_.right(), game_.wrong()); }

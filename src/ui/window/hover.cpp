@@ -3,7 +3,7 @@
 // is over is the model's; the colours only show it.
 #include "controls/label.h"
 #include "window/mainwindow.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 #include "tablegeometry.h"
 
 #include <QTimer>
@@ -79,7 +79,7 @@ void MainWindow::hoverCell(int i) {
     // The cell under the pointer lights in the modes whose labels light, and
     // only over a plain cell, so colours a mode or a click gave stay.
     const PointerTarget target = PointerTarget::cell(i);
-    if (!hoverGate() || model_->pointer() == target || cellLabels_[i]->backColor() != settings_.cellBackground) return;
+    if (!hoverGate() || model_->pointer() == target || cells_->colour(i) != settings_.cellBackground) return;
     unlightCells();
     paintCell(i, settings_.litCell);
     model_->setActiveCell(i);

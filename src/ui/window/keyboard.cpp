@@ -1,6 +1,7 @@
 // The window's own key handlers: the character handler (find by symbol) and
 // the key-release handler (arrow keys, formula entry).
 #include "controls/label.h"
+#include "controls/tableview.h"
 #include "window/mainwindow.h"
 #include "tablegeometry.h"
 
@@ -59,8 +60,8 @@ void MainWindow::characterTyped(int c) {
         if (!found && !cleared) {
             // Until a symbol matches, selected and lit cells lose their colour.
             for (int j = 1; j <= ElementCount; ++j) {
-                const StoredColor b = cellLabels_[j]->backColor();
-                if (b == settings_.selectedCell || b == settings_.litCell) cellLabels_[j]->setBackColor(settings_.cellBackground);
+                const StoredColor b = cells_->colour(j);
+                if (b == settings_.selectedCell || b == settings_.litCell) cells_->paint(j, settings_.cellBackground);
             }
             cleared = true;
         }

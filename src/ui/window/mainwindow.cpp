@@ -7,7 +7,7 @@
 #include "controls/label.h"
 #include "controls/textbox.h"
 #include "controls/units.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 #include "window/choosers.h"
 #include "window/menus.h"
 #include "window/moderegistry.h"
@@ -42,52 +42,9 @@ namespace {
 constexpr int ClientWidth = 9075;
 constexpr int ClientHeight = 5190;
 
-QRect labelRect(const LabelPlace& p) { return {p.left, p.top, p.width, p.height}; }
-
-const char* const kGroupTips[19] = {
-    nullptr, " Alkalické kovy ", " Kovy alkalických zemin ", nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr,            nullptr,                    nullptr, nullptr, nullptr, " Skupina boru ",
-    " Skupina uhlíku ",          " Skupina dusíku ",         " Chalkogeny ",          " Halogeny ",
-    " Vzácné plyny ",
-};
-
-// The labels that are always on screen around the cells, and the focus sink.
+// The notice and the focus sink.
 std::vector<ControlDecl> labelControls() {
-    const ControlFont bold975{QStringLiteral("Arial"), 9.75, true};
     std::vector<ControlDecl> decls;
-    for (int p = 1; p <= 7; ++p)
-        decls.push_back({.name = QStringLiteral("Perioda%1").arg(p),
-                         .place = labelRect(TableGeometry::periodLabelPlace(p)),
-                         .font = {QStringLiteral("Arial"), 12, true},
-                         .flags = ControlFlag::Transparent,
-                         .alignment = Qt::AlignHCenter,
-                         .caption = QString::number(p),
-                         .accessibleName = QStringLiteral("Perioda %1").arg(p),
-                         .cursor = Qt::ArrowCursor});
-    for (int g = 1; g <= 18; ++g)
-        decls.push_back({.name = QStringLiteral("Skupina%1").arg(g),
-                         .place = labelRect(TableGeometry::groupLabelPlace(g)),
-                         .font = bold975,
-                         .flags = ControlFlag::Transparent,
-                         .alignment = Qt::AlignHCenter,
-                         .caption = groupCaption(GroupSystem::AsDesigned, g),
-                         .toolTip = kGroupTips[g] ? QString::fromUtf8(kGroupTips[g]) : QString(),
-                         .accessibleName = QStringLiteral("Skupina %1").arg(g),
-                         .cursor = Qt::ArrowCursor});
-    decls.push_back({.name = QStringLiteral("Popis1"),
-                     .place = {445, 4170, 1215, 255},
-                     .font = bold975,
-                     .flags = ControlFlag::Transparent,
-                     .caption = QStringLiteral("Lanthanoidy"),
-                     .toolTip = QStringLiteral(" prvky následující za Lanthanem "),
-                     .cursor = Qt::ArrowCursor});
-    decls.push_back({.name = QStringLiteral("Popis2"),
-                     .place = {445, 4695, 915, 240},
-                     .font = bold975,
-                     .flags = ControlFlag::Transparent,
-                     .caption = QStringLiteral("Aktinoidy"),
-                     .toolTip = QStringLiteral(" prvky následující za Aktiniem "),
-                     .cursor = Qt::ArrowCursor});
     // The menu's face: one font engine fewer at start-up.
     decls.push_back({.name = QStringLiteral("AboutBox"),
                      .place = {5880, 3465, 2760, 240},
@@ -146,7 +103,7 @@ MainWindow::MainWindow(Services services, QWidget* parent) : QMainWindow(parent)
     FindBar::addShortcut(
         clientArea_, [this] { return !isCurrent(ModeId::PositionTest) && !isCurrent(ModeId::TruthTest); },
         {menus_->modeItem(ModeId::PositionTest), menus_->modeItem(ModeId::TruthTest)},
-        [this](int z) { emit cellLabels_[z]->clicked(); });
+        [this](int z) { cellClicked(z); });
     HelpWindow::addShortcut(this);
 
     qApp->installEventFilter(this);
@@ -185,25 +142,23 @@ void MainWindow::buildControls() {
     connect(clientArea_, &ClientArea::clicked, this, &MainWindow::backgroundClick);
     connect(clientArea_, &ClientArea::mouseMoved, this, &MainWindow::hoverBackground);
 
-    cells_ = new CellGrid(clientArea_, settings_);
-    for (int i = 0; i <= ElementCount; ++i) cellLabels_[i] = cells_->cell(i);
-    connect(cells_, &CellGrid::clicked, this, &MainWindow::cellClicked);
-    connect(cells_, &CellGrid::pointerMoved, this, &MainWindow::hoverCell);
+    // The table first: everything else lies above it.
+    cells_ = new TableView(clientArea_, QSize(ClientWidth, ClientHeight), settings_);
+    connect(cells_, &TableView::cellClicked, this, &MainWindow::cellClicked);
+    connect(cells_, &TableView::backgroundClicked, this, &MainWindow::backgroundClick);
+    connect(cells_, &TableView::pointerMoved, this, [this](PointerTarget t) {
+        switch (t.kind) {
+            case PointerTarget::Kind::Cell: hoverCell(t.number); break;
+            case PointerTarget::Kind::Period: hoverPeriodLabel(t.number); break;
+            case PointerTarget::Kind::Group: hoverGroupLabel(t.number); break;
+            case PointerTarget::Kind::Lanthanoids: hoverSeriesLabel(false); break;
+            case PointerTarget::Kind::Actinoids: hoverSeriesLabel(true); break;
+            case PointerTarget::Kind::Nothing: hoverBackground(); break;
+        }
+    });
 
     // Built in this order, which is also their stacking and tab order.
     const ControlSet own = velora::buildControls(clientArea_, labelControls());
-    for (int p = 1; p <= 7; ++p) {
-        periodLabels_[p] = own.get<Label>(QStringLiteral("Perioda%1").arg(p));
-        connect(periodLabels_[p], &Label::mouseMoved, this, [this, p] { hoverPeriodLabel(p); });
-    }
-    for (int g = 1; g <= 18; ++g) {
-        groupLabels_[g] = own.get<Label>(QStringLiteral("Skupina%1").arg(g));
-        connect(groupLabels_[g], &Label::mouseMoved, this, [this, g] { hoverGroupLabel(g); });
-    }
-    lanthanoidsLabel_ = own.get<Label>(QStringLiteral("Popis1"));
-    actinoidsLabel_ = own.get<Label>(QStringLiteral("Popis2"));
-    connect(lanthanoidsLabel_, &Label::mouseMoved, this, [this] { hoverSeriesLabel(false); });
-    connect(actinoidsLabel_, &Label::mouseMoved, this, [this] { hoverSeriesLabel(true); });
     aboutLabel_ = own.get<Label>(QStringLiteral("AboutBox"));
     connect(aboutLabel_, &Label::clicked, this, &MainWindow::openAbout);
     // The notice lights nothing: over it the pointer is over the background.
@@ -323,13 +278,13 @@ void MainWindow::backgroundClick() {
 void MainWindow::applyLook(LookPart part) {
     switch (part) {
         case LookPart::CellFont:
-            for (int i = 1; i <= ElementCount; ++i) cellLabels_[i]->setFontFace(settings_.fontFamily, settings_.fontSize, settings_.bold, settings_.italic);
+            cells_->setCellFont({settings_.fontFamily, settings_.fontSize, settings_.bold, settings_.italic});
             break;
         case LookPart::CellBackground:
-            for (int i = 1; i <= ElementCount; ++i) cellLabels_[i]->setBackColor(settings_.cellBackground);
+            for (int i = 1; i <= cells_->cellCount(); ++i) cells_->paint(i, settings_.cellBackground);
             break;
         case LookPart::SymbolText:
-            for (int i = 1; i <= ElementCount; ++i) cellLabels_[i]->setForeColor(settings_.symbolColor);
+            for (int i = 1; i <= cells_->cellCount(); ++i) cells_->setForeColor(i, settings_.symbolColor);
             break;
         case LookPart::WindowBackground:
             clientArea_->setBackColor(settings_.windowBackground);
@@ -338,9 +293,8 @@ void MainWindow::applyLook(LookPart part) {
             break;
         case LookPart::OtherText:
             otherTextShown_ = true;
-            for (int p = 1; p <= 7; ++p) periodLabels_[p]->setForeColor(settings_.textColor);
-            for (int g = 1; g <= 18; ++g) groupLabels_[g]->setForeColor(settings_.textColor);
-            for (Label* l : {aboutLabel_, static_cast<Label*>(panelFrame_), lanthanoidsLabel_, actinoidsLabel_}) l->setForeColor(settings_.textColor);
+            cells_->setLabelColour(settings_.textColor);
+            for (Label* l : {aboutLabel_, static_cast<Label*>(panelFrame_)}) l->setForeColor(settings_.textColor);
             break;
     }
     modes_->forEachBuilt([part](Mode& m) { m.applyLook(part); });
@@ -354,7 +308,7 @@ void MainWindow::applyAllLooks() {
 
 void MainWindow::setGroupSystem(GroupSystem s) {
     groupSystem_ = s;
-    for (int g = 1; g <= 18; ++g) groupLabels_[g]->setCaption(groupCaption(s, g));
+    cells_->setGroupSystem(s);
     for (GroupSystem marked : {GroupSystem::Cas, GroupSystem::Iupac, GroupSystem::OldIupac})
         menus_->groupSystemItem(marked)->setChecked(s == marked);
 }

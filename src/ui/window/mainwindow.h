@@ -23,7 +23,7 @@ class QTimer;
 
 namespace velora {
 
-class CellGrid;
+class TableView;
 class ClipboardPanel;
 class Menus;
 class ModeRegistry;
@@ -54,11 +54,6 @@ private:
     Settings settings_;
 
     ClientArea* clientArea_ = nullptr;
-    std::array<Label*, ElementCount + 1> cellLabels_{};  // cells; [0] is the hidden cell
-    std::array<Label*, 8> periodLabels_{};  // 1..7
-    std::array<Label*, 19> groupLabels_{};  // 1..18
-    Label* lanthanoidsLabel_ = nullptr;     // "Lanthanoidy"
-    Label* actinoidsLabel_ = nullptr;       // "Aktinoidy"
     Label* aboutLabel_ = nullptr;
     QLineEdit* focusSink_ = nullptr;  // the focus sink, above the client area
     FrameBox* panelFrame_ = nullptr;  // "Schránka"
@@ -76,7 +71,7 @@ public:
     // --- ModeHost ----------------------------------------------------------
     QWidget* clientArea() const override;
     TableModel& model() override { return *model_; }
-    CellGrid& cells() override { return *cells_; }
+    TableView& cells() override { return *cells_; }
     ClipboardPanel& clipboardPanel() override { return *clipboardPanel_; }
     Menus& menus() override { return *menus_; }
     const Settings& settings() const override { return settings_; }
@@ -160,7 +155,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    CellGrid* cells_ = nullptr;
+    TableView* cells_ = nullptr;
     ClipboardPanel* clipboardPanel_ = nullptr;
     Menus* menus_ = nullptr;
     std::unique_ptr<ModeRegistry> modes_;

@@ -7,6 +7,7 @@
 #include "controls/units.h"
 #include "window/zoom.h"
 
+#include "controls/tableview.h"
 #include "window/menus.h"
 
 #include <QAction>
@@ -58,11 +59,11 @@ void MainWindow::writeSettingsFile() {
     savedModeName_ = z.startMode;
     // The face as the cells were given it: the toolkit splits a name at commas.
     z.fontFamily = settings_.fontFamily;
-    const QFont f = cellLabels_[1]->font();
+    const ControlFont& f = cells_->cellFont();
     // The size as chosen, not as the zoom shows it.
-    z.fontSize = pointSizeOf(cellLabels_[1]) > 0 ? pointSizeOf(cellLabels_[1]) : f.pointSizeF() / zoomFactor();
-    z.bold = f.bold();
-    z.italic = f.italic();
+    z.fontSize = f.points > 0 ? f.points : cells_->shownFont(cells_->cellPiece(1)).pointSizeF() / zoomFactor();
+    z.bold = f.bold;
+    z.italic = f.italic;
     z.cellBackground = qint32(settings_.cellBackground);
     z.selectedCell = qint32(settings_.selectedCell);
     z.litCell = qint32(settings_.litCell);

@@ -5,7 +5,7 @@
 #include "controls/units.h"
 #include "support/controls.h"
 #include "support/testenv.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 #include "window/choosers.h"
 
 #include <QAction>
@@ -24,7 +24,7 @@ Label* label(const MainWindow& w, const char* name, int n = -1) {
     return control<Label>(&w, full.constData());
 }
 
-Label* cell(const MainWindow& w, int z) { return label(w, "Z", z); }
+test::TablePiece cell(const MainWindow& w, int z) { return test::cell(w, z); }
 Label* field(const MainWindow& w, int n) { return label(w, "Konfig", n); }  // 1..10
 Label* box(const MainWindow& w, int n) { return label(w, "Konf", n); }      // 1..20
 

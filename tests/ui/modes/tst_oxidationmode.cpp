@@ -13,7 +13,7 @@ using velora::test::control;
 
 namespace {
 
-Label* elementCell(const MainWindow& w, int z) { return control<Label>(&w, ("Z" + QByteArray::number(z)).constData()); }
+test::TablePiece elementCell(const MainWindow& w, int z) { return test::cell(w, z); }
 Button* number(const MainWindow& w, int n) { return control<Button>(&w, ("Ox" + QByteArray::number(n)).constData()); }
 Label* numbers(const MainWindow& w) { return control<Label>(&w, "lblOx"); }
 
@@ -145,7 +145,7 @@ private slots:
         test::TestEnv env;
         auto w = oxWindow(env);
         QTest::mouseClick(number(*w, 11), Qt::LeftButton);
-        test::hover(control<Label>(w.get(), "Perioda6"));
+        test::hover(test::piece(w, QStringLiteral("Perioda6")));
         QCOMPARE(elementCell(*w, 76)->backColor(), OxidationMode::PositiveColour);
         QCOMPARE(elementCell(*w, 77)->backColor(), w->settings().litCell);
         test::hover(w->clientArea(), QPoint(3, 340));

@@ -11,7 +11,7 @@
 #include "support/controls.h"
 #include "support/hostilefiles.h"
 #include "support/testenv.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 
 #include <QAction>
 #include <QMenu>
@@ -62,7 +62,7 @@ struct Fixture {
     }
     QAction* item(const char* name) const { return test::control<QAction>(w.get(), name); }
     bool coloursMenuEnabled() const { return test::control<QMenu>(w.get(), "mnuBarvy0")->menuAction()->isEnabled(); }
-    Label* cell(int z) const { return test::control<Label>(w.get(), qPrintable(QStringLiteral("Z%1").arg(z))); }
+    test::TablePiece cell(int z) const { return test::cell(w, z); }
     StoredColor windowColour() const { return test::control<ClientArea>(w.get(), "klient")->backColor(); }
     const Settings& settings() const { return w->settings(); }
     int askedNow() const { return w->model().askedElement(); }

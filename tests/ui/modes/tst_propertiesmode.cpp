@@ -5,7 +5,7 @@
 #include "support/controls.h"
 #include "support/testenv.h"
 #include "controls/blinktimer.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 
 #include <QAction>
 
@@ -16,7 +16,7 @@ namespace {
 using test::control;
 
 QByteArray numbered(const char* name, int n) { return QByteArray(name) + QByteArray::number(n); }
-Label* cell(const MainWindow& w, int z) { return control<Label>(&w, numbered("Z", z).constData()); }
+test::TablePiece cell(const MainWindow& w, int z) { return test::cell(w, z); }
 Button* classButton(const MainWindow& w, int k) { return control<Button>(&w, numbered("btnVl", k).constData()); }
 Label* legend(const MainWindow& w, int k) { return control<Label>(&w, numbered("lblVl", k).constData()); }
 QAction* item(const MainWindow& w, const char* name) { return control<QAction>(&w, name); }
@@ -187,7 +187,7 @@ private slots:
     void entryStopsASeriesBlink() {
         test::TestEnv env;
         auto w = env.makeWindow();
-        test::hover(control<Label>(w.get(), "Popis1"));
+        test::hover(test::piece(w, QStringLiteral("Popis1")));
         QVERIFY(sharedTimer(*w)->isActive());
         item(*w, "mnuVl")->trigger();
         QVERIFY(!sharedTimer(*w)->isActive());

@@ -10,7 +10,7 @@
 #include "support/controls.h"
 #include "support/testenv.h"
 #include "controls/blinktimer.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 
 #include <QAction>
 #include <QMenu>
@@ -69,7 +69,7 @@ struct Fixture {
     }
     QAction* item(const char* n) const { return test::control<QAction>(w.get(), n); }
     bool coloursMenuEnabled() const { return test::control<QMenu>(w.get(), "mnuBarvy0")->menuAction()->isEnabled(); }
-    Label* cell(int z) const { return test::control<Label>(w.get(), qPrintable(QStringLiteral("Z%1").arg(z))); }
+    test::TablePiece cell(int z) const { return test::cell(w, z); }
     ClientArea* client() const { return test::control<ClientArea>(w.get(), "klient"); }
     const Settings& settings() const { return w->settings(); }
     int asked() const { return w->model().askedElement(); }
@@ -154,7 +154,7 @@ private slots:
         const StoredColor window = test::control<ClientArea>(w.get(), "klient")->backColor();
         for (int z = 1; z <= 109; ++z) {
             const bool shown = (z < 58 || (z > 71 && z < 90)) || (z <= 71 ? lanthanoids : actinoids);
-            auto* c = test::control<Label>(w.get(), qPrintable(QStringLiteral("Z%1").arg(z)));
+            const test::TablePiece c = test::cell(w, z);
             QCOMPARE(c->backColor(), shown ? w->settings().cellBackground : window);
             QCOMPARE(c->border(), shown);
         }

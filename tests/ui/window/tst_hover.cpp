@@ -17,6 +17,14 @@ QList<int> litCells(const MainWindow& w) {
     return out;
 }
 
+// Moves the pointer onto a piece of the table or onto another control of the window.
+void hoverNamed(const MainWindow& w, const QString& name) {
+    if (const_cast<MainWindow&>(w).cells().pieceNamed(name) >= 0)
+        test::hover(test::piece(w, name));
+    else
+        test::hover(test::control<QWidget>(&w, name));
+}
+
 QList<int> range(int from, int to) {
     QList<int> out;
     for (int z = from; z <= to; ++z) out << z;
@@ -61,10 +69,9 @@ private slots:
         auto w = env.makeWindow();
         if (system == "IUPAC") test::item(w, "mnuIUPAC")->trigger();
         if (system == "IUPAC_old") test::item(w, "mnuIUPAC_old")->trigger();
-        Label* l = label == "Perioda" ? test::period(w, index)
-                   : label == "Skupina" ? test::group(w, index)
-                   : label == "Popis1"  ? test::label(w, "Popis1")
-                                        : test::label(w, "Popis2");
+        const test::TablePiece l = label == "Perioda" ? test::period(w, index)
+                                   : label == "Skupina" ? test::group(w, index)
+                                                        : test::piece(w, label);
         test::hover(l);
         QList<int> lit = litCells(*w);
         if (label.startsWith("Popis")) {
@@ -99,7 +106,7 @@ private slots:
     void seriesCellBlinks() {
         test::TestEnv env;
         auto w = env.makeWindow();
-        test::hover(test::label(w, "Popis1"));
+        test::hover(test::piece(w, QStringLiteral("Popis1")));
         QVERIFY(test::timer(w)->isActive());
         QCOMPARE(w->model().activeCell(), 57);
         QCOMPARE(test::timer(w)->interval(), 350);
@@ -132,7 +139,7 @@ private slots:
         for (int z = 1; z <= 109; ++z) before << test::cell(w, z)->backColor();
         test::hover(test::period(w, 4));
         test::hover(test::group(w, 1));
-        test::hover(test::label(w, "Popis2"));
+        test::hover(test::piece(w, QStringLiteral("Popis2")));
         test::hover(test::cell(w, 30));
         for (int z = 1; z <= 109; ++z) QCOMPARE(test::cell(w, z)->backColor(), before[z - 1]);
     }
@@ -190,7 +197,7 @@ private slots:
         QFETCH(int, number);
         test::TestEnv env;
         auto w = env.makeWindow();
-        test::hover(test::control<QWidget>(w.get(), control));
+        hoverNamed(*w, control);
         QCOMPARE(w->model().pointer(), (PointerTarget{PointerTarget::Kind(kind), number}));
         // A period or group number is never taken for a cell.
         if (PointerTarget::Kind(kind) != PointerTarget::Kind::Cell && PointerTarget::Kind(kind) != PointerTarget::Kind::Lanthanoids &&
@@ -208,7 +215,7 @@ private slots:
         QFETCH(QString, from);
         test::TestEnv env;
         auto w = env.makeWindow();
-        test::hover(test::control<QWidget>(w.get(), from));
+        hoverNamed(*w, from);
         QVERIFY(!litCells(*w).isEmpty());
         // Out of the window without crossing its background.
         QTest::mouseMove(w.get(), QPoint(-20, -20));

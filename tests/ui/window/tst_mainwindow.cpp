@@ -253,8 +253,14 @@ private slots:
         QFETCH(int, top);
         test::TestEnv env;
         auto w = env.makeWindow(false);
+        if (z == 0) {
+            // The place that stands for no cell shows none.
+            QCOMPARE(w->cells().cellPiece(0), -1);
+            QCOMPARE(w->cells().pieceAt(rectTw(left, top, 450, 480).center()), -1);
+            return;
+        }
         QCOMPARE(test::cell(w, z)->geometry(), rectTw(left, top, 450, 480));
-        QCOMPARE(test::cell(w, z)->isHidden(), z == 0);
+        QVERIFY(!test::cell(w, z)->isHidden());
     }
 
     void cellsLookAndNames() {
@@ -284,8 +290,8 @@ private slots:
         QCOMPARE(test::group(w, 9)->geometry(), rectTw(4180, 1560, 450, 255));
         QCOMPARE(test::group(w, 17)->toolTip(), QStringLiteral(" Halogeny "));
         QVERIFY(test::group(w, 5)->toolTip().isEmpty());
-        QCOMPARE(test::label(w, "Popis1")->toolTip(), QStringLiteral(" prvky následující za Lanthanem "));
-        QCOMPARE(test::label(w, "Popis2")->caption(), QStringLiteral("Aktinoidy"));
+        QCOMPARE(test::piece(w, QStringLiteral("Popis1"))->toolTip(), QStringLiteral(" prvky následující za Lanthanem "));
+        QCOMPARE(test::piece(w, QStringLiteral("Popis2"))->caption(), QStringLiteral("Aktinoidy"));
         QCOMPARE(test::label(w, "AboutBox")->toolTip(), QStringLiteral(" About "));
         QVERIFY(test::label(w, "AboutBox")->caption().contains(QStringLiteral("©")));
         // The focus sink lies above the client area, where nobody sees it.

@@ -216,8 +216,9 @@ private slots:
         QCOMPARE(test::panelBox(w)->backColor(), StoredColor(255));
         QCOMPARE(test::panelFrame(w)->backColor(), StoredColor(255));
         QCOMPARE(test::control<TextBox>(w.get(), QStringLiteral("Text1"))->backColor(), StoredColor(255));
-        for (Label* l : {test::period(w, 1), test::group(w, 18), test::label(w, "Popis1"), test::label(w, "Popis2"), test::label(w, "AboutBox")})
+        for (const test::TablePiece& l : {test::period(w, 1), test::group(w, 18), test::piece(w, QStringLiteral("Popis1")), test::piece(w, QStringLiteral("Popis2"))})
             QCOMPARE(l->foreColor(), StoredColor(65280));
+        QCOMPARE(test::label(w, "AboutBox")->foreColor(), StoredColor(65280));
     }
 
     void garbageStillStartsAndWritesThirteenLines() {
