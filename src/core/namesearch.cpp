@@ -39,14 +39,14 @@ QString NameSearch::germanNoun(const QString& display) {
     return t;
 }
 
-QString NameSearch::label(int z) {
-    const ElementRow* r = elementRow(z);
+QString NameSearch::label(int z, TableEdition edition) {
+    const ElementRow* r = elementRow(z, edition);
     if (!r) return {};
     return QString::fromUtf8(r->name) + QStringLiteral(" — ") + QString::fromUtf8(r->symbol);
 }
 
-NameSearch::NameSearch() {
-    for (const ElementRow& r : catalogue()) {
+NameSearch::NameSearch(TableEdition edition) : edition_(edition) {
+    for (const ElementRow& r : catalogue(edition)) {
         Keys& k = keys_[std::size_t(r.protonNumber - 1)];
         k.symbol = fold(QString::fromUtf8(r.symbol));
         k.names = {fold(QString::fromUtf8(r.name)), fold(QString::fromUtf8(r.latinName)),
@@ -61,7 +61,7 @@ QList<NameSearch::Match> NameSearch::find(const QString& query) const {
     if (blank > 0 && isGermanArticle(q.left(blank))) q = q.mid(blank + 1);
     QList<Match> out;
     if (q.isEmpty()) return out;
-    for (int i = 0; i < ElementCount; ++i) {
+    for (int i = 0; i < elementCount(edition_); ++i) {
         const Keys& k = keys_[i];
         const auto& n = k.names;
         Rank rank;

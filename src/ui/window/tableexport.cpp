@@ -1,30 +1,30 @@
 #include "window/tableexport.h"
 #include "window/standardkeys.h"
 
+#include "safefile.h"
+
 #include <QAction>
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QWidget>
 
 #include <algorithm>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace velora {
 
@@ -63,48 +63,98 @@ QString printerRefused(const QString& printer) {
         .arg(printer);
 }
 
+// The toolkit's own dialog, not the desktop's: the name it checks for
+// overwriting is the one that is saved, extension added.
+class SaveImageDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (files.size() == 1 && !files[0].isEmpty() && edit) {
+            // Only an extension is ever added, so the folder stays the one typed.
+            const QString name = TableExport::savedName({files[0], selectedNameFilter()}).fileName;
+            if (name != files[0]) edit->setText(edit->text() + name.mid(files[0].size()));
+        }
+        QFileDialog::accept();
+    }
+};
+
 SaveChoice askFileName(QWidget* parent, const SaveChoice& suggestion, const QString& filters) {
-    QString filter = suggestion.filter;
-    QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Uložit obrázek"), suggestion.fileName,
-                                                filters, &filter);
-    return {name, filter};
+    SaveImageDialog d(parent, QStringLiteral("Uložit obrázek"));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setNameFilters(filters.split(QStringLiteral(";;")));
+    if (!suggestion.filter.isEmpty()) d.selectNameFilter(suggestion.filter);
+    if (!suggestion.fileName.isEmpty()) d.selectFile(suggestion.fileName);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return {d.selectedFiles().constFirst(), d.selectedNameFilter()};
 }
 
-bool askPrinter(QPrinter& printer, QWidget* parent) {
-    QPrintDialog d(&printer, parent);
+// Qt's print dialog opens the output file itself to see whether it can be
+// written, which blocks on a pipe: the name is checked before it gets there.
+// Its OK button runs the dialog's own check and then accept(); ours goes
+// first on both ways.
+class CheckedPrintDialog : public QPrintDialog {
+public:
+    CheckedPrintDialog(QPrinter* printer, QWidget* parent, TableExport::Warn warn)
+        : QPrintDialog(printer, parent), warn_(std::move(warn)) {
+        auto* buttons = findChild<QDialogButtonBox*>();
+        if (buttons && QObject::disconnect(buttons, SIGNAL(accepted()), this, SLOT(_q_checkFields()))) {
+            connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+                if (nameAllowed()) QMetaObject::invokeMethod(this, "_q_checkFields");
+            });
+        }
+    }
+
+    void accept() override {
+        if (nameAllowed()) QPrintDialog::accept();
+    }
+
+private:
+    // False, after the warning box, when printing into a file that the
+    // program would not write.
+    bool nameAllowed() {
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!edit || !edit->isEnabled() || edit->text().isEmpty()) return true;
+        // The dialog takes a relative name from the home folder.
+        QString path = edit->text();
+        if (QDir::isRelativePath(path)) path = QDir::home().filePath(path);
+        const QString why = files::refusal(path);
+        if (why.isEmpty()) return true;
+        warn_(TableExport::printFailed(path, why));
+        return false;
+    }
+
+    TableExport::Warn warn_;
+};
+
+}  // namespace
+
+QString TableExport::printFailed(const QString& fileName, const QString& reason) {
+    return QStringLiteral("Tabulku se nepodařilo vytisknout do souboru\n%1\n\n%2")
+        .arg(QDir::toNativeSeparators(fileName), reason);
+}
+
+namespace {
+
+bool askPrinter(QPrinter& printer, QWidget* parent, const TableExport::Warn& warn) {
+    CheckedPrintDialog d(&printer, parent, warn);
     // One page: ranges and collation mean nothing here.
     d.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     return d.exec() == QDialog::Accepted;
-}
-
-// Why the program will not write through `fileName`, or empty when it may:
-// only a regular file or a name not taken yet, and a symbolic link only
-// when it belongs to the user running the program.
-QString refusal(const QString& fileName) {
-    QString path = fileName;
-    for (int depth = 0; depth < 40; ++depth) {
-        const QFileInfo fi(path);
-        if (!fi.isSymLink()) {
-            if (fi.exists() && !fi.isFile()) return QStringLiteral("Pod tímto jménem je něco jiného než soubor.");
-            return {};
-        }
-#ifdef Q_OS_UNIX
-        struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || st.st_uid != ::geteuid())
-            return QStringLiteral("Jméno je symbolický odkaz, který patří jinému uživateli.");
-#endif
-        path = fi.symLinkTarget();
-    }
-    return QStringLiteral("Příliš mnoho symbolických odkazů.");
 }
 
 }  // namespace
 
 TableExport::TableExport(QWidget* area, QSize designSize, Warn warn, QMenu* menu)
     : QObject(area), area_(area), design_(designSize), warn_(std::move(warn)),
-      saveDialog_(askFileName), printDialog_(askPrinter),
+      saveDialog_(askFileName),
       last_{QStringLiteral("tabulka.pdf"), QString::fromUtf8(kTypes[0].filter)} {
     setObjectName(QStringLiteral("tableExport"));
+    printDialog_ = [this](QPrinter& printer, QWidget* parent) { return askPrinter(printer, parent, warn_); };
     save_ = menu->addAction(QStringLiteral("&Uložit obrázek…"));
     save_->setObjectName(QStringLiteral("mnuUlozit"));
     save_->setShortcuts(withStandardKeys({QKeySequence(Qt::CTRL | Qt::Key_S)}, QKeySequence::Save));
@@ -204,18 +254,8 @@ QByteArray TableExport::render(ImageType t) const {
 }
 
 QString TableExport::writeFile(const QString& fileName, const QByteArray& bytes) const {
-    if (QString why = refusal(fileName); !why.isEmpty()) return why;
-    // Written beside and renamed over the name only when whole: a failure
-    // leaves nothing new under the name, and an old file as it was.
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly)) return f.errorString();
-    if (f.write(bytes) != bytes.size()) {
-        const QString reason = f.errorString();
-        f.cancelWriting();
-        return reason;
-    }
-    if (!f.commit()) return f.errorString();
-    return {};
+    // The checks and the all-or-nothing replace of the program's own files.
+    return files::replace(fileName, bytes);
 }
 
 QString TableExport::save(const QString& fileName, ImageType t) const {
@@ -263,55 +303,83 @@ QPrinter& TableExport::printer() {
     return *printer_;
 }
 
+SaveChoice TableExport::savedName(const SaveChoice& c) {
+    QString name = c.fileName;
+    if (!typeOfName(name)) {
+        // No known extension: the filter's type, whose extension the name gets.
+        if (const std::optional<ImageType> t = typeOfFilter(c.filter))
+            name += (name.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + suffix(*t);
+    }
+    const std::optional<ImageType> t = typeOfName(name);
+    return {name, t ? QString::fromUtf8(info(*t).filter) : QString()};
+}
+
 void TableExport::saveImage() {
     const SaveChoice c = saveDialog_(area_->window(), last_, filters());
     if (c.fileName.isEmpty()) return;
-    QString name = c.fileName;
-    std::optional<ImageType> t = typeOfName(name);
+    const SaveChoice chosen = savedName(c);
+    const std::optional<ImageType> t = typeOfName(chosen.fileName);
     if (!t) {
-        // No known extension: the filter's type, whose extension the name gets.
-        t = typeOfFilter(c.filter);
-        if (t) name += (name.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + suffix(*t);
-    }
-    if (!t) {
-        warn_(saveFailed(name, QStringLiteral("Neznámý typ souboru: obrázek lze uložit jako PDF, PNG nebo SVG.")));
+        warn_(saveFailed(chosen.fileName, QStringLiteral("Neznámý typ souboru: obrázek lze uložit jako PDF, PNG nebo SVG.")));
         return;
     }
-    last_ = {name, QString::fromUtf8(info(*t).filter)};
-    if (const QString reason = save(name, *t); !reason.isEmpty()) warn_(saveFailed(name, reason));
+    last_ = chosen;
+    if (const QString reason = save(chosen.fileName, *t); !reason.isEmpty()) warn_(saveFailed(chosen.fileName, reason));
 }
 
-void TableExport::print() {
+void TableExport::print() { (void)printChosen(); }
+
+bool TableExport::printChosen() {
     QPrinter& pr = printer();
-    if (!printDialog_(pr, area_->window())) return;
+    if (!printDialog_(pr, area_->window())) return false;
     const QString file = pr.outputFileName();
     if (pr.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
-        // Printing into a file goes through the same safe write as saving.
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QString reason;
-        {
-            QPdfWriter pdf(&buffer);
-            pdf.setCreator(QStringLiteral("Velora"));
-            pdf.setTitle(pr.docName());
-            pdf.setResolution(pr.resolution());
-            pdf.setPageLayout(pr.pageLayout());
-            if (!paintPage(pdf)) reason = QStringLiteral("Stránku se nepodařilo vytvořit.");
-        }
-        if (reason.isEmpty()) reason = writeFile(file, buffer.data());
-        if (!reason.isEmpty())
-            warn_(QStringLiteral("Tabulku se nepodařilo vytisknout do souboru\n%1\n\n%2")
-                      .arg(QDir::toNativeSeparators(file), reason));
-        return;
+        printToFile(pr);
+        return true;
     }
     if (!paintPage(pr)) warn_(printerRefused(pr.printerName()));
+    return true;
+}
+
+void TableExport::printToFile(const QPrinter& pr) {
+    // Painted into memory, then written through the same safe replace as a
+    // saved picture: the printer never opens the file itself.
+    const QString file = pr.outputFileName();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QString reason;
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setCreator(QStringLiteral("Velora"));
+        pdf.setTitle(pr.docName());
+        pdf.setResolution(pr.resolution());
+        pdf.setPageLayout(pr.pageLayout());
+        if (!paintPage(pdf)) reason = QStringLiteral("Stránku se nepodařilo vytvořit.");
+    }
+    if (reason.isEmpty()) reason = writeFile(file, buffer.data());
+    if (!reason.isEmpty()) warn_(printFailed(file, reason));
 }
 
 void TableExport::preview() {
     QPrinter& pr = printer();
     QPrintPreviewDialog d(&pr, area_->window());
     d.setWindowTitle(QStringLiteral("Náhled tisku"));
+    // The preview's own print button would let the printer write the file
+    // directly: it goes through the print command instead.
+    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* a : d.findChildren<QAction*>()) {
+        if (a->text() != printText) continue;
+        a->disconnect(&d);
+        connect(a, &QAction::triggered, &d, [this, &d] {
+            if (printChosen()) d.accept();
+        });
+    }
     connect(&d, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
+        // Should a real print come this way after all, a file still goes the safe way.
+        if (p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Pdf && !p->outputFileName().isEmpty()) {
+            printToFile(*p);
+            return;
+        }
         if (!paintPage(*p))
             warn_(printerRefused(p->outputFileName().isEmpty() ? p->printerName()
                                                                : QDir::toNativeSeparators(p->outputFileName())));

@@ -49,7 +49,9 @@ public:
     QAction* printAction() const { return print_; }
     QAction* previewAction() const { return preview_; }
 
-    // Defaults: QFileDialog::getSaveFileName titled "Uložit obrázek", QPrintDialog.
+    // Defaults: the toolkit's QFileDialog titled "Uložit obrázek", which asks
+    // before overwriting the name that will be saved; QPrintDialog, which
+    // refuses a print file the program would not write.
     void setSaveDialog(SaveDialog d) { saveDialog_ = std::move(d); }
     void setPrintDialog(PrintDialog d) { printDialog_ = std::move(d); }
 
@@ -59,6 +61,12 @@ public:
     // The type a dialog filter offers.
     static std::optional<ImageType> typeOfFilter(const QString& filter);
     static QString suffix(ImageType t);
+    // The name a dialog's choice is saved under, with the filter of its type
+    // (empty when it has none): a name without a known extension gets the
+    // chosen filter's.
+    static SaveChoice savedName(const SaveChoice& choice);
+    // The warning box's text when printing into `fileName` failed.
+    static QString printFailed(const QString& fileName, const QString& reason);
 
     // The area as it is shown now, as the bytes of a file of type `t`.
     QByteArray render(ImageType t) const;
@@ -77,6 +85,9 @@ public:
 
 private:
     void draw(QPainter& p, const QRectF& target) const;
+    // The print dialog, then the printing: false when it was cancelled.
+    bool printChosen();
+    void printToFile(const QPrinter& printer);
     QString writeFile(const QString& fileName, const QByteArray& bytes) const;
 
     QWidget* area_;
