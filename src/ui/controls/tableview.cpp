@@ -29,21 +29,23 @@ const char* const kGroupTips[19] = {
     " Vzácné plyny ",
 };
 
-std::vector<TableView::Piece> pieces(int cells) {
+std::vector<TableView::Piece> pieces(TableEdition edition) {
+    const int cells = elementCount(edition);
     const ControlFont bold975{QStringLiteral("Arial"), 9.75, true};
     std::vector<TableView::Piece> out;
     out.reserve(std::size_t(cells + TableGeometry::PeriodCount + GroupCount + 2));
     // Painted in this order, the labels over the cells.
     for (int z = 1; z <= cells; ++z) {
-        const CellPlace c = TableGeometry::cellPlace(z);
+        const CellPlace c = TableGeometry::cellPlace(z, edition);
         out.push_back({.kind = Kind::Cell,
                        .number = z,
                        .place = {c.left, c.top, TableGeometry::CellWidth, TableGeometry::CellHeight},
                        .name = QStringLiteral("Z%1").arg(z),
-                       .caption = elementSymbol(z),
-                       .toolTip = TableView::czechTooltip(z),
-                       .accessibleDescription =
-                           QStringLiteral("%1, %2, protonové číslo %3").arg(elementName(z), elementSymbol(z)).arg(z),
+                       .caption = elementSymbol(z, edition),
+                       .toolTip = TableView::czechTooltip(z, edition),
+                       .accessibleDescription = QStringLiteral("%1, %2, protonové číslo %3")
+                                                    .arg(elementName(z, edition), elementSymbol(z, edition))
+                                                    .arg(z),
                        .border = true,
                        .alignment = Qt::AlignCenter,
                        .font = bold975});
@@ -88,9 +90,9 @@ std::vector<TableView::Piece> pieces(int cells) {
 
 }  // namespace
 
-TableView::TableView(QWidget* clientArea, QSize clientTwips, const Settings& settings)
-    : QWidget(clientArea), settings_(settings), cellCount_(ElementCount), pieces_(pieces(ElementCount)),
-      cellFont_{QStringLiteral("Arial"), 9.75, true} {
+TableView::TableView(QWidget* clientArea, QSize clientTwips, const Settings& settings, TableEdition edition)
+    : QWidget(clientArea), settings_(settings), cellCount_(elementCount(edition)), pieces_(pieces(edition)),
+      cellFont_{QStringLiteral("Arial"), 9.75, true}, edition_(edition) {
     setObjectName(QStringLiteral("tabulka"));
     setMouseTracking(true);
     installAccessibility();
@@ -154,11 +156,11 @@ void TableView::resetColours() {
 }
 
 void TableView::resetTooltips() {
-    for (int z = 1; z <= cellCount_; ++z) setToolTip(z, czechTooltip(z));
+    for (int z = 1; z <= cellCount_; ++z) setToolTip(z, czechTooltip(z, edition_));
 }
 
-QString TableView::czechTooltip(int z) {
-    return isElement(z) ? QStringLiteral("  ") + elementName(z) + QStringLiteral("  ") : QString();
+QString TableView::czechTooltip(int z, TableEdition edition) {
+    return isElement(z, edition) ? QStringLiteral("  ") + elementName(z, edition) + QStringLiteral("  ") : QString();
 }
 
 void TableView::setCellFont(const ControlFont& font) {

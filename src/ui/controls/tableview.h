@@ -11,6 +11,7 @@
 #include "groupsystems.h"
 #include "settings.h"
 #include "storedcolor.h"
+#include "tableedition.h"
 #include "tablegeometry.h"
 #include "tablemodel.h"
 
@@ -52,8 +53,10 @@ public:
         ControlFont font{};
     };
 
-    // Placed over the whole of `clientArea`; `settings` gives BgrS and BgrT.
-    TableView(QWidget* clientArea, QSize clientTwips, const Settings& settings);
+    // Placed over the whole of `clientArea`; `settings` gives BgrS and BgrT; the
+    // cells are those of `edition`, at the places TableGeometry gives them.
+    TableView(QWidget* clientArea, QSize clientTwips, const Settings& settings,
+              TableEdition edition = TableEdition::Y2001);
     ~TableView() override;
 
     // --- the cells, 1..cellCount() ----------------------------------------
@@ -78,7 +81,7 @@ public:
     // Tooltips of all cells back to the Czech names.
     void resetTooltips();
     // The Czech name of cell z framed by two spaces ("  Železo  "); empty for anything but an element.
-    static QString czechTooltip(int z);
+    static QString czechTooltip(int z, TableEdition edition = TableEdition::Y2001);
 
     // The cells' font as chosen (face, size at 100 %, bold, italic), and as shown at the zoom.
     void setCellFont(const ControlFont& font);
@@ -138,6 +141,7 @@ private:
     int cellCount_ = 0;
     std::vector<Piece> pieces_;
     ControlFont cellFont_;
+    TableEdition edition_;
     bool hand_ = true;
     // The piece a press began on (-1: the background), while a button is down.
     bool pressed_ = false;

@@ -20,7 +20,25 @@ private slots:
     void tooltipsBack();
     void clickReportsIndex();
     void outsideIndicesIgnored();
+    void todaysTablePlugsIn();
 };
+
+void TestTableView::todaysTablePlugsIn() {
+    QWidget area;
+    Settings s;
+    TableView grid(&area, QSize(9075, 5190), s, TableEdition::Current);
+    QCOMPARE(grid.cellCount(), CurrentElementCount);
+    const int og = grid.cellPiece(118);
+    QVERIFY(og >= 0);
+    QCOMPARE(grid.caption(118), elementSymbol(118, TableEdition::Current));
+    const CellPlace m = TableGeometry::cellPlace(118, TableEdition::Current);
+    QCOMPARE(grid.piece(og).place, (LabelPlace{m.left, m.top, TableGeometry::CellWidth, TableGeometry::CellHeight}));
+    grid.setToolTip(118, QString());
+    grid.resetTooltips();
+    QCOMPARE(grid.toolTip(118), QStringLiteral("  ") + elementName(118, TableEdition::Current) + QStringLiteral("  "));
+    // The labels follow the cells.
+    QCOMPARE(grid.piece(grid.pieceNamed(QStringLiteral("Perioda1"))).kind, PointerTarget::Kind::Period);
+}
 
 void TestTableView::cellsFromCatalogue() {
     QWidget area;
