@@ -211,7 +211,7 @@ QRect TableView::rectAt(int i, double zoom) const {
     return QRect(pxAt(p.left, zoom), pxAt(p.top, zoom), pxAt(p.width, zoom), pxAt(p.height, zoom));
 }
 
-QRect TableView::pieceRect(int i) const { return rectAt(i, zoomFactor()); }
+QRect TableView::pieceRect(int i) const { return rectAt(i, zoomOf(this)); }
 
 int TableView::pieceAt(QPoint pos) const {
     for (int i = pieceCount() - 1; i >= 0; --i)
@@ -228,7 +228,7 @@ QFont TableView::fontAt(int i, double zoom) const {
     return f.resolve(font());
 }
 
-QFont TableView::shownFont(int i) const { return fontAt(i, zoomFactor()); }
+QFont TableView::shownFont(int i) const { return fontAt(i, zoomOf(this)); }
 
 void TableView::paintPiece(QPainter& p, int i, const PaintOptions& o) const {
     const Piece& s = piece(i);
@@ -256,7 +256,7 @@ void TableView::paint(QPainter& p, const PaintOptions& options) const {
 
 void TableView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    const PaintOptions options{.zoom = zoomFactor()};
+    const PaintOptions options{.zoom = zoomOf(this)};
     for (int i = 0; i < pieceCount(); ++i)
         if (e->rect().intersects(rectAt(i, options.zoom))) paintPiece(p, i, options);
 }
