@@ -251,14 +251,13 @@ void TableView::paintPiece(QPainter& p, int i, const PaintOptions& o) const {
 }
 
 void TableView::paint(QPainter& p, const PaintOptions& options) const {
-    for (int i = 0; i < pieceCount(); ++i) paintPiece(p, i, options);
+    for (int i = 0; i < pieceCount(); ++i)
+        if (options.clip.isEmpty() || options.clip.intersects(rectAt(i, options.zoom))) paintPiece(p, i, options);
 }
 
 void TableView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    const PaintOptions options{.zoom = zoomOf(this)};
-    for (int i = 0; i < pieceCount(); ++i)
-        if (e->rect().intersects(rectAt(i, options.zoom))) paintPiece(p, i, options);
+    paint(p, {.zoom = zoomOf(this), .clip = e->rect()});
 }
 
 bool TableView::event(QEvent* e) {
