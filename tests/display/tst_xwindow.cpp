@@ -134,10 +134,10 @@ private slots:
         QVERIFY(w);
         QVERIFY(xdotool(keys));
         QTRY_COMPARE(w->findChild<Zoom*>()->level(), 125);
-        QCOMPARE(w->lastElement().protonNumber, qint16(0));
+        QCOMPARE(w->model().lastElement().protonNumber, qint16(0));
         // A key of its own still shows it.
         QVERIFY(xdotool(QStringLiteral("key shift")));
-        QTRY_COMPARE(w->lastElement().protonNumber, qint16(44));
+        QTRY_COMPARE(w->model().lastElement().protonNumber, qint16(44));
     }
 
     // In the Mr mode "*" typed as Shift+8 stays "*" when Shift goes up first.

@@ -1,6 +1,8 @@
 #include "window/findbar.h"
+#include "window/standardkeys.h"
 
 #include "window/keyrelease.h"
+#include "controls/placement.h"
 #include "controls/units.h"
 
 #include <QAccessibleWidget>
@@ -99,7 +101,8 @@ FindBar::FindBar(QWidget* parent, std::function<bool()> available, const QList<Q
 
 void FindBar::addShortcut(QWidget* parent, std::function<bool()> available, const QList<QAction*>& watched,
                           std::function<void(int)> chosen) {
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), parent->window());
+    auto* shortcut = new QShortcut(parent->window());
+    shortcut->setKeys(withStandardKeys({QKeySequence(Qt::CTRL | Qt::Key_F)}, QKeySequence::Find));
     QObject::connect(shortcut, &QShortcut::activated, parent,
                      [parent, available = std::move(available), watched, chosen = std::move(chosen)] {
                          auto* bar = parent->findChild<FindBar*>(QString(), Qt::FindDirectChildrenOnly);
@@ -192,8 +195,9 @@ void FindBar::choose(int z) {
 }
 
 void FindBar::place() {
-    const QRect anchor = rectTw(BarLeft, BarTop, BarWidth, 0);
-    const int roomBottom = rectTw(0, RoomBottom, 0, 0).top();
+    const double zoom = zoomOf(this);
+    const QRect anchor = rectAt(QRect(BarLeft, BarTop, BarWidth, 0), zoom);
+    const int roomBottom = pxAt(RoomBottom, zoom);
     if (list_->isVisibleTo(this)) {
         const int rowHeight = std::max(1, list_->sizeHintForRow(0));
         const int frame = 2 * list_->frameWidth();

@@ -1,4 +1,5 @@
 #include "window/helpwindow.h"
+#include "window/standardkeys.h"
 
 #include "window/keyrelease.h"
 
@@ -67,7 +68,8 @@ HelpWindow* HelpWindow::showFor(QWidget* owner) {
 }
 
 void HelpWindow::addShortcut(QWidget* window) {
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    auto* f1 = new QShortcut(window);
+    f1->setKeys(withStandardKeys({QKeySequence(Qt::Key_F1)}, QKeySequence::HelpContents));
     QObject::connect(f1, &QShortcut::activated, window, [window] {
         // Its release would reach the table, which takes a key release as a move.
         swallowKeyRelease(Qt::Key_F1);

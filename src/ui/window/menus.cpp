@@ -1,8 +1,10 @@
 #include "window/menus.h"
 
+#include "window/moderegistry.h"
 #include "window/viewmenu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -19,15 +21,19 @@ T* named(T* item, const char* name) {
 }  // namespace
 
 Menus::Menus(QMenuBar* bar) : QObject(bar) {
-    auto mode = [this](ModeId s, QAction* a) { modes_[int(s)] = a; };
-    mode(ModeId::Names, named(bar->addAction(QStringLiteral("&Názvy prvků")), "mnuNazvy"));
-    mode(ModeId::Configuration, named(bar->addAction(QStringLiteral("&Elektronová konfigurace")), "mnuEln"));
-    mode(ModeId::Oxidation, named(bar->addAction(QStringLiteral("&Ox. čísla")), "mnuOx"));
-    mode(ModeId::Mr, named(bar->addAction(QStringLiteral("&Mr")), "mnuMr"));
-    mode(ModeId::Properties, named(bar->addAction(QStringLiteral("&Vlastnosti")), "mnuVl"));
-    QMenu* test = named(bar->addMenu(QStringLiteral("&Test")), "mnuTest");
-    mode(ModeId::PositionTest, named(test->addAction(QStringLiteral("umístění v tabulce")), "mnuPoz"));
-    mode(ModeId::TruthTest, named(test->addAction(QStringLiteral("hodina pravdy (ČT)")), "mnuCT"));
+    // The mode items, in the order of ModeId; the tests in their own menu.
+    modeGroup_ = new QActionGroup(this);
+    modeGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    QMenu* test = nullptr;
+    for (int s = 0; s < ModeCount; ++s) {
+        const ModeRow row = modeRow(ModeId(s));
+        if (row.inTestMenu && !test) test = named(bar->addMenu(QStringLiteral("&Test")), "mnuTest");
+        const QString caption = QString::fromUtf8(row.caption);
+        QAction* a = named(row.inTestMenu ? test->addAction(caption) : bar->addAction(caption), row.objectName);
+        a->setCheckable(true);
+        modeGroup_->addAction(a);
+        modes_[s] = a;
+    }
 
     QMenu* options = named(bar->addMenu(QStringLiteral("Na&stavení")), "mnuOptions");
     font_ = named(options->addAction(QStringLiteral("Písmo")), "mnuPismo");
@@ -56,6 +62,14 @@ Menus::Menus(QMenuBar* bar) : QObject(bar) {
 QAction* Menus::modeItem(ModeId mode) const {
     const int i = int(mode);
     return i >= 0 && i < ModeCount ? modes_[i] : nullptr;
+}
+
+void Menus::showCurrentMode(std::optional<ModeId> current) {
+    for (int s = 0; s < ModeCount; ++s) {
+        modes_[s]->setChecked(current == ModeId(s));
+        // The current mode cannot be chosen again.
+        modes_[s]->setEnabled(current != ModeId(s));
+    }
 }
 
 QAction* Menus::groupSystemItem(GroupSystem s) const {

@@ -1,5 +1,5 @@
 // The menu bar of the main window: its eight items with their captions,
-// access keys and the form's names (mnuNazvy ... mnuAutor), and the
+// access keys and objectNames (mnuNazvy ... mnuAutor), and the
 // "Zobrazení" menu before "O autorovi" for the features that show the table.
 #pragma once
 
@@ -7,8 +7,10 @@
 #include "groupsystems.h"
 
 #include <QObject>
+#include <optional>
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QMenuBar;
 
@@ -23,6 +25,9 @@ public:
     explicit Menus(QMenuBar* bar);
 
     QAction* modeItem(ModeId mode) const;
+    // The mode items as one exclusive group: the current one checked and disabled.
+    QActionGroup* modeGroup() const { return modeGroup_; }
+    void showCurrentMode(std::optional<ModeId> current);
     QAction* fontItem() const { return font_; }
     QMenu* coloursMenu() const { return colours_; }
     QAction* colourItem(Colour c) const { return colourItems_[int(c)]; }
@@ -35,6 +40,7 @@ public:
 
 private:
     QAction* modes_[ModeCount] = {};
+    QActionGroup* modeGroup_ = nullptr;
     QAction* font_ = nullptr;
     QMenu* colours_ = nullptr;
     QAction* colourItems_[6] = {};

@@ -1,9 +1,11 @@
 #include "window/zoom.h"
+#include "window/standardkeys.h"
 #include "controls/colors.h"
 
 #include "controls/applyzoom.h"
 #include "window/viewmenu.h"
 #include "controls/framebox.h"
+#include "controls/placement.h"
 #include "controls/units.h"
 
 #include <QAction>
@@ -56,7 +58,9 @@ protected:
 
 private:
     void forward(QMouseEvent* e) {
-        QMouseEvent copy(e->type(), area_->mapFrom(this, e->position()), e->globalPosition(), e->button(), e->buttons(),
+        // The two are siblings: through the window they share.
+        const QPointF at = area_->mapFrom(window(), mapTo(window(), e->position()));
+        QMouseEvent copy(e->type(), at, e->globalPosition(), e->button(), e->buttons(),
                          e->modifiers(), e->pointingDevice());
         QCoreApplication::sendEvent(area_, &copy);
         e->setAccepted(copy.isAccepted());
@@ -103,8 +107,8 @@ Zoom::Zoom(QMainWindow* window, QWidget* area, QSize designTw)
         return a;
     };
     in_ = item(QStringLiteral("&Zvětšit"), "mnuZvetsit",
-               {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    out_ = item(QStringLiteral("Zmenš&it"), "mnuZmensit", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+               withStandardKeys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, QKeySequence::ZoomIn));
+    out_ = item(QStringLiteral("Zmenš&it"), "mnuZmensit", withStandardKeys({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, QKeySequence::ZoomOut));
     reset_ = item(QStringLiteral("&Původní velikost"), "mnuPuvodniVelikost", {QKeySequence(Qt::CTRL | Qt::Key_0)});
     menu_->addSeparator();
     levels_ = new QActionGroup(this);
@@ -119,7 +123,7 @@ Zoom::Zoom(QMainWindow* window, QWidget* area, QSize designTw)
         connect(a, &QAction::triggered, this, [this, p] { setLevel(p); });
     }
     menu_->addSeparator();
-    full_ = item(QStringLiteral("&Celá obrazovka"), "mnuCelaObrazovka", {QKeySequence(Qt::Key_F11)});
+    full_ = item(QStringLiteral("&Celá obrazovka"), "mnuCelaObrazovka", withStandardKeys({QKeySequence(Qt::Key_F11)}, QKeySequence::FullScreen));
     full_->setCheckable(true);
 
     // A key that reached an item as its shortcut keeps its release, whatever
@@ -144,8 +148,7 @@ Zoom::Zoom(QMainWindow* window, QWidget* area, QSize designTw)
 }
 
 Zoom::~Zoom() {
-    // The zoom is the window's: other windows and the next window start at 100 %.
-    if (zoomFactor() != 1.0) setZoomFactor(1.0);
+    // The zoom is the window's own: nothing to give back.
 }
 
 QAction* Zoom::levelAction(int percent) const {
@@ -186,7 +189,7 @@ bool Zoom::setLevel(int percent) {
         updateActions();
         return false;
     }
-    if (percent != level_ || zoomFactor() != percent / 100.0) {
+    if (percent != level_ || zoomOf(area_) != percent / 100.0) {
         level_ = percent;
         zoomMenus(percent / 100.0);
         layOut(percent / 100.0);
@@ -252,7 +255,7 @@ void Zoom::fitToScreen() {
     // Rounding must not carry the area past the room by a pixel.
     while (f > 0.05 && (pxAt(design_.width(), f) > room.width() || pxAt(design_.height(), f) > room.height()))
         f -= 0.0005;
-    if (f > 0.05 && f != zoomFactor()) layOut(f);
+    if (f > 0.05 && f != zoomOf(area_)) layOut(f);
     centreArea();
 }
 

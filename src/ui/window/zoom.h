@@ -60,11 +60,7 @@ public:
     // file stays what it was before there was a zoom.
     QByteArray settingsLine() const;
 
-    QAction* zoomInAction() const { return in_; }
-    QAction* zoomOutAction() const { return out_; }
-    QAction* resetAction() const { return reset_; }
     QAction* levelAction(int percent) const;
-    QAction* fullScreenAction() const { return full_; }
 
 signals:
     void levelChanged(int percent);

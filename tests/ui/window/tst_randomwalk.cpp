@@ -319,7 +319,7 @@ private:
             }
         }
         const bool inTest = w.isCurrent(ModeId::PositionTest) || w.isCurrent(ModeId::TruthTest);
-        QVERIFY2(inTest || w.askedElement() == 0, where.constData());
+        QVERIFY2(inTest || w.model().askedElement() == 0, where.constData());
         for (int z = 1; z <= 109; ++z) QVERIFY2(test::cell(w, z)->isVisible(), where.constData());
         // The find field is never offered during a test.
         if (auto* field = w.findChild<QLineEdit*>(QStringLiteral("FindField")))
