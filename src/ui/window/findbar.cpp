@@ -1,6 +1,7 @@
 #include "window/findbar.h"
 
 #include "window/keyrelease.h"
+#include "controls/placement.h"
 #include "controls/units.h"
 
 #include <QAccessibleWidget>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QShortcut>
 
 #include <algorithm>
 
@@ -26,6 +26,14 @@ constexpr int BarTop = 45;
 constexpr int BarWidth = 3600;
 // The list grows down to just above the cells of period 4 (top 1830).
 constexpr int RoomBottom = 1800;
+// Where that leaves fewer rows, it shows these many, over the cells below.
+constexpr int MinRows = 4;
+// Gap below the boxes the bar keeps clear of.
+constexpr int ClearGap = 30;
+
+// The boxes that the chosen element fills: the names mode's values and the
+// Mr formula. The bar opens below those that are shown, so that they stay in sight.
+const char* const kKeepClear[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Vzorec"};
 
 constexpr int ElementRole = Qt::UserRole;
 
@@ -45,6 +53,12 @@ FindBar::FindBar(QWidget* parent, std::function<bool()> available, const QList<Q
     static const bool factory = (QAccessible::installFactory(&accessibleBar), true);
     Q_UNUSED(factory);
     setAccessibleName(QStringLiteral("Hledání prvku"));
+    // The field and its list at the zoom of the table, and at each later one.
+    const double points = QApplication::font(this).pointSizeF();
+    QFont f = font();
+    f.setPointSizeF(points * zoomFactor());
+    setFont(f);
+    rememberPointSize(this, points);
 
     caption_ = new QLabel(QStringLiteral("Najít:"), this);
     field_ = new QLineEdit(this);
@@ -97,10 +111,12 @@ FindBar::FindBar(QWidget* parent, std::function<bool()> available, const QList<Q
     hide();
 }
 
-void FindBar::addShortcut(QWidget* parent, std::function<bool()> available, const QList<QAction*>& watched,
-                          std::function<void(int)> chosen) {
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), parent->window());
-    QObject::connect(shortcut, &QShortcut::activated, parent,
+void FindBar::connectItem(QAction* item, QWidget* parent, std::function<bool()> available,
+                          const QList<QAction*>& watched, std::function<void(int)> chosen) {
+    auto offer = [item, available] { item->setEnabled(available()); };
+    for (QAction* a : watched) QObject::connect(a, &QAction::changed, item, offer);
+    offer();
+    QObject::connect(item, &QAction::triggered, parent,
                      [parent, available = std::move(available), watched, chosen = std::move(chosen)] {
                          auto* bar = parent->findChild<FindBar*>(QString(), Qt::FindDirectChildrenOnly);
                          if (!bar) {
@@ -192,14 +208,20 @@ void FindBar::choose(int z) {
 }
 
 void FindBar::place() {
-    const QRect anchor = rectTw(BarLeft, BarTop, BarWidth, 0);
+    QRect anchor = rectTw(BarLeft, BarTop, BarWidth, 0);
+    for (const char* name : kKeepClear) {
+        const auto* box = parentWidget()->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        if (box && box->isVisible() && box->geometry().left() <= anchor.right() &&
+            box->geometry().right() >= anchor.left())
+            anchor.moveTop(std::max(anchor.top(), box->geometry().bottom() + 1 + px(ClearGap)));
+    }
     const int roomBottom = rectTw(0, RoomBottom, 0, 0).top();
     if (list_->isVisibleTo(this)) {
         const int rowHeight = std::max(1, list_->sizeHintForRow(0));
         const int frame = 2 * list_->frameWidth();
         const QMargins m = layout()->contentsMargins();
         const int above = anchor.top() + m.top() + field_->sizeHint().height() + layout()->spacing();
-        const int fit = std::max(1, (roomBottom - above - m.bottom() - frame) / rowHeight);
+        const int fit = std::max(MinRows, (roomBottom - above - m.bottom() - frame) / rowHeight);
         list_->setFixedHeight(frame + rowHeight * std::min<int>(fit, list_->count()));
     }
     layout()->activate();

@@ -149,10 +149,11 @@ MainWindow::MainWindow(Services services, QWidget* parent) : QMainWindow(parent)
     modes_->ensure(ModeId::Names);
     connectChoosers(this, *menus_, settings_, [this](LookPart part) { applyLook(part); });
     // Find by name (never while a test asks: it would give the answer away) and help on F1.
-    FindBar::addShortcut(
-        clientArea_, [this] { return !isCurrent(ModeId::PositionTest) && !isCurrent(ModeId::TruthTest); },
+    FindBar::connectItem(
+        menus_->findItem(), clientArea_,
+        [this] { return !isCurrent(ModeId::PositionTest) && !isCurrent(ModeId::TruthTest); },
         {positionTestItem_, truthTestItem_}, [this](int z) { emit cellLabels_[z]->clicked(); });
-    HelpWindow::addShortcut(this);
+    HelpWindow::connectItems(this, menus_->helpItem(), menus_->keysItem());
 
     qApp->installEventFilter(this);
     startUp();

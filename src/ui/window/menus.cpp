@@ -3,12 +3,39 @@
 #include "window/viewmenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+#include <algorithm>
 
 namespace velora {
 
 namespace {
+
+// The application's style with a narrower gap between the bar's items, so
+// that all ten stand on one line of the window's width at every zoom.
+class CompactBarStyle : public QProxyStyle {
+public:
+    CompactBarStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        const int base = QProxyStyle::pixelMetric(m, o, w);
+        return m == PM_MenuBarItemSpacing ? std::min(base, 1) : base;
+    }
+};
+
+QStyle* compactBarStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new CompactBarStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
 
 template <class T>
 T* named(T* item, const char* name) {
@@ -19,6 +46,7 @@ T* named(T* item, const char* name) {
 }  // namespace
 
 Menus::Menus(QMenuBar* bar) : QObject(bar) {
+    bar->setStyle(compactBarStyle());
     auto mode = [this](ModeId s, QAction* a) { modes_[int(s)] = a; };
     mode(ModeId::Names, named(bar->addAction(QStringLiteral("&Názvy prvků")), "mnuNazvy"));
     mode(ModeId::Configuration, named(bar->addAction(QStringLiteral("&Elektronová konfigurace")), "mnuEln"));
@@ -51,6 +79,15 @@ Menus::Menus(QMenuBar* bar) : QObject(bar) {
 
     about_ = named(bar->addAction(QStringLiteral("O &autorovi")), "mnuAutor");
     view_ = velora::viewMenu(bar, about_);  // "Zobrazení" just before "O autorovi"
+
+    // The access keys of the bar's other items are N, E, O, M, V, T, S, Z and A.
+    QMenu* help = named(bar->addMenu(QStringLiteral("Nápově&da")), "mnuNapoveda");
+    help_ = named(help->addAction(QStringLiteral("&Nápověda")), "mnuNapovedaText");
+    help_->setShortcut(QKeySequence(Qt::Key_F1));
+    find_ = named(help->addAction(QStringLiteral("Na&jít prvek…")), "mnuNajit");
+    find_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    keys_ = named(help->addAction(QStringLiteral("&Klávesové zkratky")), "mnuKlavesy");
+    bar->window()->addActions({help_, find_, keys_});
 }
 
 QAction* Menus::modeItem(ModeId mode) const {

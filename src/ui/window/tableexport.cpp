@@ -13,8 +13,10 @@
 #include <QPicture>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSvgGenerator>
 #include <QWidget>
 
@@ -310,6 +312,13 @@ void TableExport::preview() {
     QPrinter& pr = printer();
     QPrintPreviewDialog d(&pr, area_->window());
     d.setWindowTitle(QStringLiteral("Náhled tisku"));
+    // Large enough to show the whole page: about four fifths of the screen, the page fitted in.
+    if (const QScreen* s = area_->window()->screen()) {
+        const QRect room = s->availableGeometry();
+        d.resize(room.size() * 4 / 5);
+        d.move(room.center() - QRect(QPoint(), d.size()).center());
+    }
+    if (auto* view = d.findChild<QPrintPreviewWidget*>()) view->fitInView();
     connect(&d, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
         if (!paintPage(*p))
             warn_(printerRefused(p->outputFileName().isEmpty() ? p->printerName()

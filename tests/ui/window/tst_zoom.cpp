@@ -205,7 +205,7 @@ private slots:
         QList<QChar> bar;
         for (QAction* a : w->menuBar()->actions())
             if (const qsizetype amp = a->text().indexOf(QLatin1Char('&')); amp >= 0) bar << a->text().at(amp + 1).toLower();
-        QCOMPARE(bar.size(), 9);
+        QCOMPARE(bar.size(), 10);
         for (QChar k : {QChar(u'z'), QChar(u'i'), QChar(u'p'), QChar(u'c')}) {
             QVERIFY(keys.contains(k));
             // Not one of the eight the bar had before the view menu.
@@ -655,8 +655,6 @@ private slots:
         press(w.get(), Qt::Key_F11);
         QTRY_VERIFY(w->windowState() & Qt::WindowFullScreen);
         QTRY_COMPARE(w->geometry(), w->screen()->geometry());
-        // Nothing but the table changes: the menu bar keeps the level's font.
-        QVERIFY(std::abs(w->menuBar()->font().pointSizeF() - QApplication::font().pointSizeF() * 1.5) < 1e-6);
         QWidget* k = client(w.get());
         const QRect room(0, w->menuBar()->geometry().bottom() + 1, w->width(), w->height() - w->menuBar()->height());
         // As large as fits: it fills one way, keeps its proportions the other.
@@ -665,6 +663,18 @@ private slots:
         const double f = k->width() / double(DesignWidth);
         QVERIFY(f > 1.5);
         QVERIFY(std::abs(k->height() - DesignHeight * f) <= 1);
+        // The menu bar grows with the table, at the largest level the table reaches, on one line.
+        int barLevel = 100;
+        for (int p : levels())
+            if (p <= f * 100) barLevel = p;
+        QVERIFY(barLevel > 150);
+        QMenuBar* bar = w->menuBar();
+        QVERIFY(std::abs(bar->font().pointSizeF() - QApplication::font().pointSizeF() * barLevel / 100.0) < 1e-6);
+        QVERIFY(std::abs(test::menu(w, "mnuNapoveda")->font().pointSizeF() -
+                         QApplication::font().pointSizeF() * barLevel / 100.0) < 1e-6);
+        QSet<int> tops;
+        for (QAction* a : bar->actions()) tops << bar->actionGeometry(a).top();
+        QCOMPARE(tops.size(), 1);
         // Centred.
         const QRect g(k->mapTo(w.get(), QPoint(0, 0)), k->size());
         QVERIFY(std::abs((g.left() - room.left()) - (room.right() - g.right())) <= 1);
@@ -690,6 +700,7 @@ private slots:
         QCOMPARE(zoomOf(w.get())->level(), 150);
         QCOMPARE(k->size(), clientAt(150));
         QVERIFY(item(w.get(), "mnuZoom150")->isChecked());
+        QVERIFY(std::abs(bar->font().pointSizeF() - QApplication::font().pointSizeF() * 1.5) < 1e-6);
     }
 
     void theAboutWindowKeepsItsSize() {
