@@ -9,6 +9,7 @@
 #include "support/testenv.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
+#include "window/helpwindow.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -63,6 +64,13 @@ public:
     QList<Node> tree() {
         QList<Node> out;
         for (const QJsonValue& v : ask("tree").value(QStringLiteral("tree")).toArray()) out.append(node(v.toObject()));
+        return out;
+    }
+
+    // Every object of every window, with its actions, check state, links and picture text.
+    QList<QJsonObject> windows() {
+        QList<QJsonObject> out;
+        for (const QJsonValue& v : ask("windows").value(QStringLiteral("tree")).toArray()) out.append(v.toObject());
         return out;
     }
 
