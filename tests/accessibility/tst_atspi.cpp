@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTimer>
@@ -449,6 +450,50 @@ private slots:
     }
 
     // Every label that shows a caption, and every text box, in every scene.
+    // The zoom levels are read as a choice of one: radio buttons of the
+    // "Zobrazení" menu, the level shown checked, the check following the level.
+    void zoomLevelsAreAChoice() {
+        auto levels = [this] {
+            QMap<QString, bool> out;
+            for (const QJsonObject& o : reader_.windows()) {
+                const QString name = o.value(QStringLiteral("name")).toString();
+                if (!name.endsWith(QLatin1String(" %"))) continue;
+                if (o.value(QStringLiteral("role")).toString() != QLatin1String("radio button")) {
+                    qWarning("%s is a %s", qPrintable(name), qPrintable(o.value(QStringLiteral("role")).toString()));
+                    continue;
+                }
+                out.insert(name, o.value(QStringLiteral("checked")).toBool());
+            }
+            return out;
+        };
+        auto checked = [](const QMap<QString, bool>& m) {
+            QStringList on;
+            for (auto it = m.begin(); it != m.end(); ++it)
+                if (it.value()) on << it.key();
+            return on;
+        };
+        QMap<QString, bool> m = levels();
+        QCOMPARE(m.size(), 7);
+        QCOMPARE(checked(m), QStringList{QStringLiteral("100 %")});
+        QAction* level = test::item(w_, "mnuZoom125");
+        QVERIFY(level->isEnabled());
+        level->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(checked(levels()), QStringList{QStringLiteral("125 %")}, 10000);
+        // A level the screen holds can be pressed, as a reader's user chooses.
+        int pressable = 0;
+        for (const QJsonObject& o : reader_.windows()) {
+            const QString name = o.value(QStringLiteral("name")).toString();
+            if (!name.endsWith(QLatin1String(" %"))) continue;
+            const QAction* a = test::item(w_, qPrintable(QStringLiteral("mnuZoom") + name.chopped(2)));
+            QVERIFY(a);
+            QCOMPARE(o.value(QStringLiteral("actions")).toArray().contains(QStringLiteral("Press")), a->isEnabled());
+            pressable += a->isEnabled();
+        }
+        QVERIFY(pressable >= 2);
+        test::item(w_, "mnuZoom100")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(checked(levels()), QStringList{QStringLiteral("100 %")}, 10000);
+    }
+
     void everyShownCaptionReachesTheReader_data() {
         QTest::addColumn<QString>("scene");
         for (const char* s : {"names with iron", "configuration of thallium", "Mr with a formula", "oxidation with iron",

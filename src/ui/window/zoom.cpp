@@ -2,6 +2,7 @@
 #include "controls/colors.h"
 
 #include "controls/applyzoom.h"
+#include "controls/choiceitem.h"
 #include "window/viewmenu.h"
 #include "controls/framebox.h"
 #include "controls/units.h"
@@ -108,6 +109,8 @@ Zoom::Zoom(QMainWindow* window, QWidget* area, QSize designTw)
     menu_->addSeparator();
     levels_ = new QActionGroup(this);
     levels_->setExclusive(true);
+    // A choice of one, also to a screen reader.
+    installChoiceItemAccessibility();
     for (int p : Levels) {
         QAction* a = menu_->addAction(QStringLiteral("%1 %").arg(p));
         a->setObjectName(QStringLiteral("mnuZoom%1").arg(p));

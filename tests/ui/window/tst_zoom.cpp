@@ -19,7 +19,9 @@
 #include "about/aboutwindow.h"
 #include "window/zoom.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -228,7 +230,26 @@ private slots:
         QCOMPARE(item(w.get(), "mnuZmensit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
         QCOMPARE(item(w.get(), "mnuPuvodniVelikost")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
         QCOMPARE(item(w.get(), "mnuCelaObrazovka")->shortcut(), QKeySequence(Qt::Key_F11));
-        for (int p : levels()) QVERIFY(item(w.get(), QStringLiteral("mnuZoom%1").arg(p))->isCheckable());
+        // The levels are one choice: an exclusive group, each item a radio button to assistive technology.
+        QActionGroup* group = item(w.get(), QStringLiteral("mnuZoom100"))->actionGroup();
+        QVERIFY(group && group->isExclusive());
+        for (int p : levels()) {
+            QAction* a = item(w.get(), QStringLiteral("mnuZoom%1").arg(p));
+            QVERIFY(a->isCheckable());
+            QCOMPARE(a->actionGroup(), group);
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(a);
+            QVERIFY(i);
+            QCOMPARE(i->role(), QAccessible::RadioButton);
+            QCOMPARE(i->text(QAccessible::Name), QStringLiteral("%1 %").arg(p));
+            QCOMPARE(i->state().checked, p == 100);
+            QCOMPARE(i->parent()->object(), m);
+        }
+        // The other items stay commands.
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(m);
+        QAccessibleInterface* zoomIn = menu->child(int(m->actions().indexOf(item(w.get(), "mnuZvetsit"))));
+        QVERIFY(zoomIn);
+        QCOMPARE(zoomIn->role(), QAccessible::MenuItem);
+        QCOMPARE(menu->child(int(m->actions().indexOf(item(w.get(), "mnuZoom150"))))->role(), QAccessible::RadioButton);
     }
 
     void theWholeWindowScales_data() {
