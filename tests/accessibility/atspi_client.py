@@ -14,6 +14,9 @@ command per line on standard input with one line of JSON on standard output:
           names of its actions, whether it is checked, and its links
           (Hypertext interface: each link's text and the actions of its
           object), for the menus' items and the help document
+  press ROLE|NAME
+          does the first action of the first object of that role and
+          name in any window, as a reader's user presses a link or an item
 
 It keeps one connection for its whole life, so names that the library caches
 are only fresh when the program reports their changes, as for a real reader.
@@ -114,6 +117,18 @@ def full_node(acc):
     return n
 
 
+def find(acc, role, name, depth=0):
+    if acc is None or depth > 50:
+        return None
+    if acc.getRoleName() == role and acc.name == name:
+        return acc
+    for i in range(acc.childCount):
+        found = find(acc.getChildAtIndex(i), role, name, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
 def walk(acc, out, depth=0, make=node):
     if acc is None or depth > 50:
         return
@@ -153,6 +168,15 @@ def run(command):
             for i in range(app.childCount):
                 walk(app.getChildAtIndex(i), out, 0, full_node)
             answer({"tree": out})
+        elif command.startswith("press "):
+            role, _, name = command[len("press "):].partition("|")
+            target = None
+            for i in range(app.childCount):
+                target = target or find(app.getChildAtIndex(i), role, name)
+            if target is None:
+                answer({"error": "no %s named %s" % (role, name)})
+            else:
+                answer({"pressed": target.queryAction().doAction(0)})
         elif command == "events":
             answer({"events": events[:]})
             events.clear()

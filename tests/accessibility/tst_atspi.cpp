@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,6 +21,9 @@
 #include <QMap>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <algorithm>
@@ -73,6 +77,13 @@ public:
         QList<QJsonObject> out;
         for (const QJsonValue& v : ask("windows").value(QStringLiteral("tree")).toArray()) out.append(v.toObject());
         return out;
+    }
+
+    // Presses the object of that role and name, as the reader's user does.
+    bool press(const QString& role, const QString& name) {
+        return ask((QStringLiteral("press ") + role + QLatin1Char('|') + name).toUtf8().constData())
+            .value(QStringLiteral("pressed"))
+            .toBool();
     }
 
     // Waits until an event satisfies ok, taking in what the reader heard.
@@ -492,6 +503,51 @@ private slots:
         QVERIFY(pressable >= 2);
         test::item(w_, "mnuZoom100")->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(checked(levels()), QStringList{QStringLiteral("100 %")}, 10000);
+    }
+
+    // The help is a document to the reader: text to read, links to follow,
+    // each picture named by its text alternative.
+    void theHelpIsADocument() {
+        HelpWindow* h = HelpWindow::showFor(w_.get());
+        QVERIFY(QTest::qWaitForWindowExposed(h));
+        QList<QJsonObject> nodes;
+        QJsonObject doc;
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+            nodes = reader_.windows();
+            for (const QJsonObject& o : nodes)
+                if (o.value(QStringLiteral("name")).toString() == QLatin1String("Text nápovědy")) doc = o;
+            return !doc.isEmpty();
+        }()), 10000);
+        QCOMPARE(doc.value(QStringLiteral("role")).toString(), QStringLiteral("document frame"));
+        QVERIFY(doc.value(QStringLiteral("text")).toString().contains(QStringLiteral("Ordaxo.ini")));
+        QStringList links, pictures;
+        for (const QJsonObject& o : nodes) {
+            const QString role = o.value(QStringLiteral("role")).toString();
+            if (role == QLatin1String("link")) {
+                links << o.value(QStringLiteral("name")).toString();
+                QVERIFY(o.value(QStringLiteral("actions")).toArray().contains(QStringLiteral("Press")));
+            } else if (role == QLatin1String("image")) {
+                pictures << o.value(QStringLiteral("name")).toString();
+            }
+        }
+        QVERIFY2(links.size() >= 10, qPrintable(links.join(QLatin1Char(','))));
+        QVERIFY(links.contains(QStringLiteral("Pro učitele")));
+        // Every picture of the document by the alt of its <img>.
+        QFile source(QStringLiteral(":/help/napoveda.html"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        static const QRegularExpression alt(QStringLiteral("<img [^>]*alt=\"([^\"]+)\""));
+        int alts = 0;
+        for (const auto& m : alt.globalMatch(QString::fromUtf8(source.readAll()))) {
+            QVERIFY2(pictures.contains(m.captured(1)), qPrintable(m.captured(1)));
+            ++alts;
+        }
+        QCOMPARE(alts, 8);
+        // A link pressed over the bus is followed.
+        QScrollBar* scroll = h->browser()->verticalScrollBar();
+        QCOMPARE(scroll->value(), 0);
+        QVERIFY(reader_.press(QStringLiteral("link"), QStringLiteral("Klávesnice")));
+        QTRY_VERIFY(scroll->value() > 0);
+        h->close();
     }
 
     void everyShownCaptionReachesTheReader_data() {

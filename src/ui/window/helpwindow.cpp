@@ -1,5 +1,6 @@
 #include "window/helpwindow.h"
 
+#include "window/helpdocument.h"
 #include "window/keyrelease.h"
 #include "window/zoom.h"
 
@@ -26,6 +27,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
 
     browser_ = new QTextBrowser(this);
+    presentAsDocument(browser_);  // before anything asks for its interface
     browser_->setObjectName(QStringLiteral("HelpText"));
     browser_->setAccessibleName(QStringLiteral("Text nápovědy"));
     browser_->setOpenExternalLinks(false);

@@ -5,10 +5,13 @@
 #include "window/helpwindow.h"
 #include "controls/label.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -238,6 +241,69 @@ private slots:
         QTest::keyClick(focus(*w), Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(h->browser()->font().pointSizeF(), base);
         QVERIFY(h->browser()->fontMetrics().height() < lineZoomed);
+    }
+
+    // To assistive technology the help is a document: its text reads by
+    // words and lines, its links are followed when pressed, its pictures are
+    // named by their text alternatives.
+    void assistiveTechnologyReadsADocument() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        HelpWindow* h = pressF1(*w);
+        QVERIFY(h);
+        QAccessibleInterface* doc = QAccessible::queryAccessibleInterface(h->browser());
+        QVERIFY(doc);
+        QCOMPARE(doc->role(), QAccessible::Document);
+        QCOMPARE(doc->text(QAccessible::Name), QStringLiteral("Text nápovědy"));
+        QVERIFY(doc->state().readOnly);
+        QAccessibleTextInterface* text = doc->textInterface();
+        QVERIFY(text);
+        const QString all = text->text(0, text->characterCount());
+        QCOMPARE(all.section(QLatin1Char('\n'), 0, 0).trimmed(), QStringLiteral("Velora – nápověda"));
+        QVERIFY(all.contains(QStringLiteral("Ordaxo.ini")));
+        int start = -1, end = -1;
+        QCOMPARE(text->textAtOffset(2, QAccessible::WordBoundary, &start, &end), QStringLiteral("Velora"));
+        QCOMPARE(start, 0);
+        QCOMPARE(text->textAtOffset(2, QAccessible::ParagraphBoundary, &start, &end).trimmed(),
+                 QStringLiteral("Velora – nápověda"));
+        QVERIFY(!text->textAfterOffset(2, QAccessible::LineBoundary, &start, &end).isEmpty());
+        QVERIFY2(start > 2, qPrintable(QStringLiteral("%1..%2").arg(start).arg(end)));
+
+        QMap<QString, QAccessibleInterface*> links;
+        QStringList pictures;
+        for (int i = 0; i < doc->childCount(); ++i) {
+            QAccessibleInterface* c = doc->child(i);
+            QVERIFY(c);
+            QCOMPARE(c->parent(), doc);
+            QCOMPARE(doc->indexOfChild(c), i);
+            if (c->role() == QAccessible::Link) {
+                QVERIFY(c->actionInterface());
+                QCOMPARE(c->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+                links.insert(c->text(QAccessible::Name), c);
+            } else if (c->role() == QAccessible::Graphic) {
+                pictures << c->text(QAccessible::Name);
+            }
+        }
+        for (const char* name : {"Názvy prvků", "Hledání prvku", "Pro učitele", "Klávesnice"})
+            QVERIFY2(links.contains(QString::fromUtf8(name)), name);
+        // Each picture by the alt of its <img>, in the order of the text.
+        static const QRegularExpression alt(QStringLiteral("<img [^>]*alt=\"([^\"]+)\""));
+        QStringList alts;
+        for (const auto& m : alt.globalMatch(documentSource())) alts << m.captured(1);
+        QCOMPARE(alts.size(), 8);
+        QCOMPARE(pictures, alts);
+        // Pressing a link follows it: the table of keys comes into view.
+        QScrollBar* scroll = h->browser()->verticalScrollBar();
+        QCOMPARE(scroll->value(), 0);
+        // The contents at the top are in view, the pictures further down are not.
+        QVERIFY(!links.value(QStringLiteral("Klávesnice"))->state().offscreen);
+        QVERIFY(doc->child(doc->childCount() - 1)->state().offscreen);
+        links.value(QStringLiteral("Klávesnice"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(scroll->value() > 0);
+        const QTextCursor at = h->browser()->cursorForPosition(QPoint(4, 4));
+        QVERIFY2(at.block().text().contains(QStringLiteral("Klávesnice")), qPrintable(at.block().text()));
+        // The contents went out of view above.
+        QVERIFY(links.value(QStringLiteral("Klávesnice"))->state().offscreen);
     }
 
     // Each key the window answers to stands in the key table, so the help
