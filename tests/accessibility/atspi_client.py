@@ -14,6 +14,9 @@ command per line on standard input with one line of JSON on standard output:
           names of its actions, whether it is checked, and its links
           (Hypertext interface: each link's text and the actions of its
           object), for the menus' items and the help document
+  object ROLE|NAME
+          the first object of that role and name in any window and its
+          children, each as "windows" gives it
   press ROLE|NAME
           does the first action of the first object of that role and
           name in any window, as a reader's user presses a link or an item
@@ -168,6 +171,16 @@ def run(command):
             for i in range(app.childCount):
                 walk(app.getChildAtIndex(i), out, 0, full_node)
             answer({"tree": out})
+        elif command.startswith("object "):
+            role, _, name = command[len("object "):].partition("|")
+            target = None
+            for i in range(app.childCount):
+                target = target or find(app.getChildAtIndex(i), role, name)
+            if target is None:
+                answer({"tree": []})
+            else:
+                answer({"tree": [full_node(target)] +
+                        [full_node(target.getChildAtIndex(i)) for i in range(target.childCount)]})
         elif command.startswith("press "):
             role, _, name = command[len("press "):].partition("|")
             target = None

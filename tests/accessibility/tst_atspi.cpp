@@ -79,6 +79,14 @@ public:
         return out;
     }
 
+    // The object of that role and name, then its children.
+    QList<QJsonObject> object(const QString& role, const QString& name) {
+        QList<QJsonObject> out;
+        const QByteArray command = (QStringLiteral("object ") + role + QLatin1Char('|') + name).toUtf8();
+        for (const QJsonValue& v : ask(command.constData()).value(QStringLiteral("tree")).toArray()) out.append(v.toObject());
+        return out;
+    }
+
     // Presses the object of that role and name, as the reader's user does.
     bool press(const QString& role, const QString& name) {
         return ask((QStringLiteral("press ") + role + QLatin1Char('|') + name).toUtf8().constData())
@@ -510,15 +518,10 @@ private slots:
     void theHelpIsADocument() {
         HelpWindow* h = HelpWindow::showFor(w_.get());
         QVERIFY(QTest::qWaitForWindowExposed(h));
-        QList<QJsonObject> nodes;
-        QJsonObject doc;
-        QTRY_VERIFY_WITH_TIMEOUT(([&] {
-            nodes = reader_.windows();
-            for (const QJsonObject& o : nodes)
-                if (o.value(QStringLiteral("name")).toString() == QLatin1String("Text nápovědy")) doc = o;
-            return !doc.isEmpty();
-        }()), 10000);
-        QCOMPARE(doc.value(QStringLiteral("role")).toString(), QStringLiteral("document frame"));
+        QTest::qWait(200);
+        const QList<QJsonObject> nodes = reader_.object(QStringLiteral("document frame"), QStringLiteral("Text nápovědy"));
+        QVERIFY(!nodes.isEmpty());
+        const QJsonObject doc = nodes.first();
         QVERIFY(doc.value(QStringLiteral("text")).toString().contains(QStringLiteral("Ordaxo.ini")));
         QStringList links, pictures;
         for (const QJsonObject& o : nodes) {
