@@ -1,6 +1,6 @@
 // Fuzz target of the settings file's reader: any bytes give effects that keep
 // their keys' rules, and the state they leave, written and read again, comes
-// back unchanged (save for a size the reader's range turns away).
+// back unchanged: whatever the writer writes, the reader takes as written.
 #include "settingsfile.h"
 
 #include <QLocale>
@@ -39,6 +39,7 @@ void apply(Record& z, const Effect& u) {
         case Key::SymbolColor: z.symbolColor = u.color; break;
         case Key::Log: z.log = u.on; break;
         case Key::GroupSystem: z.groupSystem = storedGroupSystemName(u.groupSystem); break;
+        case Key::TableEdition: z.edition = u.edition; break;
     }
 }
 
@@ -59,6 +60,8 @@ void checkEffect(const Effect& u) {
         case Key::LitCell: check(u.color > 0); break;
         case Key::WindowBackground: check(!u.accepted || u.color > 0); break;
         case Key::GroupSystem: check(u.groupSystem != GroupSystem::AsDesigned); break;
+        // Only a value the reader knows gives today's table.
+        case Key::TableEdition: check(u.accepted || u.edition == TableEdition::Y2001); break;
         default: break;
     }
 }
@@ -77,14 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The whole size a cell reports is what the writer writes.
         z.fontSize = std::floor(z.fontSize + 0.25);
         const QByteArray written = compose(z, locale);
-        check(written.count("\r\n") == 13);
+        // The Tabulka line is written for today's table only.
+        check(written.count("\r\n") == (z.edition == TableEdition::Current ? 14 : 13));
+        check(written.endsWith("\r\nSkupiny: " + z.groupSystem.toLatin1() + "\r\nTabulka: 2021\r\n") ==
+              (z.edition == TableEdition::Current));
         Record back;
         for (const Effect& u : parse(written, locale)) apply(back, u);
-        // A size of 5 (from 5.5 .. 5.74) is written but not taken again.
-        if (z.fontSize == 5)
-            check(back.fontSize == 10);
-        else
-            check(compose(back, locale) == written);
+        check(compose(back, locale) == written);
     }
     return 0;
 }

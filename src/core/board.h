@@ -18,17 +18,27 @@ enum class CellState : std::uint8_t {
 };
 
 // The elements a series' check box covers.
-constexpr ElementRange seriesRange(Series s) { return TableGeometry::testSeries(s); }
-constexpr bool inSeries(Series s, int z) { return seriesRange(s).contains(z); }
+constexpr ElementRange seriesRange(Series s, TableEdition edition = TableEdition::Y2001) {
+    return TableGeometry::testSeries(s, edition);
+}
+constexpr bool inSeries(Series s, int z, TableEdition edition = TableEdition::Y2001) {
+    return seriesRange(s, edition).contains(z);
+}
 
 class Board {
 public:
-    Board() { openAll(); }
+    explicit Board(TableEdition edition = TableEdition::Y2001) : edition_(edition) { openAll(); }
 
-    // State of cell z; the hidden cell and anything but an element read as left out.
-    CellState operator[](int z) const { return isElement(z) ? cells_[std::size_t(z)] : CellState::LeftOut; }
+    // The table whose cells the board holds.
+    TableEdition edition() const { return edition_; }
+
+    // State of cell z; the hidden cell and anything but an element of the
+    // board's table read as left out.
+    CellState operator[](int z) const {
+        return isElement(z, edition_) ? cells_[std::size_t(z)] : CellState::LeftOut;
+    }
     void set(int z, CellState state) {
-        if (isElement(z)) cells_[std::size_t(z)] = state;
+        if (isElement(z, edition_)) cells_[std::size_t(z)] = state;
     }
     bool isAnswered(int z) const { return (*this)[z] == CellState::Right || (*this)[z] == CellState::Wrong; }
 
@@ -40,18 +50,20 @@ public:
     // The unanswered cells of a series become open or left out; answered
     // cells keep their look.
     void applySeries(Series s, bool included) {
-        for (int z = seriesRange(s).first; z <= seriesRange(s).last; ++z)
+        const ElementRange r = seriesRange(s, edition_);
+        for (int z = r.first; z <= r.last; ++z)
             if (!isAnswered(z)) set(z, included ? CellState::Open : CellState::LeftOut);
     }
 
     // Every cell of a series takes its series' state, answered ones too.
     void resetSeries(Series s, bool included) {
-        for (int z = seriesRange(s).first; z <= seriesRange(s).last; ++z)
-            set(z, included ? CellState::Open : CellState::LeftOut);
+        const ElementRange r = seriesRange(s, edition_);
+        for (int z = r.first; z <= r.last; ++z) set(z, included ? CellState::Open : CellState::LeftOut);
     }
 
 private:
-    std::array<CellState, ElementCount + 1> cells_{};
+    TableEdition edition_;
+    std::array<CellState, MaxElementCount + 1> cells_{};
 };
 
 }  // namespace velora

@@ -1,18 +1,18 @@
 #include "catalogue.h"
 
+#include "cataloguerows.h"
+
 #include <string_view>
 
 namespace velora {
 namespace {
 
-// Numbers the rows by their place, so that the table cannot disagree with
-// the proton numbers.
-constexpr std::array<ElementRow, ElementCount> numbered(std::array<ElementRow, ElementCount> rows) {
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].protonNumber = std::int16_t(i + 1);
-    return rows;
-}
-
-constexpr std::array<ElementRow, ElementCount> kRows = numbered({{
+// The table of 2001. Sources: names as used in Czech schools, kept as the
+// table has always shown them, odd forms included ("Baryum" in Latin, "s
+// Zäsium"); relative atomic masses are the IUPAC standard atomic weights of
+// 2001 (whole numbers are mass numbers of long-lived isotopes);
+// electronegativities are the catalogue's own values.
+constexpr std::array<ElementRow, ElementCount> kRows = detail::numbered<std::size_t(ElementCount)>({{
     // period 1
     {"H", "Vodík", "Hydrogenium", "Hydrogen", "r Wasserstoff", 1.00794, " : :1s:1:", 2.15f},
     {"He", "Helium", "Helium", "Helium", "s Helium", 4.002602, " : :1s:2:", 0.0f},
@@ -131,13 +131,7 @@ constexpr std::array<ElementRow, ElementCount> kRows = numbered({{
     {"Mt", "Meitnerium", "Meitnerium", "Meitnerium", "s Meitnerium", 266.0, "", 0.0f},
 }});
 
-// A row left out would leave the last rows blank; a row too many does not compile.
-constexpr bool everyRowFilled() {
-    for (const ElementRow& r : kRows)
-        if (!r.symbol || !r.name || !r.configuration) return false;
-    return true;
-}
-static_assert(everyRowFilled(), "the catalogue must have one row per element");
+static_assert(detail::everyRowFilled(kRows), "the catalogue must have one row per element");
 static_assert(std::string_view(kRows.front().symbol) == "H");
 static_assert(std::string_view(kRows.back().symbol) == "Mt");
 static_assert(kRows.back().protonNumber == ElementCount);
@@ -146,11 +140,18 @@ static_assert(kRows.back().protonNumber == ElementCount);
 
 const std::array<ElementRow, ElementCount>& catalogue() { return kRows; }
 
-const ElementRow* elementRow(int z) { return isElement(z) ? &kRows[std::size_t(z - 1)] : nullptr; }
+std::span<const ElementRow> catalogue(TableEdition edition) {
+    if (edition == TableEdition::Current) return detail::currentRows();
+    return kRows;
+}
 
-void lookUpElement(int z, Element& element) {
+const ElementRow* elementRow(int z, TableEdition edition) {
+    return isElement(z, edition) ? &catalogue(edition)[std::size_t(z - 1)] : nullptr;
+}
+
+void lookUpElement(int z, Element& element, TableEdition edition) {
     element.protonNumber = static_cast<std::int16_t>(z);
-    const ElementRow* r = elementRow(z);
+    const ElementRow* r = elementRow(z, edition);
     if (!r) return;
     element.latinName = QString::fromUtf8(r->latinName);
     element.englishName = QString::fromUtf8(r->englishName);
@@ -160,13 +161,13 @@ void lookUpElement(int z, Element& element) {
     element.electronegativity = r->electronegativity;
 }
 
-QString elementSymbol(int z) {
-    const ElementRow* r = elementRow(z);
+QString elementSymbol(int z, TableEdition edition) {
+    const ElementRow* r = elementRow(z, edition);
     return r ? QString::fromUtf8(r->symbol) : QString();
 }
 
-QString elementName(int z) {
-    const ElementRow* r = elementRow(z);
+QString elementName(int z, TableEdition edition) {
+    const ElementRow* r = elementRow(z, edition);
     return r ? QString::fromUtf8(r->name) : QString();
 }
 

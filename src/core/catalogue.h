@@ -1,21 +1,17 @@
-// The element catalogue: the fixed data of the elements from hydrogen to
-// meitnerium, one row each, in proton-number order.
-//
-// Sources: names as used in Czech schools; relative atomic masses are the
-// IUPAC standard atomic weights of 2001 (whole numbers are mass numbers of
-// long-lived isotopes); electronegativities are the catalogue's own values.
+// The element catalogue: the fixed data of the elements, one row each, in
+// proton-number order, for each edition of the table: the 2001 table from
+// hydrogen to meitnerium, and today's from hydrogen to oganesson. The sources
+// of each table's columns are named beside its rows.
 #pragma once
+
+#include "tableedition.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace velora {
-
-// Hydrogen to meitnerium. Every other count of cells and elements derives from it.
-inline constexpr int ElementCount = 109;
-
-constexpr bool isElement(int z) { return z >= 1 && z <= ElementCount; }
 
 // One row of the catalogue. Texts are UTF-8.
 struct ElementRow {
@@ -25,7 +21,7 @@ struct ElementRow {
     const char* englishName;
     const char* germanName;     // article letter, a blank, the noun: "r Wasserstoff"
     double atomicMass;          // relative atomic mass, Ar
-    const char* configuration;  // compact text, "18:Ar:4s:2:3d:6:"; empty for dubnium on
+    const char* configuration;  // compact text, "18:Ar:4s:2:3d:6:"; empty for 105..109 of 2001
     float electronegativity;    // 0 = none given
     std::int16_t protonNumber = 0;  // set from the row's place
 };
@@ -41,17 +37,26 @@ struct Element {
     float electronegativity = 0.0f;
 };
 
+// The rows of the 2001 table.
 const std::array<ElementRow, ElementCount>& catalogue();
+// The rows of an edition: 109 or 118.
+std::span<const ElementRow> catalogue(TableEdition edition);
 
-// Row of proton number z; nullptr for anything but an element.
-const ElementRow* elementRow(int z);
+// Row of proton number z; nullptr for anything but an element of the edition.
+const ElementRow* elementRow(int z, TableEdition edition = TableEdition::Y2001);
 
 // Sets element.protonNumber to the cell index z and, for an element, every
 // other field from its row. For any other z (0 is the hidden cell) the other
 // fields keep what they held, as the window's last lookup relies on.
-void lookUpElement(int z, Element& element);
+void lookUpElement(int z, Element& element, TableEdition edition = TableEdition::Y2001);
 
-QString elementSymbol(int z);  // empty for anything but an element
-QString elementName(int z);    // Czech; empty for anything but an element
+// Empty for anything but an element of the edition.
+QString elementSymbol(int z, TableEdition edition = TableEdition::Y2001);
+QString elementName(int z, TableEdition edition = TableEdition::Y2001);  // Czech
+
+namespace detail {
+// Today's rows, kept in a file of their own.
+const std::array<ElementRow, CurrentElementCount>& currentRows();
+}  // namespace detail
 
 }  // namespace velora

@@ -39,14 +39,14 @@ QString NameSearch::germanNoun(const QString& display) {
     return t;
 }
 
-QString NameSearch::label(int z) {
-    const ElementRow* r = elementRow(z);
+QString NameSearch::label(int z, TableEdition edition) {
+    const ElementRow* r = elementRow(z, edition);
     if (!r) return {};
     return QString::fromUtf8(r->name) + QStringLiteral(" — ") + QString::fromUtf8(r->symbol);
 }
 
-NameSearch::NameSearch() {
-    for (const ElementRow& r : catalogue()) {
+NameSearch::NameSearch(TableEdition edition) : edition_(edition) {
+    for (const ElementRow& r : catalogue(edition)) {
         Keys& k = keys_[std::size_t(r.protonNumber - 1)];
         k.symbol = fold(QString::fromUtf8(r.symbol));
         k.names = {fold(QString::fromUtf8(r.name)), fold(QString::fromUtf8(r.latinName)),
@@ -65,10 +65,10 @@ QList<NameSearch::Match> NameSearch::find(const QString& query) const {
     if (std::all_of(q.begin(), q.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); })) {
         bool ok = false;
         const int z = q.size() <= 3 ? q.toInt(&ok) : 0;
-        if (ok && z >= 1 && z <= ElementCount) out.append({z, Rank::ProtonNumber});
+        if (ok && z >= 1 && z <= elementCount(edition_)) out.append({z, Rank::ProtonNumber});
         return out;
     }
-    for (int i = 0; i < ElementCount; ++i) {
+    for (int i = 0; i < elementCount(edition_); ++i) {
         const Keys& k = keys_[i];
         const auto& n = k.names;
         Rank rank;

@@ -1,7 +1,8 @@
 // Finding an element by what a user types: its Czech, Latin, English or
 // German name or its symbol, in any letter case, with or without diacritics
 // ("zelezo", "ŽELEZO", "ferrum", "iron", "eisen", "Fe" are all iron), and
-// completing from the first letters; or by its proton number ("26").
+// completing from the first letters; or by its proton number ("26"). A
+// search covers one edition of the table, the 2001 one unless told otherwise.
 #pragma once
 
 #include "catalogue.h"
@@ -29,7 +30,9 @@ public:
         bool operator==(const Match&) const = default;
     };
 
-    NameSearch();
+    explicit NameSearch(TableEdition edition = TableEdition::Y2001);
+
+    TableEdition edition() const { return edition_; }
 
     // Every element that matches, the best first: by rank, then by proton
     // number (the lighter, more familiar element first within one rank).
@@ -40,7 +43,7 @@ public:
     int best(const QString& query) const;
 
     // What a list of matches shows: the Czech name and the symbol, "Železo — Fe".
-    static QString label(int z);
+    static QString label(int z, TableEdition edition = TableEdition::Y2001);
 
     // The form names are compared in: lower case, diacritics dropped,
     // "ß" as "ss", blanks at both ends and doubled blanks removed.
@@ -55,7 +58,8 @@ private:
         QString symbol;
         std::array<QString, 4> names;  // folded: Czech, Latin, English, German noun
     };
-    std::array<Keys, ElementCount> keys_;
+    TableEdition edition_;
+    std::array<Keys, MaxElementCount> keys_;
 };
 
 }  // namespace velora

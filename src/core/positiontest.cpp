@@ -84,12 +84,19 @@ AnswerCount countForAnswer(const QString& text, int answered, int limit) {
     return c;
 }
 
-PositionTest::PositionTest(Random random, Clock clock) : random_(std::move(random)), clock_(std::move(clock)) {}
+PositionTest::PositionTest(Random random, Clock clock, TableEdition edition)
+    : random_(std::move(random)), clock_(std::move(clock)), board_(edition) {}
+
+void PositionTest::setEdition(TableEdition edition) {
+    board_ = Board(edition);
+    resetScore();
+}
 
 int PositionTest::limit() const {
-    int n = ElementCount;
-    if (!lanthanoids_) n -= seriesRange(Series::Lanthanoids).size();
-    if (!actinoids_) n -= seriesRange(Series::Actinoids).size();
+    const TableEdition e = edition();
+    int n = elementCount(e);
+    if (!lanthanoids_) n -= seriesRange(Series::Lanthanoids, e).size();
+    if (!actinoids_) n -= seriesRange(Series::Actinoids, e).size();
     return n;
 }
 
@@ -99,7 +106,7 @@ void PositionTest::resetScore() {
 }
 
 int PositionTest::firstElement(int pending) {
-    asked_ = isElement(pending) ? pending : whole(random_() * FirstDrawLast + 1, 1, FirstDrawLast);
+    asked_ = isElement(pending, edition()) ? pending : whole(random_() * FirstDrawLast + 1, 1, FirstDrawLast);
     return asked_;
 }
 
@@ -129,32 +136,35 @@ PositionTest::Answer PositionTest::answer(int i, int count) {
 }
 
 void PositionTest::endRun() {
-    for (int z = 1; z <= ElementCount; ++z)
-        if (!inSeries(Series::Lanthanoids, z) && !inSeries(Series::Actinoids, z)) board_.set(z, CellState::Open);
+    const TableEdition e = edition();
+    for (int z = 1; z <= elementCount(e); ++z)
+        if (!inSeries(Series::Lanthanoids, z, e) && !inSeries(Series::Actinoids, z, e)) board_.set(z, CellState::Open);
     board_.resetSeries(Series::Actinoids, actinoids_);
     board_.resetSeries(Series::Lanthanoids, lanthanoids_);
     resetScore();
 }
 
 bool PositionTest::fits(int z) const {
+    const TableEdition e = edition();
     if (board_.isAnswered(z)) return false;
-    if (inSeries(Series::Lanthanoids, z) && !lanthanoids_) return false;
-    if (inSeries(Series::Actinoids, z) && !actinoids_) return false;
+    if (inSeries(Series::Lanthanoids, z, e) && !lanthanoids_) return false;
+    if (inSeries(Series::Actinoids, z, e) && !actinoids_) return false;
     return true;
 }
 
 int PositionTest::nextElement() {
+    const int count = elementCount(edition());
     for (int n = 0; n < DrawAttempts; ++n) {
-        const int z = whole(random_() * ElementCount + 1, 1, ElementCount);
+        const int z = whole(random_() * count + 1, 1, count);
         if (fits(z)) return asked_ = z;
     }
     std::vector<int> candidates;
-    for (int z = 1; z <= ElementCount; ++z)
+    for (int z = 1; z <= count; ++z)
         if (fits(z)) candidates.push_back(z);
     if (candidates.empty()) {
         // Every included element answered: only a run that was never ended gets here.
         endRun();
-        for (int z = 1; z <= ElementCount; ++z)
+        for (int z = 1; z <= count; ++z)
             if (fits(z)) candidates.push_back(z);
     }
     const int last = int(candidates.size()) - 1;

@@ -50,9 +50,14 @@ public:
     using Random = std::function<double()>;  // uniform in [0, 1)
     using Clock = std::function<qint64()>;   // monotonic milliseconds
 
-    PositionTest(Random random, Clock clock);
+    PositionTest(Random random, Clock clock, TableEdition edition = TableEdition::Y2001);
 
     const Board& board() const { return board_; }
+
+    // The table whose cells are asked. Choosing one opens a new board on it
+    // and clears the score; the ticks of the series stay.
+    TableEdition edition() const { return board_.edition(); }
+    void setEdition(TableEdition edition);
 
     // The tick of a series' check box. Changing it alone changes which
     // elements are asked and the limit, not the board.
@@ -60,7 +65,7 @@ public:
     void setIncluded(Series s, bool on) { (s == Series::Lanthanoids ? lanthanoids_ : actinoids_) = on; }
     // Paints a series' unanswered cells by its tick.
     void applySeries(Series s) { board_.applySeries(s, isIncluded(s)); }
-    // Elements on offer: every element but those of a series left out.
+    // Elements on offer: every element of the table but those of a series left out.
     int limit() const;
 
     int asked() const { return asked_; }  // the element asked (the form's T)

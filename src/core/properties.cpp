@@ -9,7 +9,7 @@ namespace velora {
 
 namespace {
 
-const std::array<LegendLabel, LegendLabelCount> kLegend{{
+const std::array<LegendLabel, LegendLabelCount + 1> kLegend{{
     {"plynné", 0x00FFA0A0, nullptr},
     {"kapalné", 0x0090EE90,
      " označené prvky jsou kapalné za normálních podmínek při 20°C, blikající mají bod tání při 28-30°C "},
@@ -21,12 +21,13 @@ const std::array<LegendLabel, LegendLabelCount> kLegend{{
     {"1850-1899", 0x00A0A0FF, nullptr},
     {"1900-1949", 0x00FF80FF, nullptr},
     {"od 1950", 0x00FFA0A0, nullptr},
+    {"neznámé", 0x00C0C0C0, " skupenství těchto prvků nikdo nepozoroval: vznikly jen po několika atomech "},
 }};
 
-// Every element from `From` to the last one.
-template <int From>
-constexpr std::array<int, std::size_t(ElementCount - From + 1)> toTheLast() {
-    std::array<int, std::size_t(ElementCount - From + 1)> out{};
+// Every element from `From` to `To`.
+template <int From, int To = ElementCount>
+constexpr std::array<int, std::size_t(To - From + 1)> toTheLast() {
+    std::array<int, std::size_t(To - From + 1)> out{};
     for (std::size_t i = 0; i < out.size(); ++i) out[i] = From + int(i);
     return out;
 }
@@ -58,45 +59,63 @@ constexpr int k1850s[] = {2,  10, 18, 21, 31, 32, 36, 37, 49, 54, 55, 59,
 constexpr int k1900s[] = {43, 61, 72, 75, 85, 86, 87, 91, 93, 94, 95, 96};
 constexpr auto kSince1950 = toTheLast<97>();
 
+// Today's table: darmstadtium to oganesson are artificial, found since 1950,
+// and of a state of matter nobody has seen.
+constexpr auto kUnknownState = toTheLast<ElementCount + 1, CurrentElementCount>();
+constexpr auto kCurrentArtificial = joined(std::array{43, 61}, toTheLast<93, CurrentElementCount>());
+constexpr auto kCurrentSince1950 = toTheLast<97, CurrentElementCount>();
+
 static_assert(std::size(kGaseous) + std::size(kLiquid) == 13);
 static_assert(std::size(kNatural) == 9 && std::size(kArtificial) == 19);
 static_assert(std::size(kBefore1800) + std::size(k1800s) + std::size(k1850s) + std::size(k1900s) +
                   std::size(kSince1950) ==
               ElementCount);
+static_assert(std::size(kBefore1800) + std::size(k1800s) + std::size(k1850s) + std::size(k1900s) +
+                  std::size(kCurrentSince1950) ==
+              CurrentElementCount);
 
 const PropertyClass kState[] = {{0, kGaseous}, {1, kLiquid}};
 const PropertyClass kRadioactivity[] = {{4, kArtificial}, {3, kNatural}};
 const PropertyClass kDiscovery[] = {{9, kSince1950}, {8, k1900s}, {7, k1850s}, {6, k1800s}, {5, kBefore1800}};
+const PropertyClass kCurrentState[] = {{0, kGaseous}, {1, kLiquid}, {UnknownStateLabel, kUnknownState}};
+const PropertyClass kCurrentRadioactivity[] = {{4, kCurrentArtificial}, {3, kNatural}};
+const PropertyClass kCurrentDiscovery[] = {
+    {9, kCurrentSince1950}, {8, k1900s}, {7, k1850s}, {6, k1800s}, {5, kBefore1800}};
 
 constexpr int kStateLabels[] = {0, 1, 2};
+constexpr int kCurrentStateLabels[] = {0, 1, 2, UnknownStateLabel};
 constexpr int kRadioactivityLabels[] = {3, 4};
 constexpr int kDiscoveryLabels[] = {5, 6, 7, 8, 9};
 
 }  // namespace
 
-const LegendLabel& legendLabel(int k) { return kLegend[(k >= 0 && k < LegendLabelCount) ? k : 2]; }
+const LegendLabel& legendLabel(int k, TableEdition edition) {
+    return kLegend[std::size_t((k >= 0 && k < legendLabelCount(edition)) ? k : 2)];
+}
 
-std::span<const PropertyClass> propertyClasses(int k) {
+std::span<const PropertyClass> propertyClasses(int k, TableEdition edition) {
+    const bool current = edition == TableEdition::Current;
     switch (k) {
-        case 0: return kState;
-        case 1: return kRadioactivity;
-        case 2: return kDiscovery;
+        case 0: return current ? std::span<const PropertyClass>(kCurrentState) : kState;
+        case 1: return current ? kCurrentRadioactivity : kRadioactivity;
+        case 2: return current ? kCurrentDiscovery : kDiscovery;
         default: return {};
     }
 }
 
-std::span<const int> classificationLabels(int k) {
+std::span<const int> classificationLabels(int k, TableEdition edition) {
     switch (k) {
-        case 0: return kStateLabels;
+        case 0: return edition == TableEdition::Current ? std::span<const int>(kCurrentStateLabels) : kStateLabels;
         case 1: return kRadioactivityLabels;
         case 2: return kDiscoveryLabels;
         default: return {};
     }
 }
 
-StoredColor propertyColor(int k, int z) {
-    for (const PropertyClass& c : propertyClasses(k))
-        if (std::find(c.members.begin(), c.members.end(), z) != c.members.end()) return legendLabel(c.label).color;
+StoredColor propertyColor(int k, int z, TableEdition edition) {
+    for (const PropertyClass& c : propertyClasses(k, edition))
+        if (std::find(c.members.begin(), c.members.end(), z) != c.members.end())
+            return legendLabel(c.label, edition).color;
     return RemainderColor;
 }
 

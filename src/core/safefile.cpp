@@ -3,12 +3,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
 #ifdef Q_OS_UNIX
 #include <QRandomGenerator>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,18 +23,36 @@ namespace velora::files {
 namespace {
 
 QString notRegular(bool directory) {
-    return directory ? QStringLiteral("Na místě souboru je složka.")
-                     : QStringLiteral("Na místě souboru je roura, zařízení nebo soket, ne obyčejný soubor.");
+    if (directory) return errorText(EISDIR);
+    return QStringLiteral("Na místě souboru je roura, zařízení nebo soket, ne obyčejný soubor.");
 }
 
 }  // namespace
+
+QString errorText(int error) {
+    switch (error) {
+        case ENOSPC: return QStringLiteral("Na disku už není místo.");
+        case EFBIG: return QStringLiteral("Soubor by přesáhl největší velikost, kterou systém dovoluje.");
+        case EPERM: return QStringLiteral("Systém tuto změnu souboru nedovolí.");
+        case EACCES: return QStringLiteral("Chybí oprávnění k zápisu.");
+        case EROFS: return QStringLiteral("Disk je připojen jen pro čtení.");
+#ifdef EDQUOT
+        case EDQUOT: return QStringLiteral("Byla překročena disková kvóta.");
+#endif
+        case EIO: return QStringLiteral("Chyba čtení nebo zápisu na disku.");
+        case ENOENT: return QStringLiteral("Složka souboru neexistuje.");
+        case ELOOP: return QStringLiteral("Příliš mnoho symbolických odkazů za sebou.");
+        case EISDIR: return QStringLiteral("Na místě souboru je složka.");
+        case ENOTDIR: return QStringLiteral("Část cesty k souboru není složka.");
+        case ENAMETOOLONG: return QStringLiteral("Jméno souboru je příliš dlouhé.");
+        default: return QStringLiteral("Soubor nelze zapsat (chyba systému číslo %1).").arg(error);
+    }
+}
 
 #ifdef Q_OS_UNIX
 
 namespace {
 
-// A file rewritten in place has its old bytes kept in memory to put them back.
-constexpr qint64 kInPlaceLimit = 16 * 1024 * 1024;
 // As many links as the system itself follows in one path.
 constexpr int kMaxLinks = 40;
 
@@ -40,7 +60,14 @@ QString foreignLink() {
     return QStringLiteral("Soubor je symbolický odkaz jiného uživatele; program jím nezapisuje.");
 }
 
-QString reasonOf(int error) { return qt_error_string(error); }
+QString reasonOf(int error) { return errorText(error); }
+
+QString ownerNotKept() {
+    return QStringLiteral("Soubor patří jinému uživateli nebo skupině a nový soubor by jim už nepatřil; "
+                          "program jej proto nenahradí.");
+}
+
+QString hardLink() { return QStringLiteral("Soubor má ještě jiné jméno (pevný odkaz); program do něj nezapisuje."); }
 
 int openRetrying(const QByteArray& path, int flags, mode_t mode = 0) {
     int fd;
@@ -50,14 +77,13 @@ int openRetrying(const QByteArray& path, int flags, mode_t mode = 0) {
 }
 
 // 0, or the error that stopped the writing; `done` counts what was written.
-// At the file's offset, or at `at` when that is not negative.
-int writeAll(int fd, const QByteArray& bytes, qint64* done = nullptr, qint64 at = -1) {
+int writeAll(int fd, const QByteArray& bytes, qint64* done = nullptr) {
     qint64 n = 0;
     int error = 0;
     while (n < bytes.size()) {
         const size_t chunk = size_t(std::min<qint64>(bytes.size() - n, qint64(1) << 30));
         const char* from = bytes.constData() + n;
-        const ssize_t w = at < 0 ? ::write(fd, from, chunk) : ::pwrite(fd, from, chunk, off_t(at + n));
+        const ssize_t w = ::write(fd, from, chunk);
         if (w < 0 && errno == EINTR) continue;
         if (w <= 0) {
             error = w < 0 ? errno : ENOSPC;
@@ -142,59 +168,30 @@ void syncFolder(const QByteArray& folder) {
     ::close(fd);
 }
 
+// A temporary file is the file's name, a point and this many of the letters and digits.
+constexpr qsizetype kSuffixLength = 6;
+constexpr char kSuffixChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
 QByteArray randomSuffix() {
-    static const char chars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray s(6, '\0');
-    for (char& c : s) c = chars[QRandomGenerator::global()->bounded(int(sizeof chars - 1))];
+    QByteArray s(kSuffixLength, '\0');
+    for (char& c : s) c = kSuffixChars[QRandomGenerator::global()->bounded(int(sizeof kSuffixChars - 1))];
     return s;
 }
 
-// Where the folder admits no new file (it is read-only, the file in it is
-// not): room for the new bytes is taken first, so a full disk or a size limit
-// stops the rewrite before it starts; any later failure puts the old bytes back.
-QString rewriteInPlace(const Target& t, const QByteArray& bytes, const QString& whyNotBeside) {
-    const int fd = openRetrying(t.path, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return reasonOf(errno);
-    auto giveUp = [fd](const QString& reason) {
-        ::close(fd);
-        return reason;
-    };
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return giveUp(reasonOf(errno));
-    if (!S_ISREG(st.st_mode)) return giveUp(notRegular(S_ISDIR(st.st_mode)));
-    if (st.st_size > kInPlaceLimit) return giveUp(whyNotBeside);
-
-    QByteArray old(qsizetype(st.st_size), '\0');
-    qint64 got = 0;
-    while (got < old.size()) {
-        const ssize_t r = ::pread(fd, old.data() + got, size_t(old.size() - got), off_t(got));
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) return giveUp(reasonOf(errno));
-        if (r == 0) break;
-        got += r;
+bool isTemporaryName(const QByteArray& name, const QByteArray& base) {
+    if (name.size() != base.size() + 1 + kSuffixLength || !name.startsWith(base + '.')) return false;
+    for (qsizetype i = base.size() + 1; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
     }
-    old.resize(got);
+    return true;
+}
 
-    if (!bytes.isEmpty()) {
-        int e;
-        do e = ::posix_fallocate(fd, 0, off_t(bytes.size()));
-        while (e == EINTR);
-        if (e != 0) {
-            (void)::ftruncate(fd, off_t(old.size()));
-            return giveUp(reasonOf(e));
-        }
-    }
-    auto undo = [&](int e) {
-        (void)writeAll(fd, old, nullptr, 0);
-        (void)::ftruncate(fd, off_t(old.size()));
-        (void)syncFile(fd);
-        return giveUp(reasonOf(e));
-    };
-    if (int e = writeAll(fd, bytes, nullptr, 0)) return undo(e);
-    if (::ftruncate(fd, off_t(bytes.size())) != 0) return undo(errno);
-    if (int e = syncFile(fd)) return undo(e);
-    if (int e = closeFile(fd)) return reasonOf(e);
-    return {};
+// The file could only be rewritten in place, and no write in place can be
+// made all or nothing: a kill half-way would leave a file that is neither.
+QString noNewFileBeside() {
+    return QStringLiteral("Do složky nelze přidat nový soubor a přepsat tento soubor na jeho místě "
+                          "by mohlo při přerušení zanechat poškozený soubor.");
 }
 
 }  // namespace
@@ -237,6 +234,12 @@ std::optional<Content> readRegular(const QString& path, qint64 limit) {
     return c;
 }
 
+QString refusal(const QString& path) {
+    QString reason;
+    (void)targetOf(QFile::encodeName(path), &reason);
+    return reason;
+}
+
 QString replace(const QString& path, const QByteArray& bytes) {
     QString reason;
     const std::optional<Target> t = targetOf(QFile::encodeName(path), &reason);
@@ -254,7 +257,7 @@ QString replace(const QString& path, const QByteArray& bytes) {
     }
     if (fd < 0) {
         const int e = errno;
-        if (t->exists && (e == EACCES || e == EPERM)) return rewriteInPlace(*t, bytes, reasonOf(e));
+        if (t->exists && (e == EACCES || e == EPERM)) return noNewFileBeside();
         return reasonOf(e);
     }
     auto fail = [&](int e) {
@@ -262,7 +265,20 @@ QString replace(const QString& path, const QByteArray& bytes) {
         ::unlink(temp.constData());
         return reasonOf(e);
     };
-    if (t->exists && ::fchmod(fd, t->st.st_mode & 07777) != 0) return fail(errno);
+    if (t->exists) {
+        // The new file takes the old one's owner and group before its
+        // permissions (a change of owner clears the set-id bits). A file the
+        // program cannot give back to its owner is not replaced at all.
+        struct stat mine {};
+        if (::fstat(fd, &mine) != 0) return fail(errno);
+        if ((mine.st_uid != t->st.st_uid || mine.st_gid != t->st.st_gid) &&
+            ::fchown(fd, t->st.st_uid, t->st.st_gid) != 0) {
+            const int e = errno;
+            fail(e);
+            return e == EPERM ? ownerNotKept() : reasonOf(e);
+        }
+        if (::fchmod(fd, t->st.st_mode & 07777) != 0) return fail(errno);
+    }
     if (int e = writeAll(fd, bytes)) return fail(e);
     if (int e = syncFile(fd)) return fail(e);
     const int closed = closeFile(fd);
@@ -293,8 +309,12 @@ QString append(const QString& path, const QByteArray& bytes) {
 
     struct stat st {};
     const bool statted = ::fstat(fd, &st) == 0;
-    if (!statted || !S_ISREG(st.st_mode)) {
-        const QString r = statted ? notRegular(S_ISDIR(st.st_mode)) : reasonOf(errno);
+    // A second name for the file may be anyone's: appending through it would
+    // write into that file, as another user's link would.
+    if (!statted || !S_ISREG(st.st_mode) || st.st_nlink > 1) {
+        const QString r = !statted              ? reasonOf(errno)
+                          : !S_ISREG(st.st_mode) ? notRegular(S_ISDIR(st.st_mode))
+                                                 : hardLink();
         ::close(fd);
         if (created) ::unlink(t->path.constData());
         return r;
@@ -317,7 +337,40 @@ QString append(const QString& path, const QByteArray& bytes) {
     return {};
 }
 
+void removeLeftovers(const QString& path) {
+    QString reason;
+    const std::optional<Target> t = targetOf(QFile::encodeName(path), &reason);
+    if (!t) return;
+    const QByteArray base = t->path.mid(t->path.lastIndexOf('/') + 1);
+    const int folder = openRetrying(folderOf(t->path), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    // The listing reads through a descriptor of its own; the checks and the
+    // removal go through the folder's, so each looks at the entry listed.
+    const int listed = ::dup(folder);
+    DIR* dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!dir) {
+        if (listed >= 0) ::close(listed);
+        ::close(folder);
+        return;
+    }
+    while (const dirent* e = ::readdir(dir)) {
+        const QByteArray name(e->d_name);
+        if (!isTemporaryName(name, base)) continue;
+        struct stat st {};
+        if (::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) continue;
+        (void)::unlinkat(folder, name.constData(), 0);
+    }
+    ::closedir(dir);
+    ::close(folder);
+}
+
 #else  // not Unix: the toolkit's own files, with the same checks where it offers them
+
+QString refusal(const QString& path) {
+    const QFileInfo fi(path);
+    return fi.exists() && !fi.isFile() ? notRegular(fi.isDir()) : QString();
+}
 
 std::optional<Content> readRegular(const QString& path, qint64 limit) {
     if (!QFileInfo(path).isFile()) return std::nullopt;
@@ -342,6 +395,9 @@ QString replace(const QString& path, const QByteArray& bytes) {
     if (!f.commit()) return f.errorString();
     return {};
 }
+
+// The toolkit's save file removes its own temporary file.
+void removeLeftovers(const QString&) {}
 
 QString append(const QString& path, const QByteArray& bytes) {
     const QFileInfo fi(path);

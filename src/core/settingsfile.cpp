@@ -31,6 +31,7 @@ namespace velora::settingsfile {
 //   FontColorZn         any colour, 0 included
 //   Log                 "True"/"Pravda" on; "False"/"Nepravda"/empty off; else nothing
 //   Skupiny             "CAS", "IUPAC" or "IUPAC_old"
+//   Tabulka             "2021" today's table; "2001" and anything else the 2001 one
 //
 // An empty value is the number 0 (but an empty Stav or Font is ignored). A
 // colour is a number rounded to a whole one, halves to the even neighbour,
@@ -42,6 +43,8 @@ const QString kCzechTrue = QStringLiteral("Pravda");
 const QString kCzechFalse = QStringLiteral("Nepravda");
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
+const QString kCurrentEdition = QStringLiteral("2021");
+const QString kDefaultEdition = QStringLiteral("2001");
 
 bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
@@ -96,7 +99,7 @@ std::optional<Key> keyOf(QStringView k) {
         {"Bold", Key::Bold},           {"Italic", Key::Italic},         {"BgrS", Key::CellBackground},
         {"BgrA", Key::SelectedCell},   {"BgrT", Key::LitCell},          {"Bgr", Key::WindowBackground},
         {"FontColor", Key::TextColor}, {"FontColorZn", Key::SymbolColor}, {"Log", Key::Log},
-        {"Skupiny", Key::GroupSystem},
+        {"Skupiny", Key::GroupSystem}, {"Tabulka", Key::TableEdition},
     };
     for (const auto& e : keys)
         if (k == QLatin1String(e.name)) return e.key;
@@ -170,6 +173,10 @@ std::optional<Effect> effectOfLine(QStringView line, const QLocale& locale, cons
                 }
             }
             return std::nullopt;
+        case Key::TableEdition:
+            e.accepted = v == kCurrentEdition || v == kDefaultEdition;
+            e.edition = v == kCurrentEdition ? velora::TableEdition::Current : velora::TableEdition::Y2001;
+            return e;
     }
     return std::nullopt;
 }
@@ -199,27 +206,55 @@ QList<Effect> parse(const QByteArray& bytes, const QLocale& locale) {
     return out;
 }
 
+namespace {
+
+// What the writer writes is what the reader takes: values that the reader
+// would refuse or read as others are written as the nearest it takes.
+
+// The size the cells report (9.75 for a chosen 10 on some systems) back to
+// the chosen whole size, within the sizes the reader takes (above 5, below 13).
+qint64 writtenSize(double reported) {
+    const double s = std::floor(reported + 0.25);
+    if (!std::isfinite(s)) return qint64(Record{}.fontSize);
+    return qint64(qBound(6.0, s, 12.0));
+}
+
+// The reader takes no background colour of 0: black is kept as the nearest
+// colour it takes, red 1 of 255.
+qint32 writtenBackground(qint32 c) { return c > 0 ? c : 1; }
+
+// A face that Windows-1250 cannot hold, or that the reader would cut, trim or
+// give other truth words, would come back as another name: the default face
+// is written instead.
+QString writtenFace(const QString& face, const TruthWords& words) {
+    const bool wordsKept = words.trueWord == kCzechTrue || !face.contains(kCzechTrue);
+    const bool readBack = wordsKept && !face.isEmpty() && face.size() <= MaxFaceLength && trimmed(face) == face &&
+                          !face.contains(QLatin1Char(':')) && !face.contains(QLatin1Char('\r')) &&
+                          !face.contains(QLatin1Char('\n')) && decoded(encoded(face)) == face;
+    return readBack ? face : Record{}.fontFamily;
+}
+
+}  // namespace
+
 QByteArray compose(const Record& record, const QLocale& locale) {
     const TruthWords words = truthWords(locale);
     auto word = [&words](bool b) { return b ? words.trueWord : words.falseWord; };
-    // The size the cells report (9.75 for a chosen 10 on some systems) back to the chosen whole size.
-    const double s = std::floor(record.fontSize + 0.25);
-    const qint64 size = std::isfinite(s) ? qint64(qBound(-1e15, s, 1e15)) : 0;
     const QString crlf = QStringLiteral("\r\n");
     QString t;
     t += QStringLiteral("Stav: ") + record.startMode + crlf;
-    t += QStringLiteral("Font: ") + record.fontFamily + crlf;
-    t += QStringLiteral("Size: ") + QString::number(size) + crlf;
+    t += QStringLiteral("Font: ") + writtenFace(record.fontFamily, words) + crlf;
+    t += QStringLiteral("Size: ") + QString::number(writtenSize(record.fontSize)) + crlf;
     t += QStringLiteral("Bold: ") + word(record.bold) + crlf;
     t += QStringLiteral("Italic: ") + word(record.italic) + crlf;
-    t += QStringLiteral("BgrS: ") + QString::number(record.cellBackground) + crlf;
-    t += QStringLiteral("BgrA: ") + QString::number(record.selectedCell) + crlf;
-    t += QStringLiteral("BgrT: ") + QString::number(record.litCell) + crlf;
-    t += QStringLiteral("Bgr: ") + QString::number(record.windowBackground) + crlf;
+    t += QStringLiteral("BgrS: ") + QString::number(writtenBackground(record.cellBackground)) + crlf;
+    t += QStringLiteral("BgrA: ") + QString::number(writtenBackground(record.selectedCell)) + crlf;
+    t += QStringLiteral("BgrT: ") + QString::number(writtenBackground(record.litCell)) + crlf;
+    t += QStringLiteral("Bgr: ") + QString::number(writtenBackground(record.windowBackground)) + crlf;
     t += QStringLiteral("FontColor: ") + QString::number(record.textColor) + crlf;
     t += QStringLiteral("FontColorZn: ") + QString::number(record.symbolColor) + crlf;
     t += QStringLiteral("Log: ") + word(record.log) + crlf;
     t += QStringLiteral("Skupiny: ") + record.groupSystem + crlf;
+    if (record.edition == velora::TableEdition::Current) t += QStringLiteral("Tabulka: ") + kCurrentEdition + crlf;
     return encoded(t);
 }
 

@@ -1,10 +1,12 @@
 // The settings file Ordaxo.ini: its reader, which turns the bytes into the
-// effects of its lines, and its writer, which builds the thirteen lines.
+// effects of its lines, and its writer, which builds the thirteen lines and,
+// for today's table only, a fourteenth, "Tabulka: 2021".
 // Both work on bytes and know nothing of the window; the window applies the
 // effects and hands the writer its current state.
 #pragma once
 
 #include "groupsystems.h"
+#include "tableedition.h"
 
 #include <QByteArray>
 #include <QList>
@@ -49,7 +51,8 @@ enum class Key {
     TextColor,         // FontColor
     SymbolColor,       // FontColorZn
     Log,               // Log
-    GroupSystem        // Skupiny
+    GroupSystem,       // Skupiny
+    TableEdition       // Tabulka, optional: written for today's table only
 };
 
 // What one line of the file does. Lines whose value is not taken give no
@@ -63,6 +66,9 @@ struct Effect {
     qint32 color = 0;                                       // BgrS, BgrA, BgrT, Bgr, FontColor, FontColorZn
     bool on = false;                                        // Bold, Italic, Log
     velora::GroupSystem groupSystem = velora::GroupSystem::AsDesigned;  // Skupiny
+    // Tabulka: "2021" today's table, "2001" the default; any other value
+    // gives the default too, with `accepted` false.
+    velora::TableEdition edition = velora::TableEdition::Y2001;
 };
 
 // The effects of the file's lines, in their order.
@@ -72,7 +78,7 @@ QList<Effect> parse(const QByteArray& bytes, const QLocale& locale = QLocale());
 struct Record {
     QString startMode = QStringLiteral("Nazvy");
     QString fontFamily = QStringLiteral("Arial");
-    double fontSize = 10;  // as the cells report it; written plus 0.25, rounded down
+    double fontSize = 10;  // as the cells report it; written plus 0.25, rounded down, within 6 to 12
     bool bold = false;
     bool italic = false;
     qint32 cellBackground = 0x0080FFFF;
@@ -83,9 +89,15 @@ struct Record {
     qint32 symbolColor = 0;
     bool log = false;
     QString groupSystem;  // "CAS", "IUPAC", "IUPAC_old" or empty
+    velora::TableEdition edition = velora::TableEdition::Y2001;
 };
 
-// The thirteen lines, Windows-1250, each ended by CR LF.
+// The thirteen lines, Windows-1250, each ended by CR LF; for today's table
+// then "Tabulka: 2021". Readers that know no Tabulka key pass over the line,
+// and a file of the 2001 table holds none, so it stays as it always was.
+// Every value is one the reader takes as written: a size within 6 to 12, a
+// black background as 1, a face the file cannot carry as itself as the
+// default face.
 QByteArray compose(const Record& record, const QLocale& locale = QLocale());
 
 // The file's bytes up to MaxReadLength, ending with the last whole line

@@ -2,15 +2,15 @@
 
 namespace velora {
 
-QList<int> TableGeometry::periodMembers(int p) {
-    const ElementRange r = periodRange(p);
+QList<int> TableGeometry::periodMembers(int p, TableEdition edition) {
+    const ElementRange r = periodRange(p, edition);
     QList<int> out;
     out.reserve(r.size());
     for (int z = r.first; z <= r.last; ++z) out.append(z);
     return out;
 }
 
-QList<int> TableGeometry::groupMembers(int g, GroupSystem system) {
+QList<int> TableGeometry::groupMembers(int g, GroupSystem system, TableEdition edition) {
     if (g < 1 || g > ColumnCount) return {};
     const bool tripleEight = hasTripleGroupEight(system) && g >= 8 && g <= 10;
     const int firstColumn = tripleEight ? 8 : g;
@@ -18,7 +18,7 @@ QList<int> TableGeometry::groupMembers(int g, GroupSystem system) {
     QList<int> out;
     for (int row = 1; row <= PeriodCount; ++row)
         for (int column = firstColumn; column <= lastColumn; ++column)
-            if (const int z = elementAt(row, column)) out.append(z);
+            if (const int z = elementAt(row, column, edition)) out.append(z);
     return out;
 }
 

@@ -5,8 +5,14 @@
 // The table has 18 columns and nine rows: the seven periods, then the
 // lanthanide row (8) and the actinide row (9) under them. Periods 6 and 7
 // leave their fourteen f-block elements to those rows, which stand under
-// columns 4 to 17. The hidden cell 0 takes the free place of period 7,
-// column 10, right after the last element.
+// columns 4 to 17. The elements fill the places in proton-number order, so
+// each edition's geometry follows from its count alone: the 2001 table ends
+// at meitnerium in period 7, column 9, and its hidden cell 0 takes the free
+// place after it (column 10); today's table fills period 7 to column 18 with
+// darmstadtium to oganesson under platinum to radon, and leaves no free place
+// for the hidden cell, which then has none (all 0).
+//
+// Every function takes the edition last and defaults to the 2001 table.
 #pragma once
 
 #include "catalogue.h"
@@ -71,19 +77,26 @@ inline constexpr TableRun kTableRuns[] = {
     {7, 7, 1, 3}, {7, ActinideRow, 4, 17}, {7, 7, 4, 18},
 };
 
-constexpr std::array<GridPlace, ElementCount + 1> placesOfCells() {
-    std::array<GridPlace, ElementCount + 1> places{};
+using Places = std::array<GridPlace, MaxElementCount + 1>;
+
+constexpr Places placesOfCells(int count) {
+    Places places{};
     int z = 1;
     for (const TableRun& run : kTableRuns)
-        for (int c = run.firstColumn; c <= run.lastColumn && z <= ElementCount; ++c, ++z)
+        for (int c = run.firstColumn; c <= run.lastColumn && z <= count; ++c, ++z)
             places[std::size_t(z)] = GridPlace{run.period, c, run.row};
-    // The hidden cell: the free place after the last element.
-    const GridPlace last = places[std::size_t(ElementCount)];
-    places[0] = GridPlace{0, last.column + 1, last.row};
+    // The hidden cell: the free place after the last element, where there is one.
+    const GridPlace last = places[std::size_t(count)];
+    if (last.column < GroupCount) places[0] = GridPlace{0, last.column + 1, last.row};
     return places;
 }
 
-inline constexpr std::array<GridPlace, ElementCount + 1> kPlaces = placesOfCells();
+inline constexpr Places kPlaces = placesOfCells(ElementCount);
+inline constexpr Places kCurrentPlaces = placesOfCells(CurrentElementCount);
+
+constexpr const Places& placesOf(TableEdition edition) {
+    return edition == TableEdition::Current ? kCurrentPlaces : kPlaces;
+}
 
 }  // namespace detail
 
@@ -108,57 +121,62 @@ public:
 
     enum class Arrow { Left, Up, Right, Down };
 
-    // Place of cell z, 0..ElementCount.
-    static constexpr GridPlace place(int z) {
-        return z >= 0 && z <= ElementCount ? detail::kPlaces[std::size_t(z)] : GridPlace{};
+    // Place of cell z, 0..the edition's element count.
+    static constexpr GridPlace place(int z, TableEdition edition = TableEdition::Y2001) {
+        return z >= 0 && z <= elementCount(edition) ? detail::placesOf(edition)[std::size_t(z)] : GridPlace{};
     }
     // Period 1..7 of an element; 0 for anything else, the hidden cell too.
-    static constexpr int period(int z) { return isElement(z) ? place(z).period : 0; }
+    static constexpr int period(int z, TableEdition edition = TableEdition::Y2001) {
+        return isElement(z, edition) ? place(z, edition).period : 0;
+    }
 
     // The element standing at a row and column; 0 where none does.
-    static constexpr int elementAt(int row, int column) {
-        for (int z = 1; z <= ElementCount; ++z) {
-            const GridPlace& p = detail::kPlaces[std::size_t(z)];
+    static constexpr int elementAt(int row, int column, TableEdition edition = TableEdition::Y2001) {
+        for (int z = 1; z <= elementCount(edition); ++z) {
+            const GridPlace& p = detail::placesOf(edition)[std::size_t(z)];
             if (p.row == row && p.column == column) return z;
         }
         return 0;
     }
 
     // The elements of period p, series included; empty outside 1..7.
-    static constexpr ElementRange periodRange(int p) {
+    static constexpr ElementRange periodRange(int p, TableEdition edition = TableEdition::Y2001) {
         ElementRange r{};
-        for (int z = 1; z <= ElementCount; ++z) {
-            if (period(z) != p) continue;
+        for (int z = 1; z <= elementCount(edition); ++z) {
+            if (period(z, edition) != p) continue;
             if (r.size() == 0) r.first = z;
             r.last = z;
         }
         return r;
     }
-    static QList<int> periodMembers(int p);
+    static QList<int> periodMembers(int p, TableEdition edition = TableEdition::Y2001);
 
     // The elements a group label stands for, by period: column g of the
     // seven period rows (the series rows belong to no group). Where the
     // system numbers groups in Roman, 8, 9 and 10 each stand for all three
     // columns. Empty outside 1..18.
-    static QList<int> groupMembers(int g, GroupSystem system);
+    static QList<int> groupMembers(int g, GroupSystem system, TableEdition edition = TableEdition::Y2001);
 
     // The fourteen elements of a series row: 58..71 and 90..103.
-    static constexpr ElementRange series(Series s) {
+    static constexpr ElementRange series(Series s, TableEdition edition = TableEdition::Y2001) {
         ElementRange r{};
         const int row = s == Series::Lanthanoids ? LanthanideRow : ActinideRow;
-        for (int z = 1; z <= ElementCount; ++z) {
-            if (place(z).row != row) continue;
+        for (int z = 1; z <= elementCount(edition); ++z) {
+            if (place(z, edition).row != row) continue;
             if (r.size() == 0) r.first = z;
             r.last = z;
         }
         return r;
     }
     // The element of the main table whose cell stands for a series: La, Ac.
-    static constexpr int seriesLeader(Series s) { return series(s).first - 1; }
+    static constexpr int seriesLeader(Series s, TableEdition edition = TableEdition::Y2001) {
+        return series(s, edition).first - 1;
+    }
     // What a test's series check box covers: the lanthanoids, or the
-    // actinoids with every element after them.
-    static constexpr ElementRange testSeries(Series s) {
-        return s == Series::Lanthanoids ? series(s) : ElementRange{series(s).first, ElementCount};
+    // actinoids with every element after them (to meitnerium or oganesson).
+    static constexpr ElementRange testSeries(Series s, TableEdition edition = TableEdition::Y2001) {
+        return s == Series::Lanthanoids ? series(s, edition)
+                                        : ElementRange{series(s, edition).first, elementCount(edition)};
     }
 
     // Where an arrow key moves from proton number z; 0 for no move. Up and
@@ -166,22 +184,23 @@ public:
     // row lies below the lanthanide row, and neither joins the periods.
     // Left and right step through the proton numbers, so Right from no
     // element (0) reaches hydrogen.
-    static constexpr int arrowMove(Arrow arrow, int z) {
+    static constexpr int arrowMove(Arrow arrow, int z, TableEdition edition = TableEdition::Y2001) {
         switch (arrow) {
-            case Arrow::Left: return isElement(z - 1) ? z - 1 : 0;
-            case Arrow::Right: return isElement(z + 1) ? z + 1 : 0;
+            case Arrow::Left: return isElement(z - 1, edition) ? z - 1 : 0;
+            case Arrow::Right: return isElement(z + 1, edition) ? z + 1 : 0;
             case Arrow::Up:
             case Arrow::Down: break;
         }
-        if (!isElement(z)) return 0;
-        const GridPlace p = place(z);
+        if (!isElement(z, edition)) return 0;
+        const GridPlace p = place(z, edition);
         const int target = arrow == Arrow::Up ? rowAbove(p.row) : rowBelow(p.row);
-        return target ? elementAt(target, p.column) : 0;
+        return target ? elementAt(target, p.column, edition) : 0;
     }
 
-    // Place of cell z on the window in twips; all 0 outside 0..ElementCount.
-    static constexpr CellPlace cellPlace(int z) {
-        const GridPlace p = place(z);
+    // Place of cell z on the window in twips; all 0 outside 0..the edition's
+    // element count, and for a cell without a place.
+    static constexpr CellPlace cellPlace(int z, TableEdition edition = TableEdition::Y2001) {
+        const GridPlace p = place(z, edition);
         if (p.row == 0) return {};
         return {p.column, p.row, GridLeft + ColumnPitch * (p.column - 1), rowTop(p.row)};
     }
@@ -206,5 +225,14 @@ static_assert(TableGeometry::place(TableGeometry::HiddenCell) == GridPlace{0, 10
 static_assert(TableGeometry::series(Series::Lanthanoids).size() == 14);
 static_assert(TableGeometry::series(Series::Actinoids).size() == 14);
 static_assert(TableGeometry::periodRange(TableGeometry::PeriodCount).last == ElementCount);
+// Today's table: darmstadtium under platinum, oganesson under radon, the
+// series as in 2001, and no free place for the hidden cell.
+static_assert(TableGeometry::place(110, TableEdition::Current) == GridPlace{7, 10, 7});
+static_assert(TableGeometry::place(118, TableEdition::Current) == GridPlace{7, 18, 7});
+static_assert(TableGeometry::place(TableGeometry::HiddenCell, TableEdition::Current) == GridPlace{});
+static_assert(TableGeometry::series(Series::Actinoids, TableEdition::Current) ==
+              TableGeometry::series(Series::Actinoids));
+static_assert(TableGeometry::periodRange(TableGeometry::PeriodCount, TableEdition::Current).last ==
+              CurrentElementCount);
 
 }  // namespace velora

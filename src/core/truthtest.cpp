@@ -28,7 +28,7 @@ bool inPool(int z) { return z >= FirstAsked && z <= LastAsked && z != Technetium
 
 }  // namespace
 
-TruthTest::TruthTest(Random random) : random_(std::move(random)) {}
+TruthTest::TruthTest(Random random, TableEdition edition) : random_(std::move(random)), board_(edition) {}
 
 void TruthTest::newGame() {
     right_ = 0;
@@ -118,8 +118,8 @@ QString TruthTest::foldedName(const QString& name) {
 
 TruthTest::Answer TruthTest::answer(int i, const QString& name, const QString& symbol, const QString& massText) {
     Answer a;
-    const QString rightName = elementName(asked_).trimmed().toLower();
-    const QString rightSymbol = elementSymbol(asked_).trimmed();
+    const QString rightName = elementName(asked_, edition()).trimmed().toLower();
+    const QString rightSymbol = elementSymbol(asked_, edition()).trimmed();
     const bool nameOk = foldedName(name) == rightName;
     const bool symbolOk = symbol.trimmed().toLower() == rightSymbol.toLower();
     if (nameOk && symbolOk && i == asked_) {

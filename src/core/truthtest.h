@@ -18,10 +18,15 @@ public:
     static constexpr int RightToWin = 7;
     static constexpr int WrongToLose = 2;
 
-    explicit TruthTest(Random random);
+    explicit TruthTest(Random random, TableEdition edition = TableEdition::Y2001);
 
     const Board& board() const { return board_; }
     Board& board() { return board_; }
+
+    // The table the answers are judged by (names, symbols, the cells).
+    // Choosing one opens a new board on it; the counts stay.
+    TableEdition edition() const { return board_.edition(); }
+    void setEdition(TableEdition edition) { board_ = Board(edition); }
 
     int asked() const { return asked_; }  // the element asked (the form's T)
     int right() const { return right_; }
@@ -35,7 +40,8 @@ public:
 
     // The next question: an open cell of 11..83, neither 43 nor 61, at least
     // 4 away from the previous question, which lastAsked holds (the form's
-    // tmpTestZn, shared with the position test); sets lastAsked to it.
+    // tmpTestZn, shared with the position test); sets lastAsked to it. The
+    // pool is the same in both tables; the mass shown is the chosen table's.
     int nextQuestion(int& lastAsked);
 
     // Why typed input cannot be judged yet.

@@ -30,6 +30,26 @@ private slots:
         QCOMPARE(b[109], CellState::Open);
     }
 
+    // A board of today's table holds 118 cells; the actinoids' box takes 90..118.
+    void todaysBoard() {
+        Board b(TableEdition::Current);
+        QCOMPARE(b.edition(), TableEdition::Current);
+        for (int z = 1; z <= 118; ++z) QCOMPARE(b[z], CellState::Open);
+        QCOMPARE(b[0], CellState::LeftOut);
+        QCOMPARE(b[119], CellState::LeftOut);
+        b.set(118, CellState::Right);
+        QVERIFY(b.isAnswered(118));
+        b.applySeries(Series::Actinoids, false);
+        QCOMPARE(b[118], CellState::Right);
+        QCOMPARE(b[117], CellState::LeftOut);
+        QCOMPARE(b[90], CellState::LeftOut);
+        QCOMPARE(b[89], CellState::Open);
+        b.resetSeries(Series::Actinoids, true);
+        for (int z = 90; z <= 118; ++z) QCOMPARE(b[z], CellState::Open);
+        QVERIFY(inSeries(Series::Actinoids, 118, TableEdition::Current));
+        QVERIFY(!inSeries(Series::Actinoids, 118));
+    }
+
     void seriesRanges_data() {
         QTest::addColumn<int>("series");
         QTest::addColumn<int>("first");

@@ -1,5 +1,6 @@
 // The element catalogue: its rows and the lookup.
 #include "catalogue.h"
+#include "configlayout.h"
 #include "tablegeometry.h"
 
 #include <QHash>
@@ -13,10 +14,10 @@ namespace {
 
 // The configuration that the filling rule gives: the preceding noble gas as
 // the core, then ns up to 2, (n-2)f up to 14, (n-1)d up to 10, np up to 6.
-QString byTheRule(int z) {
+QString byTheRule(int z, TableEdition edition = TableEdition::Y2001) {
     static constexpr int cores[] = {0, 2, 10, 18, 36, 54, 86};
     static const char* const coreSymbols[] = {" ", "He", "Ne", "Ar", "Kr", "Xe", "Rn"};
-    const int n = TableGeometry::period(z);
+    const int n = TableGeometry::period(z, edition);
     if (n < 1) return {};
     const int core = cores[n - 1];
     QString s = n == 1 ? QStringLiteral(" : :") : QStringLiteral("%1:%2:").arg(core).arg(coreSymbols[n - 1]);
@@ -45,6 +46,15 @@ const QHash<int, QString>& exceptions() {
         {105, ""}, {106, ""}, {107, ""}, {108, ""}, {109, ""},
     };
     return v;
+}
+
+// How many significant figures a mass is written with, as the shortest text
+// that gives the same double ("1.008" 4, "9.0122" 5, "294" 3).
+int significantFigures(double v) {
+    QString t = QString::number(v, 'g', QLocale::FloatingPointShortest);
+    t.remove(QLatin1Char('.'));
+    while (t.startsWith(QLatin1Char('0'))) t.remove(0, 1);
+    return int(t.size());
 }
 
 }  // namespace
@@ -158,6 +168,193 @@ private slots:
         for (int z = 84; z <= 89; ++z) expected << z;
         for (int z = 93; z <= 109; ++z) expected << z;
         QCOMPARE(whole, expected);
+    }
+
+    // Today's table: 118 rows in proton order; the default and the 2001
+    // edition are the same rows.
+    void currentRowsAreInProtonOrder() {
+        const std::span<const ElementRow> rows = catalogue(TableEdition::Current);
+        QCOMPARE(int(rows.size()), 118);
+        for (int z = 1; z <= 118; ++z) {
+            QCOMPARE(int(rows[std::size_t(z - 1)].protonNumber), z);
+            QCOMPARE(elementRow(z, TableEdition::Current), &rows[std::size_t(z - 1)]);
+        }
+        QCOMPARE(elementRow(0, TableEdition::Current), nullptr);
+        QCOMPARE(elementRow(119, TableEdition::Current), nullptr);
+        QCOMPARE(catalogue(TableEdition::Y2001).data(), catalogue().data());
+        QCOMPARE(int(catalogue(TableEdition::Y2001).size()), 109);
+        // Beyond meitnerium only today's table has an element.
+        QCOMPARE(elementRow(110), nullptr);
+        QCOMPARE(elementSymbol(118), QString());
+        QCOMPARE(elementSymbol(118, TableEdition::Current), QStringLiteral("Og"));
+        // The symbols and Czech names of 1..109 are the same in both tables.
+        for (int z = 1; z <= 109; ++z) {
+            QCOMPARE(elementSymbol(z, TableEdition::Current), elementSymbol(z));
+            QCOMPARE(elementName(z, TableEdition::Current), elementName(z));
+        }
+    }
+
+    void newElements_data() {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("czech");
+        QTest::addColumn<QString>("latin");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("110") << 110 << "Ds" << "Darmstadtium" << "Darmstadtium" << "Darmstadtium" << "s Darmstadtium";
+        QTest::newRow("111") << 111 << "Rg" << "Roentgenium" << "Roentgenium" << "Roentgenium" << "s Roentgenium";
+        QTest::newRow("112") << 112 << "Cn" << "Kopernicium" << "Copernicium" << "Copernicium" << "s Copernicium";
+        QTest::newRow("113") << 113 << "Nh" << "Nihonium" << "Nihonium" << "Nihonium" << "s Nihonium";
+        QTest::newRow("114") << 114 << "Fl" << "Flerovium" << "Flerovium" << "Flerovium" << "s Flerovium";
+        QTest::newRow("115") << 115 << "Mc" << "Moscovium" << "Moscovium" << "Moscovium" << "s Moscovium";
+        QTest::newRow("116") << 116 << "Lv" << "Livermorium" << "Livermorium" << "Livermorium" << "s Livermorium";
+        QTest::newRow("117") << 117 << "Ts" << "Tennessin" << "Tennessinum" << "Tennessine" << "s Tenness";
+        QTest::newRow("118") << 118 << "Og" << "Oganesson" << "Oganesson" << "Oganesson" << "s Oganesson";
+    }
+    void newElements() {
+        QFETCH(int, z);
+        QFETCH(QString, symbol);
+        QFETCH(QString, czech);
+        QFETCH(QString, latin);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        QCOMPARE(elementSymbol(z, TableEdition::Current), symbol);
+        QCOMPARE(elementName(z, TableEdition::Current), czech);
+        Element e;
+        lookUpElement(z, e, TableEdition::Current);
+        QCOMPARE(int(e.protonNumber), z);
+        QCOMPARE(e.latinName, latin);
+        QCOMPARE(e.englishName, english);
+        QCOMPARE(e.germanName, german);
+        // No standard atomic weight: a mass number; no electronegativity known.
+        QCOMPARE(e.atomicMass, std::floor(e.atomicMass));
+        QVERIFY(e.atomicMass >= 281 && e.atomicMass <= 294);
+        QCOMPARE(e.electronegativity, 0.0f);
+        // Looked up in the 2001 table, the same index changes nothing but the number.
+        Element old;
+        lookUpElement(26, old);
+        lookUpElement(z, old);
+        QCOMPARE(old.englishName, QStringLiteral("Iron"));
+    }
+
+    // The CIAAW 2021 values, and for the interval elements the conventional ones.
+    void currentAtomicWeights_data() {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<double>("mass");
+        QTest::newRow("H conventional") << 1 << 1.008;
+        QTest::newRow("He") << 2 << 4.0026;
+        QTest::newRow("Li conventional") << 3 << 6.94;
+        QTest::newRow("B conventional") << 5 << 10.81;
+        QTest::newRow("C conventional") << 6 << 12.011;
+        QTest::newRow("N conventional") << 7 << 14.007;
+        QTest::newRow("O conventional") << 8 << 15.999;
+        QTest::newRow("Mg conventional") << 12 << 24.305;
+        QTest::newRow("Si conventional") << 14 << 28.085;
+        QTest::newRow("S conventional") << 16 << 32.06;
+        QTest::newRow("Cl conventional") << 17 << 35.45;
+        QTest::newRow("Ar conventional") << 18 << 39.95;
+        QTest::newRow("Fe") << 26 << 55.845;
+        QTest::newRow("Zn") << 30 << 65.38;
+        QTest::newRow("Se revised 2013") << 34 << 78.971;
+        QTest::newRow("Br conventional") << 35 << 79.904;
+        QTest::newRow("Mo revised 2013") << 42 << 95.95;
+        QTest::newRow("Tc mass number") << 43 << 97.0;
+        QTest::newRow("Yb revised 2015") << 70 << 173.05;
+        QTest::newRow("Hf revised 2019") << 72 << 178.49;
+        QTest::newRow("Ir revised 2017") << 77 << 192.22;
+        QTest::newRow("Tl conventional") << 81 << 204.38;
+        QTest::newRow("Pb interval since 2020") << 82 << 207.2;
+        QTest::newRow("U") << 92 << 238.03;
+        QTest::newRow("Lr mass number") << 103 << 266.0;
+        QTest::newRow("Og mass number") << 118 << 294.0;
+    }
+    void currentAtomicWeights() {
+        QFETCH(int, z);
+        QFETCH(double, mass);
+        QCOMPARE(elementRow(z, TableEdition::Current)->atomicMass, mass);
+    }
+
+    // Abridged: at most five significant figures; whole numbers exactly for
+    // the elements without a standard atomic weight.
+    void currentMassesAreAbridged() {
+        QList<int> whole;
+        for (const ElementRow& r : catalogue(TableEdition::Current)) {
+            QVERIFY2(significantFigures(r.atomicMass) <= 5, r.symbol);
+            if (r.atomicMass == std::floor(r.atomicMass)) whole << r.protonNumber;
+        }
+        QList<int> expected = {43, 61};
+        for (int z = 84; z <= 89; ++z) expected << z;
+        for (int z = 93; z <= 118; ++z) expected << z;
+        QCOMPARE(whole, expected);
+        QCOMPARE(significantFigures(9.0122), 5);
+        QCOMPARE(significantFigures(1.008), 4);
+    }
+
+    // The names the 2001 table keeps in their old or mistaken forms, today.
+    void currentSpellings_data() {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<QString>("latin");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("arsenic") << 33 << "Arsenicum" << "Arsenic" << "s Arsen";
+        QTest::newRow("caesium") << 55 << "Caesium" << "Caesium" << "s Cäsium";
+        QTest::newRow("barium") << 56 << "Barium" << "Barium" << "s Barium";
+        QTest::newRow("cerium") << 58 << "Cerium" << "Cerium" << "s Cer";
+        QTest::newRow("neodymium") << 60 << "Neodymium" << "Neodymium" << "s Neodym";
+        QTest::newRow("lutetium") << 71 << "Lutetium" << "Lutetium" << "s Lutetium";
+        QTest::newRow("mercury") << 80 << "Hydrargyrum" << "Mercury" << "s Quecksilber";
+        QTest::newRow("actinium") << 89 << "Actinium" << "Actinium" << "s Actinium";
+        QTest::newRow("protactinium") << 91 << "Protactinium" << "Protactinium" << "s Protactinium";
+        QTest::newRow("americium") << 95 << "Americium" << "Americium" << "s Americium";
+        QTest::newRow("lawrencium") << 103 << "Lawrencium" << "Lawrencium" << "s Lawrencium";
+        QTest::newRow("sulfur der Schwefel") << 16 << "Sulfur" << "Sulfur" << "r Schwefel";
+        QTest::newRow("sodium das Natrium") << 11 << "Natrium" << "Sodium" << "s Natrium";
+    }
+    void currentSpellings() {
+        QFETCH(int, z);
+        QFETCH(QString, latin);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        Element e;
+        lookUpElement(z, e, TableEdition::Current);
+        QCOMPARE(e.latinName, latin);
+        QCOMPARE(e.englishName, english);
+        QCOMPARE(e.germanName, german);
+    }
+
+    // German takes der for the "-stoff" elements, Phosphor and Schwefel, das for all others.
+    void currentGermanArticles() {
+        const QList<int> masculine = {1, 6, 7, 8, 15, 16};
+        for (const ElementRow& r : catalogue(TableEdition::Current)) {
+            const QString german = QString::fromUtf8(r.germanName);
+            const QString article = masculine.contains(r.protonNumber) ? QStringLiteral("r ") : QStringLiteral("s ");
+            QVERIFY2(german.startsWith(article) && german.size() > 3, qPrintable(german));
+        }
+    }
+
+    // Configurations: the 2001 ones, and dubnium to oganesson by the rule.
+    void currentConfigurationsFollowTheRule() {
+        for (int z = 1; z <= 118; ++z) {
+            const QString have = QString::fromUtf8(elementRow(z, TableEdition::Current)->configuration);
+            const QString expected =
+                z <= 104 && exceptions().contains(z) ? exceptions().value(z) : byTheRule(z, TableEdition::Current);
+            QVERIFY2(have == expected, qPrintable(QStringLiteral("%1: %2 instead of %3").arg(z).arg(have, expected)));
+        }
+        QCOMPARE(QString::fromUtf8(elementRow(118, TableEdition::Current)->configuration),
+                 QStringLiteral("86:Rn:7s:2:5f:14:6d:10:7p:6:"));
+    }
+
+    // Every predicted configuration fits the display: one arrow per electron
+    // beyond the radon core, in the twenty box labels.
+    void predictedConfigurationsLayOut() {
+        for (int z = 104; z <= 118; ++z) {
+            const ConfigLayout l =
+                layOutConfiguration(QString::fromUtf8(elementRow(z, TableEdition::Current)->configuration));
+            int arrows = 0;
+            for (int k = 1; k <= BoxLabelCount; ++k) arrows += l.boxes[std::size_t(k)].arrowCount();
+            QCOMPARE(arrows, z - 86);
+            QCOMPARE(l.fields[1], QStringLiteral("86"));
+        }
     }
 
     // Looking up 0 sets only the proton number.

@@ -253,6 +253,35 @@ Prefix prefixOf(const FormulaEngine& f, int upto) {
 class TestFormula : public QObject {
     Q_OBJECT
 private slots:
+    // The masses come from the table the cells show: clicks on today's
+    // cells weigh with the 2021 values.
+    void massesOfTheChosenTable_data() {
+        QTest::addColumn<bool>("today");
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<double>("mr");
+        const QList<int> water = {1, 1, 8};
+        const QList<int> salt = {11, 17};
+        QTest::newRow("water 2001") << false << water << 2 * 1.00794 + 15.9994;
+        QTest::newRow("water today") << true << water << 2 * 1.008 + 15.999;
+        QTest::newRow("salt 2001") << false << salt << 22.98977 + 35.453;
+        QTest::newRow("salt today") << true << salt << 22.990 + 35.45;
+        QTest::newRow("oganesson today") << true << QList<int>{118} << 294.0;
+    }
+    void massesOfTheChosenTable() {
+        QFETCH(bool, today);
+        QFETCH(QList<int>, clicks);
+        QFETCH(double, mr);
+        const TableEdition edition = today ? TableEdition::Current : TableEdition::Y2001;
+        FormulaEngine f;
+        for (const int z : clicks) {
+            const ElementRow* r = elementRow(z, edition);
+            QVERIFY(r);
+            f.clearKey();
+            f.addElement(z, QString::fromUtf8(r->symbol), r->atomicMass);
+        }
+        QVERIFY2(std::abs(f.molecularMass() - mr) < 1e-9, qPrintable(QString::number(f.molecularMass(), 'g', 17)));
+    }
+
     void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void emptyFormula() {

@@ -10,6 +10,7 @@ using namespace velora;
 
 using Rank = NameSearch::Rank;
 Q_DECLARE_METATYPE(NameSearch::Rank)
+Q_DECLARE_METATYPE(TableEdition)
 
 class TestNameSearch : public QObject {
     Q_OBJECT
@@ -73,6 +74,56 @@ private slots:
         QCOMPARE(m.first(), (NameSearch::Match{z, rank}));
     }
 
+    // Today's table: the new elements in all four languages and by symbol,
+    // and the names spelled as they are today.
+    void currentBest_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("z");
+        QTest::addColumn<Rank>("rank");
+        QTest::newRow("oganesson") << "oganesson" << 118 << Rank::Name;
+        QTest::newRow("Og") << "Og" << 118 << Rank::Symbol;
+        QTest::newRow("tennessine in English") << "tennessine" << 117 << Rank::Name;
+        QTest::newRow("Tennessin in Czech") << "Tennessin" << 117 << Rank::Name;
+        QTest::newRow("Tennessinum in Latin") << "TENNESSINUM" << 117 << Rank::Name;
+        QTest::newRow("das Tenness in German") << "das Tenness" << 117 << Rank::Name;
+        QTest::newRow("kopernicium in Czech") << "kopernicium" << 112 << Rank::Name;
+        QTest::newRow("copernicium in English") << "copernicium" << 112 << Rank::Name;
+        QTest::newRow("Ds") << "ds" << 110 << Rank::Symbol;
+        QTest::newRow("nihonium") << "Nihonium" << 113 << Rank::Name;
+        QTest::newRow("moscovium by its first letters") << "moscov" << 115 << Rank::CzechPrefix;
+        QTest::newRow("livermorium") << "livermorium" << 116 << Rank::Name;
+        QTest::newRow("flerovium") << "flerovium" << 114 << Rank::Name;
+        QTest::newRow("caesium in English today") << "caesium" << 55 << Rank::Name;
+        QTest::newRow("Cäsium in German today") << "Cäsium" << 55 << Rank::Name;
+        QTest::newRow("iron as in 2001") << "iron" << 26 << Rank::Name;
+        QTest::newRow("lone s is still sulphur") << "s" << 16 << Rank::Symbol;
+    }
+    void currentBest() {
+        QFETCH(QString, query);
+        QFETCH(int, z);
+        QFETCH(Rank, rank);
+        const NameSearch s(TableEdition::Current);
+        QCOMPARE(s.edition(), TableEdition::Current);
+        const QList<NameSearch::Match> m = s.find(query);
+        QVERIFY(!m.isEmpty());
+        QCOMPARE(m.first(), (NameSearch::Match{z, rank}));
+        QCOMPARE(s.best(query), z);
+    }
+
+    // The 2001 table knows nothing beyond meitnerium.
+    void currentNamesNotIn2001_data() {
+        QTest::addColumn<QString>("query");
+        QTest::newRow("oganesson") << "oganesson";
+        QTest::newRow("tennessine") << "tennessine";
+        QTest::newRow("Og") << "Og";
+        QTest::newRow("nihonium") << "nihonium";
+    }
+    void currentNamesNotIn2001() {
+        QFETCH(QString, query);
+        QCOMPARE(NameSearch().best(query), 0);
+        QVERIFY(NameSearch(TableEdition::Current).best(query) > 109);
+    }
+
     void nothing_data() {
         QTest::addColumn<QString>("query");
         QTest::newRow("empty") << "";
@@ -95,10 +146,18 @@ private slots:
     }
 
     // Each name of each element, in any case, finds that element and no other first.
+    void everyNameFindsItsElement_data() {
+        QTest::addColumn<TableEdition>("edition");
+        QTest::addColumn<int>("count");
+        QTest::newRow("2001") << TableEdition::Y2001 << 109;
+        QTest::newRow("today") << TableEdition::Current << 118;
+    }
     void everyNameFindsItsElement() {
-        NameSearch s;
+        QFETCH(TableEdition, edition);
+        QFETCH(int, count);
+        const NameSearch s(edition);
         int checked = 0;
-        for (const ElementRow& r : catalogue()) {
+        for (const ElementRow& r : catalogue(edition)) {
             const QString german = QString::fromUtf8(r.germanName);
             const QStringList names = {QString::fromUtf8(r.symbol),      QString::fromUtf8(r.name),
                                        QString::fromUtf8(r.latinName),   QString::fromUtf8(r.englishName),
@@ -111,7 +170,7 @@ private slots:
                 }
             }
         }
-        QCOMPARE(checked, 109 * 6 * 3);
+        QCOMPARE(checked, count * 6 * 3);
     }
 
     // For every one- and two-letter query: each element at most once, ranks
@@ -196,6 +255,13 @@ private slots:
         QFETCH(int, z);
         QFETCH(QString, label);
         QCOMPARE(NameSearch::label(z), label);
+    }
+
+    void currentLabel() {
+        QCOMPARE(NameSearch::label(118, TableEdition::Current), QStringLiteral("Oganesson — Og"));
+        QCOMPARE(NameSearch::label(117, TableEdition::Current), QStringLiteral("Tennessin — Ts"));
+        QCOMPARE(NameSearch::label(118), QString());
+        QCOMPARE(NameSearch::label(119, TableEdition::Current), QString());
     }
 };
 

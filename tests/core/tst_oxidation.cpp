@@ -53,6 +53,17 @@ private slots:
             QCOMPARE(uncommon, QList<int>(uncommonOxidation(n).begin(), uncommonOxidation(n).end()));
     }
 
+    // The elements only today's table has take no oxidation number.
+    void nothingBeyondMeitnerium() {
+        for (int z = 110; z <= 118; ++z) {
+            QCOMPARE(oxidationNumbersOf(z), QStringLiteral("\u2013 \u2013 \u2013"));
+            for (int n = 0; n < OxidationRowCount; ++n) {
+                QVERIFY(!QList<int>(commonOxidation(n).begin(), commonOxidation(n).end()).contains(z));
+                QVERIFY(!QList<int>(uncommonOxidation(n).begin(), uncommonOxidation(n).end()).contains(z));
+            }
+        }
+    }
+
     void edgeRows() {
         QList<int> uncommon;
         QCOMPARE(oxidationRow(0, uncommon), QList<int>{6});

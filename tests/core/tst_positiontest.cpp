@@ -15,13 +15,15 @@ struct World {
     std::mt19937_64 rng;
     qint64 ms = 0;
     explicit World(quint64 seed) : rng(seed) {}
-    PositionTest test() {
+    PositionTest test(TableEdition edition = TableEdition::Y2001) {
         return PositionTest([this] { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); },
-                          [this] { return ms; });
+                          [this] { return ms; }, edition);
     }
 };
 
 }  // namespace
+
+Q_DECLARE_METATYPE(TableEdition)
 
 class TestPositionTest : public QObject {
     Q_OBJECT
@@ -110,34 +112,50 @@ private slots:
         QCOMPARE(p.rewrite, rewrite);
     }
 
+    // The actinoids' box takes every element after actinium: 20 in 2001, 29 today.
+    void limit_data() {
+        QTest::addColumn<TableEdition>("edition");
+        QTest::addColumn<int>("all");
+        QTest::newRow("2001") << TableEdition::Y2001 << 109;
+        QTest::newRow("today") << TableEdition::Current << 118;
+    }
     void limit() {
+        QFETCH(TableEdition, edition);
+        QFETCH(int, all);
         World s(1);
-        PositionTest t = s.test();
+        PositionTest t = s.test(edition);
+        QCOMPARE(t.edition(), edition);
         QCOMPARE(t.limit(), 75);
         t.setIncluded(Series::Lanthanoids, true);
         QCOMPARE(t.limit(), 89);
         t.setIncluded(Series::Actinoids, true);
-        QCOMPARE(t.limit(), 109);
+        QCOMPARE(t.limit(), all);
         t.setIncluded(Series::Lanthanoids, false);
-        QCOMPARE(t.limit(), 95);
+        QCOMPARE(t.limit(), all - 14);
     }
 
     // Whole runs over many seeds: what is asked, and that a run never asks twice.
     void poolOverManyRuns_data() {
+        QTest::addColumn<TableEdition>("edition");
         QTest::addColumn<bool>("lanthanoids");
         QTest::addColumn<bool>("actinoids");
-        QTest::newRow("both left out") << false << false;
-        QTest::newRow("lanthanoids in") << true << false;
-        QTest::newRow("actinoids in") << false << true;
-        QTest::newRow("both in") << true << true;
+        for (const TableEdition e : {TableEdition::Y2001, TableEdition::Current}) {
+            const char* const table = e == TableEdition::Current ? "today" : "2001";
+            QTest::addRow("%s, both left out", table) << e << false << false;
+            QTest::addRow("%s, lanthanoids in", table) << e << true << false;
+            QTest::addRow("%s, actinoids in", table) << e << false << true;
+            QTest::addRow("%s, both in", table) << e << true << true;
+        }
     }
     void poolOverManyRuns() {
+        QFETCH(TableEdition, edition);
         QFETCH(bool, lanthanoids);
         QFETCH(bool, actinoids);
+        const int afterActinium = elementCount(edition) - 89;
         QSet<int> asked;
         for (quint64 seed = 1; seed <= 40; ++seed) {
             World s(seed);
-            PositionTest t = s.test();
+            PositionTest t = s.test(edition);
             t.setIncluded(Series::Lanthanoids, lanthanoids);
             t.setIncluded(Series::Actinoids, actinoids);
             t.openBoard();
@@ -161,7 +179,31 @@ private slots:
             t.endRun();
             t.nextElement();  // the next run starts on a cleared board
         }
-        QCOMPARE(int(asked.size()), 75 + (lanthanoids ? 14 : 0) + (actinoids ? 20 : 0));
+        QCOMPARE(int(asked.size()), 75 + (lanthanoids ? 14 : 0) + (actinoids ? afterActinium : 0));
+        for (const int z : asked) QVERIFY(isElement(z, edition));
+    }
+
+    // Choosing the table opens a board of its cells and clears the score.
+    void choosingTheTable() {
+        World s(7);
+        PositionTest t = s.test();
+        t.setIncluded(Series::Actinoids, true);
+        t.firstElement(0);
+        t.answer(t.asked(), 30);
+        QCOMPARE(t.right(), 1);
+        QCOMPARE(t.board()[118], CellState::LeftOut);
+        t.setEdition(TableEdition::Current);
+        QCOMPARE(t.edition(), TableEdition::Current);
+        QCOMPARE(t.right(), 0);
+        QVERIFY(t.isIncluded(Series::Actinoids));
+        for (int z = 1; z <= 118; ++z) QCOMPARE(t.board()[z], CellState::Open);
+        QCOMPARE(t.board()[0], CellState::LeftOut);
+        QCOMPARE(t.board()[119], CellState::LeftOut);
+        QCOMPARE(t.limit(), 104);
+        // A pending element past meitnerium is asked first in today's table only.
+        QCOMPARE(t.firstElement(118), 118);
+        t.setEdition(TableEdition::Y2001);
+        QVERIFY(t.firstElement(118) <= 56);
     }
 
     void pendingElementComesFirst() {

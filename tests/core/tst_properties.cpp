@@ -10,11 +10,11 @@ namespace {
 
 // Members per legend label in classification k; label 2 (or -1 in the
 // radioactivity classification) takes the remainder.
-QHash<int, int> membersPerLabel(int k) {
+QHash<int, int> membersPerLabel(int k, TableEdition edition = TableEdition::Y2001) {
     QHash<int, int> out;
-    for (int z = 1; z <= 109; ++z) {
+    for (int z = 1; z <= elementCount(edition); ++z) {
         int label = -1;
-        for (const PropertyClass& c : propertyClasses(k))
+        for (const PropertyClass& c : propertyClasses(k, edition))
             if (std::find(c.members.begin(), c.members.end(), z) != c.members.end()) {
                 if (label != -1) return {};  // in two classes
                 label = c.label;
@@ -50,6 +50,58 @@ private slots:
             sum += expected[i];
         }
         QCOMPARE(sum, 109);
+    }
+
+    // Today's table: darmstadtium to oganesson are of an unknown state,
+    // artificial and found since 1950; all others as in 2001.
+    void currentCounts_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QList<int>>("labels");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("state") << 0 << QList<int>{0, 1, 2, UnknownStateLabel} << QList<int>{11, 2, 96, 9};
+        QTest::newRow("radioactivity") << 1 << QList<int>{3, 4, -1} << QList<int>{9, 28, 81};
+        QTest::newRow("discovery") << 2 << QList<int>{5, 6, 7, 8, 9, -1} << QList<int>{39, 22, 23, 12, 22, 0};
+    }
+    void currentCounts() {
+        QFETCH(int, k);
+        QFETCH(QList<int>, labels);
+        QFETCH(QList<int>, expected);
+        const QHash<int, int> c = membersPerLabel(k, TableEdition::Current);
+        QVERIFY2(!c.isEmpty(), "an element in two classes");
+        int sum = 0;
+        for (int i = 0; i < labels.size(); ++i) {
+            QCOMPARE(c.value(labels[i]), expected[i]);
+            sum += expected[i];
+        }
+        QCOMPARE(sum, 118);
+        for (int z = 1; z <= 109; ++z)
+            QCOMPARE(propertyColor(k, z, TableEdition::Current), propertyColor(k, z));
+    }
+
+    void unknownState() {
+        constexpr TableEdition today = TableEdition::Current;
+        QCOMPARE(legendLabelCount(today), 11);
+        QCOMPARE(legendLabelCount(TableEdition::Y2001), 10);
+        const LegendLabel& unknown = legendLabel(UnknownStateLabel, today);
+        QCOMPARE(QString::fromUtf8(unknown.caption), QStringLiteral("neznámé"));
+        QVERIFY(unknown.toolTip != nullptr);
+        // A colour of its own, neither a state's nor the remainder's.
+        for (int k = 0; k < LegendLabelCount; ++k) QVERIFY(unknown.color != legendLabel(k).color);
+        QCOMPARE(QList<int>(classificationLabels(0, today).begin(), classificationLabels(0, today).end()),
+                 (QList<int>{0, 1, 2, UnknownStateLabel}));
+        QCOMPARE(QList<int>(classificationLabels(2, today).begin(), classificationLabels(2, today).end()),
+                 (QList<int>{5, 6, 7, 8, 9}));
+        for (int z = 110; z <= 118; ++z) {
+            QCOMPARE(propertyColor(0, z, today), unknown.color);
+            QCOMPARE(propertyColor(1, z, today), legendLabel(4).color);  // artificial
+            QCOMPARE(propertyColor(2, z, today), legendLabel(9).color);  // since 1950
+        }
+        // Meitnerium stays a solid, the remainder.
+        QCOMPARE(propertyColor(0, 109, today), RemainderColor);
+        // The 2001 table has no such label and no such class.
+        QCOMPARE(QString::fromUtf8(legendLabel(UnknownStateLabel).caption), QStringLiteral("pevné"));
+        QCOMPARE(QString::fromUtf8(legendLabel(11, today).caption), QStringLiteral("pevné"));
+        QCOMPARE(propertyClasses(0).size(), std::size_t(2));
     }
 
     void paintingOrder() {

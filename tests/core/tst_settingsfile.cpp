@@ -1,5 +1,6 @@
 // The settings file's reader and writer, on bytes and on files.
 #include "settingsfile.h"
+#include "safefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,10 @@
 #include "support/hostilefiles.h"
 
 #include <optional>
+#include <cmath>
+
+#include <csignal>
+#include <sys/wait.h>
 
 using namespace velora;
 using namespace velora::settingsfile;
@@ -24,7 +29,7 @@ QByteArray cp1250(const QString& s) {
 
 QString keyName(Key k) {
     static const char* const n[] = {"Stav",   "Font", "Size", "Bold",      "Italic",      "BgrS", "BgrA",
-                                    "BgrT",   "Bgr",  "FontColor", "FontColorZn", "Log", "Skupiny"};
+                                    "BgrT",   "Bgr",  "FontColor", "FontColorZn", "Log", "Skupiny", "Tabulka"};
     return QString::fromLatin1(n[int(k)]);
 }
 
@@ -39,6 +44,10 @@ QString describe(const Effect& u) {
         case Key::Italic:
         case Key::Log: return k + QLatin1Char('=') + QString::number(int(u.on));
         case Key::GroupSystem: return k + QLatin1Char('=') + storedGroupSystemName(u.groupSystem);
+        // "Tabulka!=2001": a value it does not know, read as the default.
+        case Key::TableEdition:
+            return k + (u.accepted ? QStringLiteral("=") : QStringLiteral("!=")) +
+                   (u.edition == TableEdition::Current ? QStringLiteral("2021") : QStringLiteral("2001"));
         default: return u.accepted ? k + QLatin1Char('=') + QString::number(u.color) : k + QLatin1Char('!');
     }
 }
@@ -47,6 +56,29 @@ QStringList describeAll(const QList<Effect>& l) {
     QStringList out;
     for (const Effect& u : l) out << describe(u);
     return out;
+}
+
+// The record `r` becomes when the effects act on it.
+Record recordOf(const QList<Effect>& effects, Record r) {
+    for (const Effect& u : effects) {
+        switch (u.key) {
+            case Key::StartMode: r.startMode = u.text; break;
+            case Key::FontFamily: r.fontFamily = u.text; break;
+            case Key::FontSize: r.fontSize = u.number; break;
+            case Key::Bold: r.bold = u.on; break;
+            case Key::Italic: r.italic = u.on; break;
+            case Key::CellBackground: r.cellBackground = u.color; break;
+            case Key::SelectedCell: r.selectedCell = u.color; break;
+            case Key::LitCell: r.litCell = u.color; break;
+            case Key::WindowBackground: r.windowBackground = u.color; break;
+            case Key::TextColor: r.textColor = u.color; break;
+            case Key::SymbolColor: r.symbolColor = u.color; break;
+            case Key::Log: r.log = u.on; break;
+            case Key::GroupSystem: r.groupSystem = storedGroupSystemName(u.groupSystem); break;
+            case Key::TableEdition: r.edition = u.edition; break;
+        }
+    }
+    return r;
 }
 
 QByteArray fileBytes(const QString& path) {
@@ -126,6 +158,18 @@ private slots:
         row("groups CAS", "Skupiny: CAS", {"Skupiny=CAS"});
         row("groups in other case ignored", "Skupiny: iupac", {});
         row("groups empty ignored", "Skupiny: ", {});
+        row("table of today", "Tabulka: 2021", {"Tabulka=2021"});
+        row("table of 2001", "Tabulka: 2001", {"Tabulka=2001"});
+        row("table with blanks and a further colon", " Tabulka \t:\t2021 : 2001", {"Tabulka=2021"});
+        row("table of another year is the default", "Tabulka: 2016", {"Tabulka!=2001"});
+        row("table as a word is the default", QStringLiteral("Tabulka: Současná").toUtf8(), {"Tabulka!=2001"});
+        row("table empty is the default", "Tabulka:", {"Tabulka!=2001"});
+        row("table with a digit more is the default", "Tabulka: 20210", {"Tabulka!=2001"});
+        row("table key in other case ignored", "tabulka: 2021", {});
+        row("table with a huge value is the default", "Tabulka: 2021" + QByteArray(1 << 16, '1'), {"Tabulka!=2001"});
+        row("an unknown later table line resets it", "Tabulka: 2021\r\nTabulka: x",
+            {"Tabulka=2021", "Tabulka!=2001"});
+        row("a key of the window ignored", "Zoom: 150\r\nSize: 8", {"Size=8"});
         row("line without a colon ignored", "Size 8\r\n\r\nSize: 7", {"Size=7"});
         row("true word replaced in a face under English", "Font: Pravda Sans", {"Font=True Sans"}, en);
         row("true word kept in a face under Czech", "Font: Pravda Sans", {"Font=Pravda Sans"});
@@ -161,27 +205,72 @@ private slots:
 
     void writerBytes_data() {
         QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("current");
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray tail =
             "BgrS: 8454143\r\nBgrA: 8421631\r\nBgrT: 12632319\r\nBgr: 16761024\r\nFontColor: 0\r\nFontColorZn: 0\r\n";
-        QTest::newRow("Czech")
-            << "cs"
-            << "Stav: Nazvy\r\nFont: Arial\r\nSize: 10\r\nBold: Nepravda\r\nItalic: Nepravda\r\n" + tail +
-                   "Log: Nepravda\r\nSkupiny: CAS\r\n";
-        QTest::newRow("English")
-            << "en"
-            << "Stav: Nazvy\r\nFont: Arial\r\nSize: 10\r\nBold: False\r\nItalic: False\r\n" + tail +
-                   "Log: False\r\nSkupiny: CAS\r\n";
-        QTest::newRow("C") << "C"
-                           << "Stav: Nazvy\r\nFont: Arial\r\nSize: 10\r\nBold: False\r\nItalic: False\r\n" + tail +
-                                  "Log: False\r\nSkupiny: CAS\r\n";
+        const QByteArray czech = "Stav: Nazvy\r\nFont: Arial\r\nSize: 10\r\nBold: Nepravda\r\nItalic: Nepravda\r\n" +
+                                 tail + "Log: Nepravda\r\nSkupiny: CAS\r\n";
+        const QByteArray english = "Stav: Nazvy\r\nFont: Arial\r\nSize: 10\r\nBold: False\r\nItalic: False\r\n" +
+                                   tail + "Log: False\r\nSkupiny: CAS\r\n";
+        // The 2001 table writes the thirteen lines and nothing more.
+        QTest::newRow("Czech") << "cs" << false << czech;
+        QTest::newRow("English") << "en" << false << english;
+        QTest::newRow("C") << "C" << false << english;
+        QTest::newRow("Czech, today's table") << "cs" << true << czech + "Tabulka: 2021\r\n";
+        QTest::newRow("English, today's table") << "en" << true << english + "Tabulka: 2021\r\n";
     }
     void writerBytes() {
         QFETCH(QString, locale);
+        QFETCH(bool, current);
         QFETCH(QByteArray, bytes);
         Record z;
         z.groupSystem = QStringLiteral("CAS");
+        if (current) z.edition = TableEdition::Current;
         QCOMPARE(compose(z, QLocale(locale)), bytes);
+    }
+
+    // The Tabulka line changes nothing else the file says, and a value the
+    // reader does not know is not written back.
+    void tableLineLeavesTheRest_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("current");
+        QTest::newRow("today's table") << QByteArray("Tabulka: 2021\r\n") << true;
+        QTest::newRow("the 2001 table named") << QByteArray("Tabulka: 2001\r\n") << false;
+        QTest::newRow("another year") << QByteArray("Tabulka: 1999\r\n") << false;
+        QTest::newRow("garbage") << QByteArray("Tabulka: \xFF\xFE::\r\n") << false;
+    }
+    void tableLineLeavesTheRest() {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, current);
+        const QLocale cs(QLocale::Czech);
+        Record z;
+        z.startMode = QStringLiteral("Vlastnosti");
+        z.fontSize = 12;
+        z.log = true;
+        z.groupSystem = QStringLiteral("IUPAC");
+        const QByteArray plain = compose(z, cs);
+        // Where the writer puts it, after Skupiny, and where a window line may follow it.
+        for (const QByteArray& file : {plain + line, plain + line + "Zoom: 150\r\n", line + plain}) {
+            QList<Effect> effects = parse(file, cs);
+            Record back;
+            back.groupSystem.clear();
+            int tableLines = 0;
+            for (const Effect& u : effects) {
+                if (u.key == Key::TableEdition) {
+                    back.edition = u.edition;
+                    ++tableLines;
+                }
+            }
+            QCOMPARE(tableLines, 1);
+            effects.removeIf([](const Effect& u) { return u.key == Key::TableEdition; });
+            QCOMPARE(describeAll(effects), describeAll(parse(plain, cs)));
+            QCOMPARE(back.edition == TableEdition::Current, current);
+            // Written again, the file holds the line only for today's table.
+            Record again = z;
+            again.edition = back.edition;
+            QCOMPARE(compose(again, cs), current ? plain + "Tabulka: 2021\r\n" : plain);
+        }
     }
 
     void writerValues() {
@@ -243,29 +332,17 @@ private slots:
                 z.symbolColor = qint32(number(INT32_MIN, INT32_MAX));
                 z.log = number(0, 1);
                 z.groupSystem = groupSystems[number(0, 2)];
+                z.edition = number(0, 1) ? TableEdition::Current : TableEdition::Y2001;
 
                 Record r;
                 r.startMode.clear();
                 r.fontFamily.clear();
                 r.fontSize = 0;
                 r.cellBackground = r.selectedCell = r.litCell = r.windowBackground = r.textColor = r.symbolColor = 0;
-                for (const Effect& u : parse(compose(z, l), l)) {
-                    switch (u.key) {
-                        case Key::StartMode: r.startMode = u.text; break;
-                        case Key::FontFamily: r.fontFamily = u.text; break;
-                        case Key::FontSize: r.fontSize = u.number; break;
-                        case Key::Bold: r.bold = u.on; break;
-                        case Key::Italic: r.italic = u.on; break;
-                        case Key::CellBackground: r.cellBackground = u.color; break;
-                        case Key::SelectedCell: r.selectedCell = u.color; break;
-                        case Key::LitCell: r.litCell = u.color; break;
-                        case Key::WindowBackground: r.windowBackground = u.color; break;
-                        case Key::TextColor: r.textColor = u.color; break;
-                        case Key::SymbolColor: r.symbolColor = u.color; break;
-                        case Key::Log: r.log = u.on; break;
-                        case Key::GroupSystem: r.groupSystem = storedGroupSystemName(u.groupSystem); break;
-                    }
-                }
+                const QList<Effect> effects = parse(compose(z, l), l);
+                for (const Effect& u : effects)
+                    if (u.key == Key::TableEdition) QVERIFY(u.accepted);
+                r = recordOf(effects, r);
                 QCOMPARE(r.startMode, z.startMode);
                 QCOMPARE(r.fontFamily, z.fontFamily);
                 QCOMPARE(r.fontSize, z.fontSize);
@@ -279,7 +356,69 @@ private slots:
                 QCOMPARE(r.symbolColor, z.symbolColor);
                 QCOMPARE(r.log, z.log);
                 QCOMPARE(r.groupSystem, z.groupSystem);
+                QCOMPARE(r.edition, z.edition);
             }
+        }
+    }
+
+    // Whatever the writer writes, the reader takes as it is: every line of a
+    // written file has its effect, and the record read from it is written
+    // again byte for byte, for odd values too.
+    void writtenIsReadBack_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QByteArray>("line");  // as written, "" for the defaults' line
+        QTest::newRow("defaults") << "" << QVariant() << QByteArray("Size: 10\r\n");
+        QTest::newRow("size 12.9") << "size" << QVariant(12.9) << QByteArray("Size: 12\r\n");
+        QTest::newRow("size 12.75") << "size" << QVariant(12.75) << QByteArray("Size: 12\r\n");
+        QTest::newRow("size 5.5") << "size" << QVariant(5.5) << QByteArray("Size: 6\r\n");
+        QTest::newRow("size 5.75") << "size" << QVariant(5.75) << QByteArray("Size: 6\r\n");
+        QTest::newRow("size 1000") << "size" << QVariant(1000.0) << QByteArray("Size: 12\r\n");
+        QTest::newRow("size 0") << "size" << QVariant(0.0) << QByteArray("Size: 6\r\n");
+        QTest::newRow("size not a number") << "size" << QVariant(std::nan("")) << QByteArray("Size: 10\r\n");
+        QTest::newRow("size infinite") << "size" << QVariant(HUGE_VAL) << QByteArray("Size: 10\r\n");
+        QTest::newRow("black cell background") << "cell" << QVariant(0) << QByteArray("BgrS: 1\r\n");
+        QTest::newRow("black window") << "window" << QVariant(0) << QByteArray("Bgr: 1\r\n");
+        QTest::newRow("black lit cell") << "lit" << QVariant(0) << QByteArray("BgrT: 1\r\n");
+        QTest::newRow("black selected cell") << "selected" << QVariant(0) << QByteArray("BgrA: 1\r\n");
+        QTest::newRow("face outside Windows-1250") << "face" << QVariant(QStringLiteral("文泉驿正黑"))
+                                                    << QByteArray("Font: Arial\r\n");
+        QTest::newRow("face with a colon") << "face" << QVariant(QStringLiteral("Times: New"))
+                                           << QByteArray("Font: Arial\r\n");
+        QTest::newRow("face with blanks around") << "face" << QVariant(QStringLiteral(" Verdana "))
+                                                 << QByteArray("Font: Arial\r\n");
+        QTest::newRow("face too long") << "face" << QVariant(QString(300, QLatin1Char('f')))
+                                       << QByteArray("Font: Arial\r\n");
+        QTest::newRow("face with a truth word") << "face" << QVariant(QStringLiteral("Pravda Sans"))
+                                                << QByteArray("Font: Arial\r\n");
+        QTest::newRow("face in Windows-1250") << "face" << QVariant(QStringLiteral("Písmo Šťáva"))
+                                              << cp1250(QStringLiteral("Font: Písmo Šťáva\r\n"));
+    }
+    void writtenIsReadBack() {
+        QFETCH(QString, field);
+        QFETCH(QVariant, value);
+        QFETCH(QByteArray, line);
+        for (const char* loc : {"cs", "en"}) {
+            const QLocale l{QString::fromLatin1(loc)};
+            Record z;
+            z.groupSystem = QStringLiteral("CAS");
+            if (field == QLatin1String("size")) z.fontSize = value.toDouble();
+            else if (field == QLatin1String("cell")) z.cellBackground = value.toInt();
+            else if (field == QLatin1String("window")) z.windowBackground = value.toInt();
+            else if (field == QLatin1String("lit")) z.litCell = value.toInt();
+            else if (field == QLatin1String("selected")) z.selectedCell = value.toInt();
+            else if (field == QLatin1String("face")) z.fontFamily = value.toString();
+            const QByteArray written = compose(z, l);
+            // Under Czech the truth words stay as they are, and so does such a face.
+            const bool czechFace = loc == QByteArray("cs") && value.toString() == QLatin1String("Pravda Sans");
+            const QByteArray expected = czechFace ? QByteArray("Font: Pravda Sans\r\n") : line;
+            QVERIFY2(written.contains("\r\n" + expected), written.constData());
+            const QList<Effect> effects = parse(written, l);
+            // Bold and Italic lines act only when true.
+            QCOMPARE(effects.size(), 13 - int(!z.bold) - int(!z.italic));
+            for (const Effect& u : effects) QVERIFY2(u.accepted, qPrintable(describe(u)));
+            const Record r = recordOf(effects, Record{});
+            QCOMPARE(compose(r, l), written);
         }
     }
 
@@ -287,7 +426,8 @@ private slots:
     void fuzz() {
         std::mt19937 rng(1250);
         const QList<QByteArray> pieces = {"Stav", "Font", "Size", "Bold", "Italic", "BgrS", "BgrA", "BgrT", "Bgr",
-                                        "FontColor", "FontColorZn", "Log", "Skupiny", ":", ": ", " ", "\t", "\r\n",
+                                        "FontColor", "FontColorZn", "Log", "Skupiny", "Tabulka", "2021", "2001",
+                                        ":", ": ", " ", "\t", "\r\n",
                                         "\n", "\r", QByteArray(1, '\0'), "Pravda", "Nepravda", "True", "False", "CAS",
                                         "IUPAC", "IUPAC_old", "-", ".", ",", "e", "5", "6", "12", "13", "0.5", "inf",
                                         "\xC8", "\x81", "\xFF"};
@@ -325,6 +465,8 @@ private slots:
                     case Key::Bold:
                     case Key::Italic: QVERIFY2(u.on, ctx); break;
                     case Key::GroupSystem: QVERIFY2(u.groupSystem != GroupSystem::AsDesigned, ctx); break;
+                    // Only a known value gives today's table.
+                    case Key::TableEdition: QVERIFY2(u.accepted || u.edition == TableEdition::Y2001, ctx); break;
                     default: break;
                 }
             }
@@ -398,6 +540,46 @@ private slots:
         QCOMPARE(st.st_mode & 07777, mode_t(0640));
     }
 
+    // A replaced file keeps its owner and group as well as its permissions.
+    // Where the program may not give them to the new file, it does not take
+    // the file from its owner: the save is refused, the file stays.
+    void replacedFileKeepsItsOwner_data() {
+        QTest::addColumn<bool>("mayChown");
+        QTest::newRow("owner can be kept") << true;
+        QTest::newRow("owner cannot be kept") << false;
+    }
+    void replacedFileKeepsItsOwner() {
+        QFETCH(bool, mayChown);
+        VELORA_NEED_SUPERUSER();
+        QTemporaryDir d;
+        QVERIFY(::chmod(QFile::encodeName(d.path()).constData(), 0777) == 0);
+        const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
+        const QByteArray path = QFile::encodeName(p);
+        const QByteArray old = compose(Record{});
+        QVERIFY(test::writeBytes(p, old));
+        QVERIFY(::chown(path.constData(), test::kOtherUser, gid_t(test::kOtherUser)) == 0);
+        QVERIFY(::chmod(path.constData(), mayChown ? 0640 : 0666) == 0);
+        // Saved by the superuser, or by a third user who may write the file and the folder.
+        const uid_t saver = 65533;
+        if (!mayChown) QVERIFY(::seteuid(saver) == 0);
+        const QString reason = save(p, "Size: 8\r\n");
+        if (!mayChown) QVERIFY(::seteuid(0) == 0);
+        struct stat st {};
+        QVERIFY(::stat(path.constData(), &st) == 0);
+        QCOMPARE(st.st_uid, uid_t(test::kOtherUser));
+        QCOMPARE(st.st_gid, gid_t(test::kOtherUser));
+        QCOMPARE(st.st_mode & 07777, mode_t(mayChown ? 0640 : 0666));
+        if (mayChown) {
+            QCOMPARE(reason, QString());
+            QCOMPARE(fileBytes(p), QByteArray("Size: 8\r\n"));
+        } else {
+            QCOMPARE(reason, QStringLiteral("Soubor patří jinému uživateli nebo skupině a nový soubor by jim už "
+                                            "nepatřil; program jej proto nenahradí."));
+            QCOMPARE(fileBytes(p), old);
+        }
+        QCOMPARE(test::entries(d.path()), QStringList{"Ordaxo.ini"});
+    }
+
     // A save that runs out of room or into the file-size limit keeps the old
     // file byte for byte, whether it writes a new file beside it or, in a
     // folder that admits none, rewrites it in place.
@@ -435,11 +617,14 @@ private slots:
         QCOMPARE(test::entries(disk.path()), QStringList{"Ordaxo.ini"});
     }
 
-    // A folder the user cannot add to, holding a file the user can write.
-    void saveInAReadOnlyFolderRewritesInPlace() {
+    // A folder the user cannot add to, holding a file the user can write: a
+    // rewrite in place could be cut off half-way, so the save is refused
+    // with the reason and the file stays as it was.
+    void saveInAReadOnlyFolderIsRefused() {
         QTemporaryDir d;
         const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
-        QVERIFY(test::writeBytes(p, QByteArray(5000, 'x')));
+        const QByteArray old(5000, 'x');
+        QVERIFY(test::writeBytes(p, old));
         struct stat before {}, after {};
         QVERIFY(::stat(QFile::encodeName(p).constData(), &before) == 0);
         QString reason;
@@ -448,11 +633,113 @@ private slots:
             QVERIFY(ro.ok());
             reason = save(p, "Size: 8\r\n");
         }
-        QCOMPARE(reason, QString());
-        QCOMPARE(fileBytes(p), QByteArray("Size: 8\r\n"));
+        QCOMPARE(reason, QStringLiteral("Do složky nelze přidat nový soubor a přepsat tento soubor na jeho místě "
+                                        "by mohlo při přerušení zanechat poškozený soubor."));
+        QCOMPARE(fileBytes(p), old);
         QVERIFY(::stat(QFile::encodeName(p).constData(), &after) == 0);
         QCOMPARE(after.st_ino, before.st_ino);
         QCOMPARE(test::entries(d.path()), QStringList{"Ordaxo.ini"});
+    }
+
+    // A save killed at any moment leaves the old file or the new one, never
+    // a mix of the two, whether the folder admits a new file or not.
+    void killedSaveLeavesOldOrNew_data() {
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::newRow("new file beside") << false;
+        QTest::newRow("folder that admits no new file") << true;
+    }
+    void killedSaveLeavesOldOrNew() {
+        QFETCH(bool, readOnlyFolder);
+        if (readOnlyFolder) VELORA_NEED_SUPERUSER();
+        QTemporaryDir d;
+        QVERIFY(::chmod(QFile::encodeName(d.path()).constData(), 0755) == 0);
+        const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
+        // Large, and of other lengths, so that a cut write shows.
+        const QByteArray old(1 << 20, 'o');
+        const QByteArray fresh((1 << 20) - 4096, 'n');
+        std::mt19937 rng(18);
+        int sawNew = 0;
+        for (int round = 0; round < 80; ++round) {
+            QVERIFY(test::writeBytes(p, old));
+            if (readOnlyFolder)
+                QVERIFY(::chown(QFile::encodeName(p).constData(), test::kOtherUser, gid_t(test::kOtherUser)) == 0);
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                if (readOnlyFolder && ::seteuid(test::kOtherUser) != 0) ::_exit(2);
+                (void)save(p, fresh);
+                ::_exit(0);
+            }
+            ::usleep(useconds_t(std::uniform_int_distribution<int>(0, 4000)(rng)));
+            ::kill(child, SIGKILL);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            const QByteArray now = fileBytes(p);
+            QVERIFY2(now == old || now == fresh,
+                     qPrintable(QStringLiteral("round %1: %2 bytes, neither file").arg(round).arg(now.size())));
+            if (now == fresh) ++sawNew;
+            // What the kill left is the program's own temporary file, which the next start removes.
+            files::removeLeftovers(p);
+            QCOMPARE(test::entries(d.path()), QStringList{"Ordaxo.ini"});
+        }
+        if (readOnlyFolder) QCOMPARE(sawNew, 0);
+    }
+
+    // Only the program's own temporary files are removed: regular files of
+    // the user, with one name, named exactly as a save names them.
+    void leftoversRemoved_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("temporary file") << "Ordaxo.ini.Ab3dE9" << "file" << true;
+        QTest::newRow("digits only") << "Ordaxo.ini.012345" << "file" << true;
+        QTest::newRow("five characters") << "Ordaxo.ini.Ab3dE" << "file" << false;
+        QTest::newRow("seven characters") << "Ordaxo.ini.Ab3dE9x" << "file" << false;
+        QTest::newRow("other character") << "Ordaxo.ini.Ab-dE9" << "file" << false;
+        QTest::newRow("more after it") << "Ordaxo.ini.Ab3dE9.bak" << "file" << false;
+        QTest::newRow("other case") << "ordaxo.ini.Ab3dE9" << "file" << false;
+        QTest::newRow("other file's") << "Ordaxo.log.Ab3dE9" << "file" << false;
+        QTest::newRow("folder") << "Ordaxo.ini.Ab3dE9" << "folder" << false;
+        QTest::newRow("own link") << "Ordaxo.ini.Ab3dE9" << "link" << false;
+        QTest::newRow("FIFO") << "Ordaxo.ini.Ab3dE9" << "fifo" << false;
+        QTest::newRow("hard link") << "Ordaxo.ini.Ab3dE9" << "hard link" << false;
+        QTest::newRow("another user's file") << "Ordaxo.ini.Ab3dE9" << "other user" << false;
+    }
+    void leftoversRemoved() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, removed);
+        if (kind == QLatin1String("other user")) VELORA_NEED_SUPERUSER();
+        QTemporaryDir d;
+        const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
+        const QString keep = d.filePath(QStringLiteral("mine.txt"));
+        QVERIFY(test::writeBytes(p, "Size: 8\r\n"));
+        QVERIFY(test::writeBytes(keep, "mine\n"));
+        const QString e = d.filePath(name);
+        const QByteArray en = QFile::encodeName(e);
+        if (kind == QLatin1String("folder")) QVERIFY(QDir(d.path()).mkdir(name));
+        else if (kind == QLatin1String("link")) QVERIFY(test::plantLink(keep, e, ::geteuid()));
+        else if (kind == QLatin1String("fifo")) QVERIFY(test::makeFifo(e));
+        else if (kind == QLatin1String("hard link")) QCOMPARE(::link(QFile::encodeName(keep).constData(), en.constData()), 0);
+        else QVERIFY(test::writeBytes(e, "Size: 9\r\n"));
+        if (kind == QLatin1String("other user")) QCOMPARE(::chown(en.constData(), test::kOtherUser, gid_t(test::kOtherUser)), 0);
+        files::removeLeftovers(p);
+        struct stat st {};
+        QCOMPARE(::lstat(en.constData(), &st) != 0, removed);
+        QCOMPARE(fileBytes(p), QByteArray("Size: 8\r\n"));
+        QCOMPARE(fileBytes(keep), QByteArray("mine\n"));
+    }
+
+    // Through the user's own link the leftovers beside its target go.
+    void leftoversBesideTheLinksTarget() {
+        QTemporaryDir d;
+        QVERIFY(QDir(d.path()).mkdir(QStringLiteral("sub")));
+        const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
+        QVERIFY(test::writeBytes(d.filePath(QStringLiteral("sub/real.ini")), "Size: 8\r\n"));
+        QVERIFY(test::writeBytes(d.filePath(QStringLiteral("sub/real.ini.Zz0zZ0")), "x"));
+        QVERIFY(test::plantLink(QStringLiteral("sub/real.ini"), p, ::geteuid()));
+        files::removeLeftovers(p);
+        QCOMPARE(test::entries(d.filePath(QStringLiteral("sub"))), QStringList{"real.ini"});
     }
 
     // A FIFO in the file's place blocks neither the reading nor the saving.
@@ -524,6 +811,67 @@ private slots:
         QCOMPARE(save(p, "Size: 8\r\n"), QString());
         QCOMPARE(fileBytes(d.filePath(QStringLiteral("later.ini"))), QByteArray("Size: 8\r\n"));
         QVERIFY(QFileInfo(p).isSymLink());
+    }
+
+    // A failed save says why in Czech, in words of its own for each cause
+    // the system gives, never the system's English text.
+    void failedSaveGivesTheReasonInCzech_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << "full disk" << files::errorText(ENOSPC);
+        QTest::newRow("file-size limit") << "file-size limit" << files::errorText(EFBIG);
+        QTest::newRow("read-only disk") << "read-only disk" << files::errorText(EROFS);
+        QTest::newRow("missing folder") << "missing folder" << files::errorText(ENOENT);
+        QTest::newRow("link to itself") << "link to itself" << files::errorText(ELOOP);
+    }
+    void failedSaveGivesTheReasonInCzech() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        test::SmallDisk disk;
+        VELORA_NEED_SMALL_DISK(disk);
+        QString p = disk.filePath(QStringLiteral("Ordaxo.ini"));
+        QVERIFY(test::writeBytes(p, compose(Record{})));
+        std::optional<test::FileSizeLimit> limit;
+        if (kind == QLatin1String("full disk")) {
+            QVERIFY(disk.fill());
+        } else if (kind == QLatin1String("file-size limit")) {
+            limit.emplace(10);
+            QVERIFY(limit->ok());
+        } else if (kind == QLatin1String("read-only disk")) {
+            QCOMPARE(::mount(nullptr, QFile::encodeName(disk.path()).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                             nullptr), 0);
+        } else if (kind == QLatin1String("missing folder")) {
+            p = disk.filePath(QStringLiteral("chybi/Ordaxo.ini"));
+        } else {
+            QVERIFY(QFile::remove(p));
+            QVERIFY(test::plantLink(QStringLiteral("Ordaxo.ini"), p, ::geteuid()));
+        }
+        const QString got = save(p, compose(Record{}).repeated(8));
+        limit.reset();
+        QCOMPARE(got, reason);
+    }
+
+    void errorTexts_data() {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ENOSPC") << ENOSPC << QStringLiteral("Na disku už není místo.");
+        QTest::newRow("EFBIG") << EFBIG << QStringLiteral("Soubor by přesáhl největší velikost, kterou systém dovoluje.");
+        QTest::newRow("EPERM") << EPERM << QStringLiteral("Systém tuto změnu souboru nedovolí.");
+        QTest::newRow("EACCES") << EACCES << QStringLiteral("Chybí oprávnění k zápisu.");
+        QTest::newRow("EROFS") << EROFS << QStringLiteral("Disk je připojen jen pro čtení.");
+        QTest::newRow("EDQUOT") << EDQUOT << QStringLiteral("Byla překročena disková kvóta.");
+        QTest::newRow("EIO") << EIO << QStringLiteral("Chyba čtení nebo zápisu na disku.");
+        QTest::newRow("ENOENT") << ENOENT << QStringLiteral("Složka souboru neexistuje.");
+        QTest::newRow("ELOOP") << ELOOP << QStringLiteral("Příliš mnoho symbolických odkazů za sebou.");
+        QTest::newRow("EISDIR") << EISDIR << QStringLiteral("Na místě souboru je složka.");
+        QTest::newRow("ENOTDIR") << ENOTDIR << QStringLiteral("Část cesty k souboru není složka.");
+        QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << QStringLiteral("Jméno souboru je příliš dlouhé.");
+        QTest::newRow("other") << EXDEV << QStringLiteral("Soubor nelze zapsat (chyba systému číslo %1).").arg(EXDEV);
+    }
+    void errorTexts() {
+        QFETCH(int, error);
+        QFETCH(QString, text);
+        QCOMPARE(files::errorText(error), text);
     }
 
     void saveFailureNamesTheReason() {

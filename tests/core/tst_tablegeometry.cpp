@@ -278,6 +278,101 @@ private slots:
         QCOMPARE(TableGeometry::cellPlace(110), CellPlace{});
         QCOMPARE(TableGeometry::cellPlace(-1), CellPlace{});
     }
+
+    // Today's table: darmstadtium to oganesson in the free places of period
+    // 7, under platinum to radon; every other cell where it stands in 2001.
+    void currentPlaces_data() {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("under");
+        const char* const names[] = {"Ds", "Rg", "Cn", "Nh", "Fl", "Mc", "Lv", "Ts", "Og"};
+        for (int k = 0; k < 9; ++k) QTest::newRow(names[k]) << 110 + k << 10 + k << 78 + k;
+    }
+    void currentPlaces() {
+        QFETCH(int, z);
+        QFETCH(int, column);
+        QFETCH(int, under);
+        constexpr TableEdition today = TableEdition::Current;
+        QCOMPARE(TableGeometry::place(z, today), (GridPlace{7, column, 7}));
+        QCOMPARE(TableGeometry::cellPlace(z, today), (CellPlace{column, 7, 340 + 480 * (column - 1), 3360}));
+        QCOMPARE(TableGeometry::period(z, today), 7);
+        QCOMPARE(TableGeometry::elementAt(6, column, today), under);
+        QCOMPARE(TableGeometry::elementAt(7, column, today), z);
+        // The 2001 table has no such cell.
+        QCOMPARE(TableGeometry::place(z), GridPlace{});
+        QCOMPARE(TableGeometry::period(z), 0);
+    }
+
+    void currentGrid() {
+        constexpr TableEdition today = TableEdition::Current;
+        QSet<QPair<int, int>> taken;
+        for (int z = 1; z <= 118; ++z) {
+            const CellPlace m = TableGeometry::cellPlace(z, today);
+            QVERIFY2(m.row != 0 && !taken.contains({m.left, m.top}), qPrintable(QString::number(z)));
+            taken.insert({m.left, m.top});
+            if (z <= 109) QCOMPARE(m, TableGeometry::cellPlace(z));
+            const GridPlace p = TableGeometry::place(z, today);
+            QCOMPARE(TableGeometry::elementAt(p.row, p.column, today), z);
+        }
+        // Period 7 is full: the hidden cell has no free place left.
+        QCOMPARE(TableGeometry::place(0, today), GridPlace{});
+        QCOMPARE(TableGeometry::cellPlace(0, today), CellPlace{});
+        QCOMPARE(TableGeometry::cellPlace(119, today), CellPlace{});
+        QCOMPARE(TableGeometry::periodMembers(7, today), range(87, 118));
+        QCOMPARE(TableGeometry::periodRange(6, today), (ElementRange{55, 86}));
+        QCOMPARE(TableGeometry::series(Series::Lanthanoids, today), (ElementRange{58, 71}));
+        QCOMPARE(TableGeometry::series(Series::Actinoids, today), (ElementRange{90, 103}));
+        QCOMPARE(TableGeometry::seriesLeader(Series::Actinoids, today), 89);
+        // The actinoids' check box takes everything after actinium: to oganesson.
+        QCOMPARE(TableGeometry::testSeries(Series::Actinoids, today), (ElementRange{90, 118}));
+    }
+
+    void currentGroupMembers_data() {
+        QTest::addColumn<int>("g");
+        QTest::addColumn<GroupSystem>("system");
+        QTest::addColumn<QList<int>>("members");
+        QTest::newRow("group 10 IUPAC") << 10 << GroupSystem::Iupac << QList<int>{28, 46, 78, 110};
+        QTest::newRow("group 11") << 11 << GroupSystem::Cas << QList<int>{29, 47, 79, 111};
+        QTest::newRow("group 13") << 13 << GroupSystem::Cas << QList<int>{5, 13, 31, 49, 81, 113};
+        QTest::newRow("group 17") << 17 << GroupSystem::Iupac << QList<int>{9, 17, 35, 53, 85, 117};
+        QTest::newRow("group 18") << 18 << GroupSystem::Cas << QList<int>{2, 10, 18, 36, 54, 86, 118};
+        QTest::newRow("group VIII of CAS with darmstadtium")
+            << 8 << GroupSystem::Cas << QList<int>{26, 27, 28, 44, 45, 46, 76, 77, 78, 108, 109, 110};
+        QTest::newRow("group 1 as in 2001") << 1 << GroupSystem::Cas << QList<int>{1, 3, 11, 19, 37, 55, 87};
+    }
+    void currentGroupMembers() {
+        QFETCH(int, g);
+        QFETCH(GroupSystem, system);
+        QFETCH(QList<int>, members);
+        QCOMPARE(TableGeometry::groupMembers(g, system, TableEdition::Current), members);
+    }
+
+    // The arrow keys in period 7 of today's table.
+    void currentArrowMoves_data() {
+        QTest::addColumn<int>("arrow");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("in2001");
+        QTest::newRow("down from platinum to darmstadtium") << int(Arrow::Down) << 78 << 110 << 0;
+        QTest::newRow("down from radon to oganesson") << int(Arrow::Down) << 86 << 118 << 0;
+        QTest::newRow("up from oganesson to radon") << int(Arrow::Up) << 118 << 86 << 0;
+        QTest::newRow("up from nihonium to thallium") << int(Arrow::Up) << 113 << 81 << 0;
+        QTest::newRow("right from meitnerium to darmstadtium") << int(Arrow::Right) << 109 << 110 << 0;
+        QTest::newRow("left from darmstadtium to meitnerium") << int(Arrow::Left) << 110 << 109 << 109;
+        QTest::newRow("right from oganesson: the end") << int(Arrow::Right) << 118 << 0 << 0;
+        QTest::newRow("down from tennessine: nothing below") << int(Arrow::Down) << 117 << 0 << 0;
+        QTest::newRow("down from hafnium as before") << int(Arrow::Down) << 72 << 104 << 104;
+        QTest::newRow("up from thorium as before") << int(Arrow::Up) << 90 << 58 << 58;
+        QTest::newRow("right from nothing is hydrogen") << int(Arrow::Right) << 0 << 1 << 1;
+    }
+    void currentArrowMoves() {
+        QFETCH(int, arrow);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, in2001);
+        QCOMPARE(TableGeometry::arrowMove(Arrow(arrow), from, TableEdition::Current), to);
+        QCOMPARE(TableGeometry::arrowMove(Arrow(arrow), from), in2001);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestTableGeometry)

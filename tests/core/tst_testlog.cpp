@@ -243,6 +243,32 @@ private slots:
         QVERIFY(QFileInfo(logFilePath(dir.path())).isSymLink());
         QCOMPARE(test::entries(dir.path()), (QStringList{"Ordaxo.log", "results.txt"}));
     }
+
+    // A log that is a hard link shares its bytes with another name, which
+    // may be anyone's file: a line is not appended through it. Clearing
+    // puts a new file in the log's place and leaves the other name as it was.
+    void hardLinkIsNotAppendedTo_data() {
+        QTest::addColumn<bool>("clear");
+        QTest::newRow("append") << false;
+        QTest::newRow("clear") << true;
+    }
+    void hardLinkIsNotAppendedTo() {
+        QFETCH(bool, clear);
+        QTemporaryDir dir;
+        const QString other = dir.filePath(QStringLiteral("results.txt"));
+        const QByteArray old = "someone's results\r\n";
+        QVERIFY(test::writeBytes(other, old));
+        QCOMPARE(::link(QFile::encodeName(other).constData(), QFile::encodeName(logFilePath(dir.path())).constData()), 0);
+        const QString reason = clear ? clearLog(dir.path()) : appendToLog(dir.path(), logLine(example()));
+        QCOMPARE(test::fileBytes(other), old);
+        if (clear) {
+            QCOMPARE(reason, QString());
+            QVERIFY(contentOf(dir.path()).startsWith("V\xfdsledky"));
+        } else {
+            QCOMPARE(reason, QStringLiteral("Soubor má ještě jiné jméno (pevný odkaz); program do něj nezapisuje."));
+            QCOMPARE(contentOf(dir.path()), old);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTestLog)

@@ -30,28 +30,35 @@ struct Draws {
     void question(int z) { queue.push_back((z + 0.5) / 84.0); }
 };
 
-TruthTest game(Draws& d) {
-    return TruthTest([&d] { return d(); });
+TruthTest game(Draws& d, TableEdition edition = TableEdition::Y2001) {
+    return TruthTest([&d] { return d(); }, edition);
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(TableEdition)
 
 class TestTruthTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { QLocale::setDefault(QLocale(QLocale::Czech)); }
 
+    // The pool is the same in both tables.
     void poolOverManyDraws_data() {
+        QTest::addColumn<TableEdition>("edition");
         QTest::addColumn<bool>("lanthanoids");
-        QTest::newRow("lanthanoids left out") << false;
-        QTest::newRow("lanthanoids in") << true;
+        QTest::newRow("lanthanoids left out") << TableEdition::Y2001 << false;
+        QTest::newRow("lanthanoids in") << TableEdition::Y2001 << true;
+        QTest::newRow("today, lanthanoids left out") << TableEdition::Current << false;
+        QTest::newRow("today, lanthanoids in") << TableEdition::Current << true;
     }
     void poolOverManyDraws() {
+        QFETCH(TableEdition, edition);
         QFETCH(bool, lanthanoids);
         QSet<int> asked;
         for (quint64 seed = 1; seed <= 300; ++seed) {
             Draws d(seed);
-            TruthTest h = game(d);
+            TruthTest h = game(d, edition);
             h.newGame();
             h.board().applySeries(Series::Lanthanoids, lanthanoids);
             h.board().applySeries(Series::Actinoids, false);
@@ -176,6 +183,51 @@ private slots:
         QCOMPARE(h.right(), correct ? 1 : 0);
         QCOMPARE(h.wrong(), correct ? 0 : 1);
         if (cell != t) QCOMPARE(h.board()[cell], CellState::Open);  // the clicked cell is not marked
+    }
+
+    // Today's table: the answer is judged by its names, the report shows its
+    // mass, and its board has the cells past meitnerium.
+    void judgingToday_data() {
+        QTest::addColumn<int>("t");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<bool>("correct");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("chlorine right") << 17 << "chlor" << "Cl" << true << "";
+        QTest::newRow("chlorine, a wrong name") << 17 << "brom" << "Cl" << false
+                                                << " Ar 35,45   [chlor - Cl]\r\n  nesprávně:   brom\r\n";
+        QTest::newRow("silicon, a wrong symbol") << 14 << "křemík" << "Sn" << false
+                                                 << " Ar 28,085   [křemík - Si]\r\n  nesprávně:   Sn\r\n";
+    }
+    void judgingToday() {
+        QFETCH(int, t);
+        QFETCH(QString, name);
+        QFETCH(QString, symbol);
+        QFETCH(bool, correct);
+        QFETCH(QString, report);
+        Draws d;
+        TruthTest h = game(d, TableEdition::Current);
+        QCOMPARE(h.edition(), TableEdition::Current);
+        h.newGame();
+        QCOMPARE(h.board()[118], CellState::Open);
+        d.question(t);
+        int previous = 0;
+        QCOMPARE(h.nextQuestion(previous), t);
+        const QString mass = QLocale().toString(elementRow(t, TableEdition::Current)->atomicMass, 'g', 15);
+        const TruthTest::Answer a = h.answer(t, name, symbol, mass);
+        QCOMPARE(a.correct, correct);
+        QCOMPARE(a.report, report);
+    }
+
+    void choosingTheTable() {
+        Draws d;
+        TruthTest h = game(d);
+        QCOMPARE(h.board()[110], CellState::LeftOut);
+        h.setEdition(TableEdition::Current);
+        QCOMPARE(h.edition(), TableEdition::Current);
+        QCOMPARE(h.board()[110], CellState::Open);
+        h.setEdition(TableEdition::Y2001);
+        QCOMPARE(h.board()[110], CellState::LeftOut);
     }
 
     void impossibleCells() {

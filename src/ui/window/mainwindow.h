@@ -33,6 +33,7 @@ class FrameBox;
 class TextBox;
 class ClientArea;
 class Zoom;
+struct WorksheetContent;
 
 class MainWindow : public QMainWindow, public ModeHost {
     Q_OBJECT
@@ -155,6 +156,8 @@ public:
     Mode* ensureMode(ModeId s);
     // The mode whose item is disabled, or nullptr.
     Mode* current() const;
+    // What the current mode puts on a worksheet.
+    WorksheetContent worksheetContent() const;
     // Every settings group shown again on the controls.
     void applyAllLooks();
     // Group labelling: the captions and the check marks of "Označení skupin".

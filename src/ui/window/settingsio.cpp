@@ -1,5 +1,7 @@
 // Reading the settings file at start-up and writing it at closing.
+#include "safefile.h"
 #include "settingsfile.h"
+#include "testlog.h"
 #include "controls/framebox.h"
 #include "controls/label.h"
 #include "window/mainwindow.h"
@@ -13,7 +15,11 @@
 namespace velora {
 
 void MainWindow::readSettingsFile() {
-    const std::optional<QByteArray> bytes = settingsfile::load(QDir(services_.dir).filePath(settingsfile::fileName()));
+    const QString path = QDir(services_.dir).filePath(settingsfile::fileName());
+    // What a save killed half-way left beside the two files.
+    files::removeLeftovers(path);
+    files::removeLeftovers(logFilePath(services_.dir));
+    const std::optional<QByteArray> bytes = settingsfile::load(path);
     if (!bytes) {
         // No file: the group labels keep their designed captions, CAS carries the mark.
         casItem_->setChecked(true);
@@ -44,6 +50,7 @@ void MainWindow::readSettingsFile() {
             case K::SymbolColor: settings_.symbolColor = StoredColor(u.color); break;
             case K::Log: testLogItem_->setChecked(u.on); break;
             case K::GroupSystem: setGroupSystem(u.groupSystem); break;
+            case K::TableEdition: break;  // the window shows the table of 2001
         }
     }
     zoom_->restore(*bytes);
@@ -63,8 +70,9 @@ void MainWindow::writeSettingsFile() {
     z.cellBackground = qint32(settings_.cellBackground);
     z.selectedCell = qint32(settings_.selectedCell);
     z.litCell = qint32(settings_.litCell);
-    // What the window shows, which may be a test's answer colour.
-    z.windowBackground = qint32(clientArea_->backColor());
+    // The colour the user chose: a test's red or green answer colour on the
+    // window would otherwise come back at every start.
+    z.windowBackground = qint32(settings_.windowBackground);
     z.textColor = qint32(settings_.textColor);
     z.symbolColor = qint32(settings_.symbolColor);
     z.log = testLogItem_->isChecked();

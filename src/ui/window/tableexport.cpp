@@ -1,13 +1,21 @@
 #include "window/tableexport.h"
 
+#include "safefile.h"
+#include "window/worksheet.h"
+
 #include <QAction>
+#include <QButtonGroup>
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
@@ -15,17 +23,13 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QRadioButton>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QSvgGenerator>
 #include <QWidget>
 
 #include <algorithm>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace velora {
 
@@ -53,9 +57,12 @@ const TypeInfo& info(ImageType t) {
     return kTypes[0];
 }
 
-QString saveFailed(const QString& fileName, const QString& reason) {
-    return QStringLiteral("Obrázek se nepodařilo uložit do souboru\n%1\n\n%2")
-        .arg(QDir::toNativeSeparators(fileName), reason);
+// `what` is "obrázek" or "pracovní list".
+QString saveFailed(const QString& fileName, const QString& reason, const QString& what = QStringLiteral("obrázek")) {
+    QString subject = what;
+    subject[0] = subject[0].toUpper();
+    return QStringLiteral("%1 se nepodařilo uložit do souboru\n%2\n\n%3")
+        .arg(subject, QDir::toNativeSeparators(fileName), reason);
 }
 
 QString printerRefused(const QString& printer) {
@@ -64,59 +71,146 @@ QString printerRefused(const QString& printer) {
         .arg(printer);
 }
 
-SaveChoice askFileName(QWidget* parent, const SaveChoice& suggestion, const QString& filters) {
-    QString filter = suggestion.filter;
-    QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Uložit obrázek"), suggestion.fileName,
-                                                filters, &filter);
-    return {name, filter};
+// The toolkit's own dialog, not the desktop's: the name it checks for
+// overwriting is the one that is saved, extension added.
+class SaveImageDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (files.size() == 1 && !files[0].isEmpty() && edit) {
+            // Only an extension is ever added, so the folder stays the one typed.
+            const QString name = TableExport::savedName({files[0], selectedNameFilter()}).fileName;
+            if (name != files[0]) edit->setText(edit->text() + name.mid(files[0].size()));
+        }
+        QFileDialog::accept();
+    }
+};
+
+SaveChoice askFileName(QWidget* parent, const SaveChoice& suggestion, const QString& filters, const QString& title) {
+    SaveImageDialog d(parent, title);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setNameFilters(filters.split(QStringLiteral(";;")));
+    if (!suggestion.filter.isEmpty()) d.selectNameFilter(suggestion.filter);
+    if (!suggestion.fileName.isEmpty()) d.selectFile(suggestion.fileName);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return {d.selectedFiles().constFirst(), d.selectedNameFilter()};
 }
 
-bool askPrinter(QPrinter& printer, QWidget* parent) {
-    QPrintDialog d(&printer, parent);
+// Qt's print dialog opens the output file itself to see whether it can be
+// written, which blocks on a pipe: the name is checked before it gets there.
+// Its OK button runs the dialog's own check and then accept(); ours goes
+// first on both ways.
+class CheckedPrintDialog : public QPrintDialog {
+public:
+    CheckedPrintDialog(QPrinter* printer, QWidget* parent, TableExport::Warn warn)
+        : QPrintDialog(printer, parent), warn_(std::move(warn)) {
+        auto* buttons = findChild<QDialogButtonBox*>();
+        if (buttons && QObject::disconnect(buttons, SIGNAL(accepted()), this, SLOT(_q_checkFields()))) {
+            connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+                if (nameAllowed()) QMetaObject::invokeMethod(this, "_q_checkFields");
+            });
+        }
+    }
+
+    void accept() override {
+        if (nameAllowed()) QPrintDialog::accept();
+    }
+
+private:
+    // False, after the warning box, when printing into a file that the
+    // program would not write.
+    bool nameAllowed() {
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!edit || !edit->isEnabled() || edit->text().isEmpty()) return true;
+        // The dialog takes a relative name from the home folder.
+        QString path = edit->text();
+        if (QDir::isRelativePath(path)) path = QDir::home().filePath(path);
+        const QString why = files::refusal(path);
+        if (why.isEmpty()) return true;
+        warn_(TableExport::printFailed(path, why));
+        return false;
+    }
+
+    TableExport::Warn warn_;
+};
+
+}  // namespace
+
+QString TableExport::printFailed(const QString& fileName, const QString& reason) {
+    return QStringLiteral("Tabulku se nepodařilo vytisknout do souboru\n%1\n\n%2")
+        .arg(QDir::toNativeSeparators(fileName), reason);
+}
+
+namespace {
+
+// The dialog's own tab for what is printed: a worksheet or the window as shown.
+QWidget* styleTab(PrintStyle style) {
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("tabVelora"));
+    tab->setWindowTitle(QStringLiteral("Tabulka"));
+    auto* layout = new QVBoxLayout(tab);
+    auto* sheet = new QRadioButton(QStringLiteral("&pracovní list"), tab);
+    sheet->setObjectName(QStringLiteral("optPracovniList"));
+    auto* shown = new QRadioButton(QStringLiteral("&jako na obrazovce"), tab);
+    shown->setObjectName(QStringLiteral("optObrazovka"));
+    (style == PrintStyle::Worksheet ? sheet : shown)->setChecked(true);
+    layout->addWidget(sheet);
+    layout->addWidget(shown);
+    layout->addStretch();
+    return tab;
+}
+
+bool askPrinter(QPrinter& printer, QWidget* parent, const TableExport::Warn& warn, PrintStyle& style) {
+    CheckedPrintDialog d(&printer, parent, warn);
     // One page: ranges and collation mean nothing here.
     d.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    return d.exec() == QDialog::Accepted;
-}
-
-// Why the program will not write through `fileName`, or empty when it may:
-// only a regular file or a name not taken yet, and a symbolic link only
-// when it belongs to the user running the program.
-QString refusal(const QString& fileName) {
-    QString path = fileName;
-    for (int depth = 0; depth < 40; ++depth) {
-        const QFileInfo fi(path);
-        if (!fi.isSymLink()) {
-            if (fi.exists() && !fi.isFile()) return QStringLiteral("Pod tímto jménem je něco jiného než soubor.");
-            return {};
-        }
-#ifdef Q_OS_UNIX
-        struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || st.st_uid != ::geteuid())
-            return QStringLiteral("Jméno je symbolický odkaz, který patří jinému uživateli.");
-#endif
-        path = fi.symLinkTarget();
-    }
-    return QStringLiteral("Příliš mnoho symbolických odkazů.");
+    QWidget* tab = styleTab(style);
+    d.setOptionTabs({tab});
+    if (d.exec() != QDialog::Accepted) return false;
+    style = tab->findChild<QRadioButton*>(QStringLiteral("optObrazovka"))->isChecked() ? PrintStyle::AsShown
+                                                                                       : PrintStyle::Worksheet;
+    return true;
 }
 
 }  // namespace
 
 TableExport::TableExport(QWidget* area, QSize designSize, Warn warn, QMenu* menu)
     : QObject(area), area_(area), design_(designSize), warn_(std::move(warn)),
-      saveDialog_(askFileName), printDialog_(askPrinter),
-      last_{QStringLiteral("tabulka.pdf"), QString::fromUtf8(kTypes[0].filter)} {
+      last_{QStringLiteral("tabulka.pdf"), QString::fromUtf8(kTypes[0].filter)},
+      worksheetDialog_(askWorksheetKind),
+      today_([] { return QDate::currentDate(); }),
+      lastWorksheet_{QStringLiteral("pracovni-list.pdf"), QString::fromUtf8(kTypes[0].filter)} {
     setObjectName(QStringLiteral("tableExport"));
+    saveDialog_ = [](QWidget* parent, const SaveChoice& suggestion, const QString& filters) {
+        return askFileName(parent, suggestion, filters, QStringLiteral("Uložit obrázek"));
+    };
+    worksheetSaveDialog_ = [](QWidget* parent, const SaveChoice& suggestion, const QString& filters) {
+        return askFileName(parent, suggestion, filters, QStringLiteral("Uložit pracovní list"));
+    };
+    printDialog_ = [this](QPrinter& printer, QWidget* parent) {
+        return askPrinter(printer, parent, warn_, printStyle_);
+    };
+    worksheetSource_ = [] { return WorksheetContent{}; };
     save_ = menu->addAction(QStringLiteral("&Uložit obrázek…"));
     save_->setObjectName(QStringLiteral("mnuUlozit"));
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveWorksheet_ = menu->addAction(QStringLiteral("Uložit pracovní &list…"));
+    saveWorksheet_->setObjectName(QStringLiteral("mnuPracovniList"));
+    saveWorksheet_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     print_ = menu->addAction(QStringLiteral("&Tisk…"));
     print_->setObjectName(QStringLiteral("mnuTisk"));
     print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     preview_ = menu->addAction(QStringLiteral("Ná&hled tisku…"));
     preview_->setObjectName(QStringLiteral("mnuNahled"));
     // The keys work also while the menu bar is hidden or a menu disabled.
-    area->window()->addActions({save_, print_, preview_});
+    area->window()->addActions({save_, saveWorksheet_, print_, preview_});
     connect(save_, &QAction::triggered, this, &TableExport::saveImage);
+    connect(saveWorksheet_, &QAction::triggered, this, &TableExport::saveWorksheet);
     connect(print_, &QAction::triggered, this, &TableExport::print);
     connect(preview_, &QAction::triggered, this, &TableExport::preview);
 }
@@ -205,18 +299,8 @@ QByteArray TableExport::render(ImageType t) const {
 }
 
 QString TableExport::writeFile(const QString& fileName, const QByteArray& bytes) const {
-    if (QString why = refusal(fileName); !why.isEmpty()) return why;
-    // Written beside and renamed over the name only when whole: a failure
-    // leaves nothing new under the name, and an old file as it was.
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly)) return f.errorString();
-    if (f.write(bytes) != bytes.size()) {
-        const QString reason = f.errorString();
-        f.cancelWriting();
-        return reason;
-    }
-    if (!f.commit()) return f.errorString();
-    return {};
+    // The checks and the all-or-nothing replace of the program's own files.
+    return files::replace(fileName, bytes);
 }
 
 QString TableExport::save(const QString& fileName, ImageType t) const {
@@ -256,6 +340,7 @@ bool TableExport::paintPage(QPagedPaintDevice& device) const {
 QPrinter& TableExport::printer() {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setPageSize(QPageSize(QPageSize::A4));
         printer_->setPageOrientation(QPageLayout::Landscape);
         printer_->setColorMode(QPrinter::Color);
         printer_->setDocName(QStringLiteral("Velora"));
@@ -264,48 +349,88 @@ QPrinter& TableExport::printer() {
     return *printer_;
 }
 
-void TableExport::saveImage() {
-    const SaveChoice c = saveDialog_(area_->window(), last_, filters());
-    if (c.fileName.isEmpty()) return;
+SaveChoice TableExport::savedName(const SaveChoice& c) {
     QString name = c.fileName;
-    std::optional<ImageType> t = typeOfName(name);
-    if (!t) {
+    if (!typeOfName(name)) {
         // No known extension: the filter's type, whose extension the name gets.
-        t = typeOfFilter(c.filter);
-        if (t) name += (name.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + suffix(*t);
+        if (const std::optional<ImageType> t = typeOfFilter(c.filter))
+            name += (name.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + suffix(*t);
     }
-    if (!t) {
-        warn_(saveFailed(name, QStringLiteral("Neznámý typ souboru: obrázek lze uložit jako PDF, PNG nebo SVG.")));
-        return;
-    }
-    last_ = {name, QString::fromUtf8(info(*t).filter)};
-    if (const QString reason = save(name, *t); !reason.isEmpty()) warn_(saveFailed(name, reason));
+    const std::optional<ImageType> t = typeOfName(name);
+    return {name, t ? QString::fromUtf8(info(*t).filter) : QString()};
 }
 
-void TableExport::print() {
+std::optional<SaveChoice> TableExport::chooseFile(const SaveDialog& dialog, SaveChoice& last, const QString& what) {
+    const SaveChoice c = dialog(area_->window(), last, filters());
+    if (c.fileName.isEmpty()) return std::nullopt;
+    const SaveChoice chosen = savedName(c);
+    if (!typeOfName(chosen.fileName)) {
+        warn_(saveFailed(chosen.fileName,
+                         QStringLiteral("Neznámý typ souboru: %1 lze uložit jako PDF, PNG nebo SVG.").arg(what), what));
+        return std::nullopt;
+    }
+    last = chosen;
+    return chosen;
+}
+
+void TableExport::saveImage() {
+    const std::optional<SaveChoice> chosen = chooseFile(saveDialog_, last_, QStringLiteral("obrázek"));
+    if (!chosen) return;
+    if (const QString reason = save(chosen->fileName, *typeOfName(chosen->fileName)); !reason.isEmpty())
+        warn_(saveFailed(chosen->fileName, reason));
+}
+
+QByteArray TableExport::renderWorksheet(ImageType t, WorksheetKind kind) const {
+    return velora::renderWorksheet(t, worksheetSource_(), kind, today_());
+}
+
+void TableExport::saveWorksheet() {
+    const std::optional<WorksheetKind> kind = worksheetDialog_(area_->window());
+    if (!kind) return;
+    const std::optional<SaveChoice> chosen = chooseFile(worksheetSaveDialog_, lastWorksheet_, QStringLiteral("pracovní list"));
+    if (!chosen) return;
+    const QByteArray bytes = renderWorksheet(*typeOfName(chosen->fileName), *kind);
+    const QString reason = bytes.isEmpty() ? QStringLiteral("Pracovní list se nepodařilo vytvořit.")
+                                           : writeFile(chosen->fileName, bytes);
+    if (!reason.isEmpty()) warn_(saveFailed(chosen->fileName, reason, QStringLiteral("pracovní list")));
+}
+
+bool TableExport::printPage(QPagedPaintDevice& device) const {
+    if (printStyle_ == PrintStyle::AsShown) return paintPage(device);
+    return printWorksheet(device, worksheetSource_(), WorksheetKind::WithSymbols, today_());
+}
+
+void TableExport::print() { (void)printChosen(); }
+
+bool TableExport::printChosen() {
     QPrinter& pr = printer();
-    if (!printDialog_(pr, area_->window())) return;
+    if (!printDialog_(pr, area_->window())) return false;
     const QString file = pr.outputFileName();
     if (pr.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
-        // Printing into a file goes through the same safe write as saving.
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QString reason;
-        {
-            QPdfWriter pdf(&buffer);
-            pdf.setCreator(QStringLiteral("Velora"));
-            pdf.setTitle(pr.docName());
-            pdf.setResolution(pr.resolution());
-            pdf.setPageLayout(pr.pageLayout());
-            if (!paintPage(pdf)) reason = QStringLiteral("Stránku se nepodařilo vytvořit.");
-        }
-        if (reason.isEmpty()) reason = writeFile(file, buffer.data());
-        if (!reason.isEmpty())
-            warn_(QStringLiteral("Tabulku se nepodařilo vytisknout do souboru\n%1\n\n%2")
-                      .arg(QDir::toNativeSeparators(file), reason));
-        return;
+        printToFile(pr);
+        return true;
     }
-    if (!paintPage(pr)) warn_(printerRefused(pr.printerName()));
+    if (!printPage(pr)) warn_(printerRefused(pr.printerName()));
+    return true;
+}
+
+void TableExport::printToFile(const QPrinter& pr) {
+    // Painted into memory, then written through the same safe replace as a
+    // saved picture: the printer never opens the file itself.
+    const QString file = pr.outputFileName();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QString reason;
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setCreator(QStringLiteral("Velora"));
+        pdf.setTitle(pr.docName());
+        pdf.setResolution(pr.resolution());
+        pdf.setPageLayout(pr.pageLayout());
+        if (!printPage(pdf)) reason = QStringLiteral("Stránku se nepodařilo vytvořit.");
+    }
+    if (reason.isEmpty()) reason = writeFile(file, buffer.data());
+    if (!reason.isEmpty()) warn_(printFailed(file, reason));
 }
 
 void TableExport::preview() {
@@ -319,8 +444,23 @@ void TableExport::preview() {
         d.move(room.center() - QRect(QPoint(), d.size()).center());
     }
     if (auto* view = d.findChild<QPrintPreviewWidget*>()) view->fitInView();
+    // The preview's own print button would let the printer write the file
+    // directly: it goes through the print command instead.
+    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* a : d.findChildren<QAction*>()) {
+        if (a->text() != printText) continue;
+        a->disconnect(&d);
+        connect(a, &QAction::triggered, &d, [this, &d] {
+            if (printChosen()) d.accept();
+        });
+    }
     connect(&d, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
-        if (!paintPage(*p))
+        // Should a real print come this way after all, a file still goes the safe way.
+        if (p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Pdf && !p->outputFileName().isEmpty()) {
+            printToFile(*p);
+            return;
+        }
+        if (!printPage(*p))
             warn_(printerRefused(p->outputFileName().isEmpty() ? p->printerName()
                                                                : QDir::toNativeSeparators(p->outputFileName())));
     });

@@ -258,7 +258,7 @@ private slots:
     }
 
     // A log that must not or cannot be written: a FIFO, another user's link
-    // to a file of ours, a full disk. Nothing blocks, the warning box comes,
+    // to a file of ours, a hard link (a second name of another file), a full disk. Nothing blocks, the warning box comes,
     // the run still ends, and what was there stays as it was.
     void logThatCannotBeWritten_data() {
         QTest::addColumn<QString>("trap");
@@ -267,6 +267,8 @@ private slots:
             QTest::addRow("%s, end of a run", trap) << QString::fromLatin1(trap) << false;
             QTest::addRow("%s, clearing", trap) << QString::fromLatin1(trap) << true;
         }
+        // Clearing puts a new file in the hard link's place, which is harmless.
+        QTest::addRow("hard link, end of a run") << QStringLiteral("hard link") << false;
     }
     void logThatCannotBeWritten() {
         QFETCH(QString, trap);
@@ -284,6 +286,8 @@ private slots:
             QVERIFY(test::writeBytes(mine, old));
             if (trap == QLatin1String("full disk"))
                 QVERIFY(test::writeBytes(log, QByteArray(4094, 'o') + "\r\n") && disk.fill());
+            else if (trap == QLatin1String("hard link"))
+                QCOMPARE(::link(QFile::encodeName(mine).constData(), QFile::encodeName(log).constData()), 0);
             else
                 QVERIFY(test::plantLink(mine, log, test::kOtherUser));
         }

@@ -6,9 +6,13 @@
 #include "controls/label.h"
 #include "controls/textbox.h"
 #include "support/controls.h"
+#include "modes/truthtestmode.h"
+#include "catalogue.h"
+#include "board.h"
 
 #include <QAction>
 #include <QDir>
+#include <QLineEdit>
 #include <QStringEncoder>
 #include <optional>
 #include <random>
@@ -110,6 +114,10 @@ private slots:
         QTest::newRow("size 13") << QByteArray("Size: 13\r\n") << lines({});
         QTest::newRow("size a word") << QByteArray("Size: velké\r\n") << lines({});
         QTest::newRow("size with a fraction") << QByteArray("Size: 11,6\r\n") << lines({{"Size", "11"}});
+        // Written back as a size the next start takes, not as 13 or 5.
+        QTest::newRow("size 12,9") << QByteArray("Size: 12,9\r\n") << lines({{"Size", "12"}});
+        QTest::newRow("size 12.75") << QByteArray("Size: 12.75\r\n") << lines({{"Size", "12"}});
+        QTest::newRow("size 5,5") << QByteArray("Size: 5,5\r\n") << lines({{"Size", "6"}});
         QTest::newRow("BgrS 0") << QByteArray("BgrS: 0\r\n") << lines({});
         QTest::newRow("key in other case") << QByteArray("bgrs: 255\r\nSTAV: Mr\r\n") << lines({});
         QTest::newRow("blanks around the colon")
@@ -299,6 +307,43 @@ private slots:
         QCOMPARE(test::entries(disk.path()), QStringList{"Ordaxo.ini"});
     }
 
+    // A folder that admits no new file: closing does not rewrite the file in
+    // place, where a kill could leave half of each; the box says why.
+    void closingInAReadOnlyFolderWarns() {
+        test::TestEnv env;
+        const QString p = env.dir.filePath(QStringLiteral("Ordaxo.ini"));
+        const QByteArray old = lines({{"Stav", "Eln"}});
+        QVERIFY(test::writeBytes(p, old));
+        auto w = env.makeWindow();
+        test::item(w, "mnuMr")->trigger();
+        {
+            test::InReadOnlyFolder ro(env.dir.path(), p);
+            QVERIFY(ro.ok());
+            QVERIFY(w->close());
+        }
+        QCOMPARE(env.boxes.size(), 1);
+        QCOMPARE(env.boxes[0].style, int(QMessageBox::Warning));
+        QVERIFY(env.boxes[0].text.contains(QDir::toNativeSeparators(p)));
+        QVERIFY2(env.boxes[0].text.contains(QStringLiteral("nelze přidat nový soubor")), qPrintable(env.boxes[0].text));
+        QCOMPARE(test::fileBytes(p), old);
+        QCOMPARE(test::entries(env.dir.path()), QStringList{"Ordaxo.ini"});
+    }
+
+    // Temporary files that a save killed half-way left beside the settings
+    // file and the log are removed at start; nothing else is.
+    void leftoversOfAKilledSaveAreRemoved() {
+        test::TestEnv env;
+        const QStringList leftovers{"Ordaxo.ini.Ab3dE9", "Ordaxo.log.x0Y1z2"};
+        const QStringList kept{"Ordaxo.ini", "Ordaxo.ini.bak", "Ordaxo.ini.Ab3dE", "notes.txt.Ab3dE9"};
+        for (const QString& n : leftovers + kept) QVERIFY(test::writeBytes(env.dir.filePath(n), "Stav: Mr\r\n"));
+        auto w = env.makeWindow();
+        QVERIFY(w->isCurrent(ModeId::Mr));
+        QStringList expected = kept;
+        expected.sort(Qt::CaseInsensitive);
+        QCOMPARE(test::entries(env.dir.path()), expected);
+        QVERIFY(env.boxes.isEmpty());
+    }
+
     // A FIFO named Ordaxo.ini blocks neither the start nor the closing.
     void fifoInPlaceOfTheFile() {
         test::TestEnv env;
@@ -377,13 +422,40 @@ private slots:
         QCOMPARE(fileOf(env), lines({{"Font", face}}));
     }
 
-    void bgrWrittenAsTheWindowShowsIt() {
+    // The moment-of-truth test paints the window red when lost and green when
+    // won; closing then keeps the colour the user chose, not the game's.
+    void gameColourIsNotSaved_data() {
+        QTest::addColumn<bool>("won");
+        QTest::newRow("lost") << false;
+        QTest::newRow("won") << true;
+    }
+    void gameColourIsNotSaved() {
+        QFETCH(bool, won);
+        const StoredColor chosen = 14745568;
         test::TestEnv env;
+        env.writeFile(QStringLiteral("Ordaxo.ini"), lines({{"Stav", QStringLiteral("Test ČT")}, {"Bgr", "14745568"}}));
         auto w = env.makeWindow();
-        // A test's answer colour on the window at closing is what is kept.
-        test::client(w)->setBackColor(0x0000FF00);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(w->isCurrent(ModeId::TruthTest));
+        auto* mode = static_cast<TruthTestMode*>(w->ensureMode(ModeId::TruthTest));
+        QTest::mouseClick(test::control<QWidget>(w.get(), QStringLiteral("CT_obr")), Qt::LeftButton);
+        auto* name = test::control<QLineEdit>(w.get(), QStringLiteral("CT_nazev"));
+        auto* symbol = test::control<QLineEdit>(w.get(), QStringLiteral("CT_znacka"));
+        for (int k = 0; k < (won ? 7 : 2); ++k) {
+            const int asked = w->askedElement();
+            QVERIFY(asked > 0);
+            int z = asked;
+            if (!won)
+                for (z = 1; z == asked || mode->engine().board()[z] != CellState::Open;) ++z;
+            name->setText(elementName(asked));
+            symbol->setText(elementSymbol(asked));
+            QTest::mouseClick(test::cell(w, z), Qt::LeftButton);
+        }
+        QVERIFY(mode->pictureVisible());
+        QCOMPARE(test::client(w)->backColor(), StoredColor(won ? 0x00AAFFAA : 0x00AAAAFF));
         w->close();
-        QVERIFY(fileOf(env).contains("\r\nBgr: 65280\r\n"));
+        QCOMPARE(fileOf(env), lines({{"Stav", QStringLiteral("Test ČT")}, {"Bgr", QString::number(chosen)}}));
     }
 };
 

@@ -2,6 +2,8 @@
 // mode, files that hold what the window shows (colours, text as text, a
 // sharp PNG at three times the size), the type chosen by extension or
 // filter, and failures that warn and leave nothing half-written.
+#include "safefile.h"
+#include "support/hostilefiles.h"
 #include "support/scenes.h"
 #include "support/testenv.h"
 #include "window/tableexport.h"
@@ -9,6 +11,9 @@
 #include "controls/label.h"
 #include "controls/textbox.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFileDialog>
 #include <QGraphicsItem>
@@ -32,6 +37,9 @@
 #include <QXmlStreamReader>
 
 #include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -165,6 +173,8 @@ struct Fixture {
             ++printCalls;
             return false;
         });
+        // These tests hold the page against the window; worksheets have their own.
+        ex->setPrintStyle(PrintStyle::AsShown);
     }
     QString path(const QString& name) const { return env.dir.filePath(name); }
     QImage shown;  // the client area as the last key found it
@@ -201,6 +211,41 @@ void whenModal(std::function<void(D*)> act) {
     timer->start(20);
 }
 
+// Runs `act` on the modal window of type D should one come up within
+// `patience` milliseconds while `context` lives; closes nothing else.
+template <class D>
+void ifModal(QObject* context, std::function<void(D*)> act, int patience = 3000) {
+    auto* timer = new QTimer(context);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act, tries = patience / 20]() mutable {
+        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+        if (!d && --tries > 0) return;
+        timer->stop();
+        timer->deleteLater();
+        if (d) act(d);
+    });
+    timer->start(20);
+}
+
+// A Unix socket bound at `path`; it stays until the folder goes.
+bool bindSocket(const QString& path) {
+    const QByteArray p = QFile::encodeName(path);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    if (size_t(p.size()) >= sizeof a.sun_path) return false;
+    std::memcpy(a.sun_path, p.constData(), size_t(p.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0;
+    if (fd >= 0) ::close(fd);
+    return bound;
+}
+
+QAction* previewPrintAction(QPrintPreviewDialog* d) {
+    const QString text = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* a : d->findChildren<QAction*>())
+        if (a->text() == text) return a;
+    return nullptr;
+}
+
 }  // namespace
 
 class TestTableExport : public QObject {
@@ -218,14 +263,17 @@ private slots:
         QCOMPARE(m->objectName(), QStringLiteral("mnuZobrazeni"));
         QCOMPARE(viewMenu(bar, test::item(t.w, "mnuNazvy")), m);  // made once
         QCOMPARE(bar->actions().size(), 10);
-        // Other items may share the menu; these three keep their order in it.
-        const QList<QAction*> mine{t.ex->saveAction(), t.ex->printAction(), t.ex->previewAction()};
+        // Other items may share the menu; these four keep their order in it.
+        const QList<QAction*> mine{t.ex->saveAction(), t.ex->worksheetAction(), t.ex->printAction(),
+                                   t.ex->previewAction()};
         QList<QPair<QString, QKeySequence>> items;
         for (QAction* a : mine) items << qMakePair(a->text(), a->shortcut());
         QVERIFY(m->actions().indexOf(mine[0]) >= 0);
         QVERIFY(m->actions().indexOf(mine[0]) < m->actions().indexOf(mine[1]));
         QVERIFY(m->actions().indexOf(mine[1]) < m->actions().indexOf(mine[2]));
+        QVERIFY(m->actions().indexOf(mine[2]) < m->actions().indexOf(mine[3]));
         QCOMPARE(items, (QList<QPair<QString, QKeySequence>>{{"&Uložit obrázek…", QKeySequence("Ctrl+S")},
+                                                             {"Uložit pracovní &list…", QKeySequence("Ctrl+Shift+S")},
                                                              {"&Tisk…", QKeySequence("Ctrl+P")},
                                                              {"Ná&hled tisku…", QKeySequence()}}));
         // Access keys clash neither on the bar nor in the menu.
@@ -518,6 +566,10 @@ private slots:
         const QStringList lines = box.text.split(QLatin1Char('\n'));
         QVERIFY2(lines.size() >= 4 && lines[1] == QDir::toNativeSeparators(name) && !lines[3].isEmpty(),
                  qPrintable(box.text));
+        // The reason in the program's own Czech words, the system's error kept.
+        if (kind == QLatin1String("full disk")) QCOMPARE(lines[3], files::errorText(mounted ? ENOSPC : EFBIG));
+        if (kind == QLatin1String("missing folder")) QCOMPARE(lines[3], files::errorText(ENOENT));
+        if (kind == QLatin1String("folder of that name")) QCOMPARE(lines[3], files::errorText(EISDIR));
         if (kind == QLatin1String("full disk")) {
             QCOMPARE(left, QStringList{QStringLiteral("tabulka.png")});
             QCOMPARE(now, old);
@@ -701,6 +753,178 @@ private slots:
         QVERIFY2(QRectF(viewport).adjusted(-1, -1, 1, 1).contains(page),
                  qPrintable(QStringLiteral("page %1,%2 %3x%4").arg(page.x()).arg(page.y()).arg(page.width()).arg(page.height())));
         QVERIFY(t.env.boxes.isEmpty());
+    }
+
+    // Every print into a file, from the print dialog or from the preview's
+    // print button, is painted into memory and written through the safe
+    // replace: a full disk leaves the old file and warns with the reason,
+    // another user's link is not written through.
+    void printToFileIsSafe_data() {
+        QTest::addColumn<bool>("fromPreview");
+        QTest::addColumn<bool>("fullDisk");  // else another user's link
+        QTest::addColumn<bool>("oldFile");   // a file of that name is there before
+        QTest::newRow("print dialog, full disk") << false << true << true;
+        QTest::newRow("preview, full disk") << true << true << true;
+        QTest::newRow("print dialog, full disk, new file") << false << true << false;
+        QTest::newRow("preview, full disk, new file") << true << true << false;
+        QTest::newRow("print dialog, another user's link") << false << false << true;
+        QTest::newRow("preview, another user's link") << true << false << true;
+    }
+    void printToFileIsSafe() {
+        QFETCH(bool, fromPreview);
+        QFETCH(bool, fullDisk);
+        QFETCH(bool, oldFile);
+        Fixture t;
+        QVERIFY(t.ex);
+        test::SmallDisk disk;
+        VELORA_NEED_SMALL_DISK(disk);
+        const QString file = disk.filePath(QStringLiteral("tisk.pdf"));
+        const QString theirs = disk.filePath(QStringLiteral("cizi.pdf"));
+        const QByteArray old = "old bytes";
+        if (fullDisk) {
+            if (oldFile) QVERIFY(test::writeBytes(file, old));
+            QVERIFY(disk.fill());
+        } else {
+            QVERIFY(test::writeBytes(theirs, old));
+            QCOMPARE(::chown(QFile::encodeName(theirs).constData(), test::kOtherUser, gid_t(test::kOtherUser)), 0);
+            QVERIFY(test::plantLink(theirs, file, test::kOtherUser));
+        }
+        t.ex->printer().setOutputFormat(QPrinter::PdfFormat);
+        t.ex->printer().setOutputFileName(file);
+        t.ex->setPrintDialog([&](QPrinter& p, QWidget*) {
+            ++t.printCalls;
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(file);
+            return true;
+        });
+        bool previewClosed = false;
+        if (fromPreview) {
+            whenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* d) {
+                QAction* print = previewPrintAction(d);
+                // Should the toolkit ask for a file itself, its choice is taken as it stands.
+                ifModal<QFileDialog>(d, [](QFileDialog* f) { QMetaObject::invokeMethod(f, "accept"); });
+                if (print) print->trigger();
+                previewClosed = !d->isVisible();
+                if (d->isVisible()) d->reject();
+            });
+            t.ex->previewAction()->trigger();
+            QVERIFY(previewClosed);
+        } else {
+            t.press(Qt::Key_P);
+        }
+        QCOMPARE(t.printCalls, 1);
+        QCOMPARE(t.env.boxes.size(), 1);
+        QCOMPARE(t.env.boxes[0].style, int(QMessageBox::Warning));
+        const QStringList lines = t.env.boxes[0].text.split(QLatin1Char('\n'));
+        QVERIFY2(lines.size() >= 4 && lines[1] == QDir::toNativeSeparators(file), qPrintable(t.env.boxes[0].text));
+        if (fullDisk) {
+            QCOMPARE(lines[3], files::errorText(ENOSPC));
+            QCOMPARE(test::fileBytes(file), oldFile ? old : QByteArray("<no file>"));
+            QCOMPARE(test::entries(disk.path()), oldFile ? QStringList{"tisk.pdf"} : QStringList());
+        } else {
+            QCOMPARE(lines[3], files::refusal(file));
+            QCOMPARE(test::fileBytes(theirs), old);
+            QVERIFY(QFileInfo(file).isSymLink());
+        }
+    }
+
+    // Ctrl+P into a pipe or a device: Qt's print dialog would open it to
+    // see whether it can be written, and a pipe would hold the window until
+    // something read it. The name is refused first, the dialog stays open.
+    void printDialogRefusesWhatIsNoFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("own link to a pipe") << "own link to a pipe";
+        QTest::newRow("device") << "device";
+        QTest::newRow("socket") << "socket";
+    }
+    void printDialogRefusesWhatIsNoFile() {
+        QFETCH(QString, kind);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        const QString fifo = env.dir.filePath(QStringLiteral("roura"));
+        QString name = env.dir.filePath(QStringLiteral("tisk.pdf"));
+        QVERIFY(test::makeFifo(fifo));
+        if (kind == QLatin1String("pipe")) name = fifo;
+        else if (kind == QLatin1String("device")) name = QStringLiteral("/dev/null");
+        else if (kind == QLatin1String("socket")) QVERIFY(bindSocket(name));
+        else QVERIFY(test::plantLink(fifo, name, ::geteuid()));
+        bool seen = false, stayedOpen = false;
+        whenModal<QPrintDialog>([&](QPrintDialog* d) {
+            auto* printers = d->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* edit = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* buttons = d->findChild<QDialogButtonBox*>();
+            if (!printers || !edit || !buttons || !buttons->button(QDialogButtonBox::Ok)) return d->reject();
+            seen = true;
+            printers->setCurrentIndex(printers->count() - 1);  // print to a file
+            edit->setText(name);
+            buttons->button(QDialogButtonBox::Ok)->click();
+            stayedOpen = d->isVisible();
+            d->reject();
+        });
+        {
+            test::FifoWatch watch(fifo);
+            QTest::keyClick(w.get(), Qt::Key_P, Qt::ControlModifier);
+            QVERIFY2(!watch.blocked(), "printing blocked on the pipe");
+        }
+        QVERIFY(seen);
+        QVERIFY(stayedOpen);
+        QCOMPARE(env.boxes.size(), 1);
+        QCOMPARE(env.boxes[0].style, int(QMessageBox::Warning));
+        QVERIFY2(env.boxes[0].text.contains(QDir::toNativeSeparators(name)), qPrintable(env.boxes[0].text));
+        QVERIFY(env.boxes[0].text.contains(QStringLiteral("roura, zařízení nebo soket")));
+        QVERIFY(test::isFifo(fifo));
+    }
+
+    // The save dialog asks before replacing the file that will be written,
+    // also when the extension is added from the chosen filter.
+    void overwriteIsAsked_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("name without extension, kept") << "report" << kPdfFilter << "report.pdf" << false;
+        QTest::newRow("name without extension, replaced") << "report" << kPdfFilter << "report.pdf" << true;
+        QTest::newRow("full name, kept") << "report.pdf" << kPdfFilter << "report.pdf" << false;
+        QTest::newRow("other extension, kept") << "e.jpg" << kSvgFilter << "e.jpg.svg" << false;
+        QTest::newRow("trailing dot, kept") << "d." << kPngFilter << "d.png" << false;
+    }
+    void overwriteIsAsked() {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, existing);
+        QFETCH(bool, replace);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        const QString file = env.dir.filePath(existing);
+        const QByteArray old = "old bytes";
+        QVERIFY(test::writeBytes(file, old));
+        QString question;
+        whenModal<QFileDialog>([&](QFileDialog* d) {
+            auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!edit) return d->reject();
+            d->setDirectory(env.dir.path());
+            d->selectNameFilter(filter);
+            ifModal<QMessageBox>(d, [&](QMessageBox* m) {
+                question = m->text();
+                QAbstractButton* b = m->button(replace ? QMessageBox::Yes : QMessageBox::No);
+                if (b) b->click();
+                else m->reject();
+            });
+            edit->setText(typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+            if (d->isVisible()) d->reject();
+        });
+        QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY2(question.contains(existing), qPrintable(question + QDir(env.dir.path()).entryList(QDir::Files).join(QLatin1Char(' '))));
+        QVERIFY(env.boxes.isEmpty());
+        if (replace) QVERIFY(test::fileBytes(file).startsWith("%PDF"));
+        else QCOMPARE(test::fileBytes(file), old);
+        QCOMPARE(QDir(env.dir.path()).entryList(QDir::Files), QStringList{existing});
     }
 
     // Qt's own preview, showing one page in the mode's colours; borders
