@@ -3,10 +3,12 @@
 #include "window/application.h"
 #include "controls/framebox.h"
 #include "controls/label.h"
+#include "controls/tableview.h"
 #include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -51,8 +53,14 @@ void BM_BareWindowToFirstExposure(benchmark::State& state) {
 BENCHMARK(BM_BareWindowToFirstExposure)->Unit(benchmark::kMillisecond);
 
 // The pointer moving over a label, as the label reports it to the window.
+// A real pointer movement onto the piece of the table of that name.
 void moveOver(velora::MainWindow& w, const QString& name) {
-    if (auto* l = w.findChild<velora::Label*>(name)) emit l->mouseMoved(QPoint(5, 5));
+    velora::TableView& view = w.cells();
+    const int i = view.pieceNamed(name);
+    if (i < 0) return;
+    const QPoint at = view.pieceRect(i).topLeft() + QPoint(5, 5);
+    QMouseEvent e(QEvent::MouseMove, QPointF(at), view.mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &e);
 }
 
 // One pointer movement: what the handler does, then the repaint it caused.

@@ -26,7 +26,7 @@ struct ElementRow {
     std::int16_t protonNumber = 0;  // set from the row's place
 };
 
-// The record an element lookup fills (the form's DataPrvku).
+// The record an element lookup fills: the element looked up last.
 struct Element {
     std::int16_t protonNumber = 0;
     QString latinName;

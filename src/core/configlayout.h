@@ -4,9 +4,9 @@
 // The text is a run of colon-terminated fields: the proton number of the
 // noble-gas core, its symbol (a single blank each for H and He), then up to
 // four pairs of subshell name and electron count. The lower row shows the
-// first ten fields as they are, in ten field labels (the form's Konfig). The
-// upper row is a strip of orbital boxes drawn in twenty box labels (the
-// form's Konf): for each subshell a name label, then one box per orbital
+// first ten fields as they are, in ten field labels (Konfig1..10). The
+// upper row is a strip of orbital boxes drawn in twenty box labels
+// (Konf1..20): for each subshell a name label, then one box per orbital
 // ("s" 1, "p" 3, "d" 5, "f" 7), filled by Hund's rule: one up arrow in each
 // box from the left, then the down arrows from the left.
 //

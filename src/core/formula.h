@@ -111,9 +111,9 @@ public:
     void clearKey() { typing_ = false; }
 
     // --- state ----------------------------------------------------------------
-    // Slots in use (the form's mr).
+    // Slots in use.
     int slotsInUse() const { return used_; }
-    // Whether a count is being typed (the form's tmpKey).
+    // Whether a count is being typed.
     bool isTypingCount() const { return typing_; }
     const Slot& slot(int i) const { return slots_[std::size_t(i)]; }
     // The multiplier of slot i (0..20).

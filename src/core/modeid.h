@@ -7,7 +7,8 @@
 namespace velora {
 
 enum class ModeId { Names, Configuration, Oxidation, Mr, Properties, PositionTest, TruthTest };
-inline constexpr int ModeCount = 7;
+// The last mode is the last enumerator.
+inline constexpr int ModeCount = int(ModeId::TruthTest) + 1;
 
 // The stored name of a mode: "Nazvy", "Eln", "OxCisla", "Mr", "Vlastnosti",
 // "Test Pozice", "Test ČT".

@@ -45,7 +45,7 @@ public:
     // What a list of matches shows: the Czech name and the symbol, "Železo — Fe".
     static QString label(int z, TableEdition edition = TableEdition::Y2001);
 
-    // The form names are compared in: lower case, diacritics dropped,
+    // The form the names are compared in: lower case, diacritics dropped,
     // "ß" as "ss", blanks at both ends and doubled blanks removed.
     static QString fold(const QString& text);
 

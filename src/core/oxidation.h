@@ -1,7 +1,7 @@
 // Oxidation-number table: for each of the twelve oxidation numbers -4..-1
 // and +1..+8, the elements that commonly take it and those that take it only
 // uncommonly. Fixed data; rows are indexed 0..11 like the mode's buttons
-// (the form's Ox(0..11)).
+// Ox0..Ox11.
 #pragma once
 
 #include <QList>
@@ -27,8 +27,8 @@ std::span<const int> uncommonOxidation(int n);
 
 // Returns the common list of row n and replaces `uncommon` with its uncommon
 // list, or with the single entry 0 (no element) when the row has none. For n
-// outside 0..11 it returns nothing and leaves `uncommon` as it was. (The
-// form's OxSeznam, whose caller keeps the uncommon list in OxNebezne.)
+// outside 0..11 it returns nothing and leaves `uncommon` as it was; the
+// caller keeps the uncommon list for the cell clicks that follow.
 QList<int> oxidationRow(int n, QList<int>& uncommon);
 
 // All oxidation numbers of element z, ascending: the common ones after a

@@ -17,8 +17,8 @@ struct RunResult {
     qint64 seconds = 0;  // from the first answer to the last
     int right = 0;
     int wrong = 0;
-    int answered = 0;  // elements answered (the form's nBody)
-    int count = 0;     // elements the run asked for (the form's nPr)
+    int answered = 0;  // elements answered
+    int count = 0;     // elements the run asked for
 };
 
 // Score S = 10 (t + 5 w^1.5) / count^1.5; lower is better.
@@ -68,7 +68,7 @@ public:
     // Elements on offer: every element of the table but those of a series left out.
     int limit() const;
 
-    int asked() const { return asked_; }  // the element asked (the form's T)
+    int asked() const { return asked_; }  // the element asked, 0 = none
     int right() const { return right_; }
     int wrong() const { return wrong_; }
     int answered() const { return right_ + wrong_; }

@@ -1,6 +1,6 @@
 // Property classes: three fixed classifications of the elements (state of
 // matter at room temperature, radioactivity, period of discovery). Each class
-// is shown by one of the legend labels (the form's lblVl(0..9)), whose
+// is shown by one of the legend labels (lblVl0..), whose
 // caption and colour are held here too.
 //
 // Today's table adds darmstadtium to oganesson: artificial, discovered since

@@ -43,6 +43,15 @@ struct CellPlace {
     constexpr bool operator==(const CellPlace&) const = default;
 };
 
+// A label's place in twips.
+struct LabelPlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    constexpr bool operator==(const LabelPlace&) const = default;
+};
+
 // Proton numbers first..last; empty when last < first.
 struct ElementRange {
     int first = 0;
@@ -203,6 +212,28 @@ public:
         const GridPlace p = place(z, edition);
         if (p.row == 0) return {};
         return {p.column, p.row, GridLeft + ColumnPitch * (p.column - 1), rowTop(p.row)};
+    }
+
+    // The number of period p (1..7) left of its row; all 0 outside.
+    static constexpr LabelPlace periodLabelPlace(int p) {
+        if (p < 1 || p > PeriodCount) return {};
+        // Period 7 stands a little lower than its row.
+        return {0, rowTop(p) + 105 + (p == PeriodCount ? 10 : 0), 250, 300};
+    }
+
+    // The caption of group g (1..18) above its column: above the first row
+    // for the groups that have a cell there, above the fourth for the others;
+    // all 0 outside.
+    static constexpr LabelPlace groupLabelPlace(int g) {
+        if (g < 1 || g > GroupCount) return {};
+        // Placed by hand where the captions would crowd their neighbours.
+        int left = GridLeft + ColumnPitch * (g - 1), nudge = 0;
+        if (g == 12) left -= 45;
+        if (g == 9 || g == 10) nudge = 10;
+        if (g == 15) nudge = -5;
+        const bool overFirstRow = g <= 2 || g >= 13;
+        const int top = (overFirstRow ? 5 : rowTop(4) - 280) + nudge;
+        return {left, top, CellWidth, g <= 12 ? 255 : 300};
     }
 
 private:

@@ -15,8 +15,8 @@ struct LogEntry {
     qint64 seconds = 0;    // elapsed whole seconds
     double percent = 0;    // share of right answers
     int answered = 0;      // elements answered in the run
-    QString right;         // caption of the right-answer counter (the form's Dobre)
-    QString wrong;         // caption of the wrong-answer counter (the form's Spatne)
+    QString right;         // the count of right answers as the counter Dobre shows it
+    QString wrong;         // the count of wrong answers as the counter Spatne shows it
 };
 
 inline const QString& logHeading() {

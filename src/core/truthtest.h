@@ -28,7 +28,7 @@ public:
     TableEdition edition() const { return board_.edition(); }
     void setEdition(TableEdition edition) { board_ = Board(edition); }
 
-    int asked() const { return asked_; }  // the element asked (the form's T)
+    int asked() const { return asked_; }  // the element asked, 0 = none
     int right() const { return right_; }
     int wrong() const { return wrong_; }
     bool isWon() const { return right_ >= RightToWin; }
@@ -39,16 +39,16 @@ public:
     void newGame();
 
     // The next question: an open cell of 11..83, neither 43 nor 61, at least
-    // 4 away from the previous question, which lastAsked holds (the form's
-    // tmpTestZn, shared with the position test); sets lastAsked to it. The
-    // pool is the same in both tables; the mass shown is the chosen table's.
+    // 4 away from the previous question, which lastAsked holds (shared with
+    // the position test); sets lastAsked to it. The pool is the same in both
+    // tables; the mass shown is the chosen table's.
     int nextQuestion(int& lastAsked);
 
     // Why typed input cannot be judged yet.
     enum class InputError { None, NoName, ShortName, NoSymbol, LongSymbol };
     // Checks in order; lengths count every character, blanks included.
     static InputError checkInput(const QString& name, const QString& symbol);
-    // The report for the error label (the form's CT_err): CR LF, the message, CR LF.
+    // The report for the error label CT_err: CR LF, the message, CR LF.
     static QString errorMessage(InputError e);
 
     // The symbol as a click reads it: first character in capitals, the rest small.

@@ -186,6 +186,27 @@ std::optional<Node> nodeOf(const QList<Node>& tree, const QWidget* w, QString* w
     return std::nullopt;
 }
 
+QString roleOf(QAccessible::Role r) {
+    switch (r) {
+        case QAccessible::StaticText: return QStringLiteral("label");
+        case QAccessible::Button: return QStringLiteral("push button");
+        default: return QString();
+    }
+}
+
+// The reader's object for a piece of the table: the showing one of its role on its place.
+std::optional<Node> nodeOf(const QList<Node>& tree, const test::TablePiece& p, QString* why = nullptr) {
+    QAccessibleInterface* a = p.accessible();
+    const QRect place = a->rect();
+    const QString role = roleOf(a->role());
+    QList<Node> found;
+    for (const Node& n : tree)
+        if (n.showing && n.role == role && n.extents == place) found.append(n);
+    if (found.size() == 1) return found.first();
+    if (why) *why = QStringLiteral("%1 (%2): %3 objects").arg(p.piece().name, role).arg(found.size());
+    return std::nullopt;
+}
+
 // The caption as a text: its CR LF breaks are single line ends.
 QString asText(QString caption) { return caption.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
 
@@ -209,6 +230,7 @@ class TestAtSpi : public QObject {
     }
 
     void click(QWidget* wd) { QTest::mouseClick(wd, Qt::LeftButton, {}, test::centre(wd)); }
+    void click(const test::TablePiece& p) { QTest::mouseClick(p, Qt::LeftButton); }
 
     std::optional<Node> read(const QString& control) {
         QWidget* wd = find(control);
@@ -399,7 +421,7 @@ private slots:
         QCOMPARE(wrongNode->description, QStringLiteral("špatné odpovědi"));
 
         // The right cell: the counter of right answers reads 1, a new element is asked.
-        const int t = w_->askedElement();
+        const int t = w_->model().askedElement();
         QCOMPARE(test::cell(w_, t)->caption(), asked);
         reader_.forgetEvents();
         click(test::cell(w_, t));
@@ -416,7 +438,7 @@ private slots:
 
         // A wrong cell of the main table, not answered yet.
         int wrong = 1;
-        while (wrong == t || wrong == w_->askedElement()) ++wrong;
+        while (wrong == t || wrong == w_->model().askedElement()) ++wrong;
         click(test::cell(w_, wrong));
         wrongNode = read(QStringLiteral("Spatne"));
         QVERIFY(wrongNode && wrongNode->text);
@@ -456,7 +478,7 @@ private slots:
         QVERIFY(nameBox && symbolBox);
         nameBox->setText(QStringLiteral("xyz"));
         symbolBox->setText(QStringLiteral("Q"));
-        const int t = w_->askedElement();
+        const int t = w_->model().askedElement();
         click(test::cell(w_, t == 20 ? 21 : 20));
         err = read(QStringLiteral("CT_err"));
         QVERIFY(err && err->text);
@@ -588,7 +610,29 @@ private slots:
             else
                 QVERIFY2(hasWordCharacter(n->name), qPrintable(QStringLiteral("%1: %2").arg(l->objectName(), n->name)));
         }
-        QVERIFY(labels >= 8);
+        // The cells, labels and captions of the table, each an object of its own.
+        TableView& view = w_->cells();
+        for (int i = 0; i < view.pieceCount(); ++i) {
+            const test::TablePiece p{&view, i};
+            if (p.caption().trimmed().isEmpty() || p.accessible()->state().invisible) continue;
+            QString why;
+            const std::optional<Node> n = nodeOf(tree, p, &why);
+            QVERIFY2(n, qPrintable(why));
+            QVERIFY2(n->text, qPrintable(p.piece().name));
+            QCOMPARE(*n->text, p.caption());
+            if (p.piece().kind == PointerTarget::Kind::Cell) {
+                // A cell is a button named by its symbol, described by its name and proton number.
+                const int z = p.number();
+                QCOMPARE(n->role, QStringLiteral("push button"));
+                QCOMPARE(n->name, elementSymbol(z));
+                QCOMPARE(n->description, QStringLiteral("%1, %2, protonové číslo %3").arg(elementName(z), elementSymbol(z)).arg(z));
+                continue;
+            }
+            QCOMPARE(n->role, QStringLiteral("label"));
+            ++labels;
+            QVERIFY2(n->name.contains(p.caption().simplified()), qPrintable(QStringLiteral("%1: %2").arg(p.piece().name, n->name)));
+        }
+        QVERIFY(labels >= 8 + 7 + 10);
         for (QLineEdit* e : test::client(w_)->findChildren<QLineEdit*>()) {
             if (!e->isVisible() || QAccessible::queryAccessibleInterface(e)->state().invisible) continue;
             QString why;

@@ -96,6 +96,22 @@ QList<int> groupByTheOldRules(int g, bool iupac) {
 class TestTableGeometry : public QObject {
     Q_OBJECT
 private slots:
+    // The label places as the window was designed, in twips.
+    void labelPlaces() {
+        constexpr int groups[19][3] = {
+            {0, 0, 0},         {340, 5, 255},     {820, 5, 255},     {1300, 1550, 255}, {1780, 1550, 255},
+            {2260, 1550, 255}, {2740, 1550, 255}, {3220, 1550, 255}, {3700, 1550, 255}, {4180, 1560, 255},
+            {4660, 1560, 255}, {5140, 1550, 255}, {5575, 1550, 255}, {6100, 5, 300},    {6580, 5, 300},
+            {7060, 0, 300},    {7540, 5, 300},    {8020, 5, 300},    {8500, 5, 300},
+        };
+        for (int g = 1; g <= 18; ++g)
+            QCOMPARE(TableGeometry::groupLabelPlace(g), (LabelPlace{groups[g][0], groups[g][1], 450, groups[g][2]}));
+        constexpr int periodTops[8] = {0, 405, 915, 1425, 1935, 2445, 2955, 3475};
+        for (int p = 1; p <= 7; ++p) QCOMPARE(TableGeometry::periodLabelPlace(p), (LabelPlace{0, periodTops[p], 250, 300}));
+        for (int outside : {0, 8, -1}) QCOMPARE(TableGeometry::periodLabelPlace(outside), LabelPlace{});
+        for (int outside : {0, 19}) QCOMPARE(TableGeometry::groupLabelPlace(outside), LabelPlace{});
+    }
+
     void periods() {
         const int ends[] = {2, 10, 18, 36, 54, 86, 109};
         int p = 1;

@@ -11,7 +11,7 @@
 namespace velora::test {
 
 inline void goToScene(MainWindow& w, const QString& name) {
-    auto click = [](QWidget* wd) { QTest::mouseClick(wd, Qt::LeftButton, {}, centre(wd)); };
+    auto click = [](const auto& wd) { QTest::mouseClick(wd, Qt::LeftButton, {}, centre(wd)); };
     auto find = [&w](const char* n) { return test::client(w)->findChild<QWidget*>(QString::fromLatin1(n)); };
     if (name == "names with iron") {
         click(test::cell(w, 26));

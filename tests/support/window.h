@@ -6,7 +6,8 @@
 #include "controls/label.h"
 #include "controls/textbox.h"
 #include "support/controls.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
+#include "support/tablepiece.h"
 #include "window/mainwindow.h"
 
 #include <QAction>
@@ -31,18 +32,26 @@ template <class W>
 decltype(auto) settings(W&& w) {
     return settingsOf(asWindow(w));
 }
-// The element cell Z(z), 0..109.
+// A piece of the table by its name ("Z26", "Perioda4", "Skupina17", "Popis1").
 template <class W>
-Label* cell(W&& w, int z) {
-    return control<Label>(asWindow(w), QStringLiteral("Z%1").arg(z));
+TablePiece piece(W&& w, const QString& name) {
+    TableView* v = &const_cast<MainWindow*>(asWindow(w))->cells();
+    const int i = v->pieceNamed(name);
+    if (i < 0) QTest::qFail(("no piece " + name + " of the table").toUtf8().constData(), __FILE__, __LINE__);
+    return {v, i};
+}
+// The element cell z, 1..109.
+template <class W>
+TablePiece cell(W&& w, int z) {
+    return piece(w, QStringLiteral("Z%1").arg(z));
 }
 template <class W>
-Label* period(W&& w, int p) {
-    return control<Label>(asWindow(w), QStringLiteral("Perioda%1").arg(p));
+TablePiece period(W&& w, int p) {
+    return piece(w, QStringLiteral("Perioda%1").arg(p));
 }
 template <class W>
-Label* group(W&& w, int g) {
-    return control<Label>(asWindow(w), QStringLiteral("Skupina%1").arg(g));
+TablePiece group(W&& w, int g) {
+    return piece(w, QStringLiteral("Skupina%1").arg(g));
 }
 template <class W>
 Label* label(W&& w, const char* name) {
@@ -83,8 +92,8 @@ QTimer* timer(W&& w) {
 }
 // The Czech name a cell's tooltip goes back to ("  Železo  ").
 template <class W>
-QString czechName(W&& w, int z) {
-    return const_cast<MainWindow*>(asWindow(w))->cells().czechTooltip(z);
+QString czechName(W&&, int z) {
+    return TableView::czechTooltip(z);
 }
 
 }  // namespace velora::test

@@ -34,14 +34,14 @@ void typeInto(QWidget* wd, const QString& text) {
 void extraSteps(MainWindow& w, const QString& picture) {
     if (picture == "position.png") {
         // One right and one wrong answer, so both colours show.
-        QTest::mouseClick(test::cell(w, w.askedElement()), Qt::LeftButton);
-        QTest::mouseClick(test::cell(w, w.askedElement() == 1 ? 2 : 1), Qt::LeftButton);
+        QTest::mouseClick(test::cell(w, w.model().askedElement()), Qt::LeftButton);
+        QTest::mouseClick(test::cell(w, w.model().askedElement() == 1 ? 2 : 1), Qt::LeftButton);
     } else if (picture == "truth.png") {
         // The answer typed, as the user would before clicking the cell.
-        typeInto(QApplication::focusWidget(), elementName(w.askedElement()));
+        typeInto(QApplication::focusWidget(), elementName(w.model().askedElement()));
         auto* symbol = test::client(w)->findChild<QLineEdit*>(QStringLiteral("CT_znacka"));
         symbol->setFocus();
-        typeInto(symbol, elementSymbol(w.askedElement()));
+        typeInto(symbol, elementSymbol(w.model().askedElement()));
     } else if (picture == "find.png") {
         QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
         if (QWidget* f = QApplication::focusWidget()) typeInto(f, QStringLiteral("ka"));

@@ -27,6 +27,8 @@ public:
     int& phaseRef() { return phase_; }
 
     QTimer* timer() const { return timer_; }
+    // Runs the handlers of a tick at once.
+    void tickNow() { emit ticked(); }
 
 signals:
     void ticked();

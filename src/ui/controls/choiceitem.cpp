@@ -97,7 +97,7 @@ private:
 
 QAccessibleInterface* factory(const QString&, QObject* o) {
     auto* a = qobject_cast<QAction*>(o);
-    if (!a || !a->isCheckable() || !a->actionGroup() || !a->actionGroup()->isExclusive() || !menuOf(a)) return nullptr;
+    if (!a || !a->isCheckable() || !a->actionGroup() || a->actionGroup()->exclusionPolicy() != QActionGroup::ExclusionPolicy::Exclusive || !menuOf(a)) return nullptr;
     // Readers keep what they were told of the states: each change is told.
     QObject::connect(a, &QAction::toggled, a, [a] {
         QAccessible::State changed;

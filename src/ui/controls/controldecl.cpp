@@ -1,5 +1,6 @@
 #include "controls/controldecl.h"
 
+#include "controls/fontfamily.h"
 #include "controls/placement.h"
 #include "controls/framebox.h"
 #include "controls/label.h"
@@ -42,7 +43,7 @@ void applyFont(QWidget* w, const ControlFont& f) {
     if (auto* l = qobject_cast<Label*>(w)) {
         l->setFontFace(f.face, f.points, f.bold, f.italic);
     } else {
-        QFont font(f.face);
+        QFont font(installedFamily(f.face));
         if (f.points > 0) font.setPointSizeF(f.points);
         font.setBold(f.bold);
         font.setItalic(f.italic);

@@ -1,6 +1,6 @@
 // Controls declared, not typed out: a mode (or window) lists its controls in
 // one table and builds them with one call. Places are in twips and sizes in
-// points, as the form gives them; each control remembers both (placement.h).
+// points, at 100 %; each control remembers both (placement.h).
 #pragma once
 
 #include "storedcolor.h"
@@ -44,7 +44,7 @@ struct ControlFont {
 };
 
 struct ControlDecl {
-    QString name{};  // objectName: the form's name ("Frame", "Z26")
+    QString name{};  // objectName, which tests and the help pictures look up ("Frame", "Z26")
     ControlKind kind = ControlKind::Label;
     QRect place{};   // left, top, width, height in twips; empty: unplaced
     ControlFont font{};

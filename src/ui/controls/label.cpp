@@ -2,6 +2,7 @@
 #include "controls/colors.h"
 
 #include "controls/accessible.h"
+#include "controls/fontfamily.h"
 #include "controls/keyactivation.h"
 #include "controls/picture.h"
 #include "controls/placement.h"
@@ -17,6 +18,21 @@
 #include <cmath>
 
 namespace velora {
+
+void drawBorder(QPainter& p, const QRect& r, double zoom) {
+    // Whole device pixels, the same on all four sides at any scale: the
+    // screen's, or that of an image or page the window is painted onto.
+    const qreal dpr = std::sqrt(std::abs(p.deviceTransform().determinant()));
+    // The zoom widens it too: 2 device pixels from 200 %.
+    const qreal devicePixels = std::max(1.0, std::floor(dpr * zoom + 1e-6));
+    // Given in logical units: a page shown smaller (a print preview) shows it thinner.
+    QPen pen(QColor(0, 0, 0), devicePixels / dpr);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const qreal in = pen.widthF() / 2;
+    p.drawRect(QRectF(r).adjusted(in, in, -in, -in));
+}
 
 Label::Label(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
@@ -64,7 +80,7 @@ void Label::setAlignment(Qt::Alignment a) {
 }
 
 void Label::setFontFace(const QString& face, double pointSize, bool bold, bool italic) {
-    QFont f(face);
+    QFont f(installedFamily(face));
     if (pointSize > 0) f.setPointSizeF(pointSize);
     f.setBold(bold);
     f.setItalic(italic);
@@ -148,20 +164,7 @@ void Label::paintEvent(QPaintEvent*) {
         p.drawText(r.adjusted(inset, inset, -inset, -inset),
                    int(align_) | Qt::AlignTop | Qt::TextSingleLine, caption_);
     }
-    if (border_) {
-        // Whole device pixels, the same on all four sides at any scale: the
-        // screen's, or that of an image or page the window is painted onto.
-        const qreal dpr = std::sqrt(std::abs(p.deviceTransform().determinant()));
-        // The zoom widens it too: 2 device pixels from 200 %.
-        const qreal devicePixels = std::max(1.0, std::floor(dpr * zoomFactor() + 1e-6));
-        // Given in logical units: a page shown smaller (a print preview) shows it thinner.
-        QPen pen(QColor(0, 0, 0), devicePixels / dpr);
-        pen.setJoinStyle(Qt::MiterJoin);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        const qreal in = pen.widthF() / 2;
-        p.drawRect(QRectF(r).adjusted(in, in, -in, -in));
-    }
+    if (border_) drawBorder(p, r, zoomOf(this));
     if (focusFrame_ && hasFocus()) drawFocusFrame(p, r);
 }
 

@@ -9,7 +9,12 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QPainter;
+
 namespace velora {
+
+// The single dark line of BorderStyle 1 around r, at a zoom (1 at 100 %).
+void drawBorder(QPainter& p, const QRect& r, double zoom);
 
 class Label : public QWidget {
     Q_OBJECT

@@ -7,8 +7,9 @@
 #include "controls/services.h"
 #include "catalogue.h"
 #include "modes/modehost.h"
+#include "tablemodel.h"
 #include "settings.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -148,27 +149,27 @@ void ConfigurationMode::enterOwn() {
         fields_[n]->setEnabled(true);
         fields_[n]->show();
     }
-    int z = host.lastElement().protonNumber;
+    int z = host.model().lastElement().protonNumber;
     if (z == 0) {
         // Nothing looked up yet: an element from 1 to 100.
         z = std::clamp(int(host.services().random() * 100 + 1), 1, 100);
     }
     name_->show();
     protonNumber_->show();
-    item()->setEnabled(false);
+    markCurrent();
     host.clickCell(z);
 }
 
 void ConfigurationMode::cellClick(int z) {
     if (!isCurrent() || z < 1 || z > ElementCount) return;
-    host.setActiveCell(0);
-    CellGrid& cells = host.cells();
-    cells.paint(host.selectedCell(), host.settings().cellBackground);
+    host.model().setActiveCell(0);
+    TableView& cells = host.cells();
+    cells.paint(host.model().selectedCell(), host.settings().cellBackground);
     cells.paint(z, host.settings().selectedCell);
-    host.setSelectedCell(z);
+    host.model().setSelectedCell(z);
     name_->setCaption(cells.czechTooltip(z).trimmed() + QStringLiteral(":"));
     protonNumber_->setCaption(QString::number(z));
-    showLayout(layOutConfiguration(host.lastElement().configuration));
+    showLayout(layOutConfiguration(host.model().lastElement().configuration));
 }
 
 void ConfigurationMode::showLayout(const ConfigLayout& layout) {
@@ -218,7 +219,7 @@ void ConfigurationMode::leave() {
     }
     name_->hide();
     protonNumber_->hide();
-    item()->setEnabled(true);
+    markLeft();
 }
 
 }  // namespace velora

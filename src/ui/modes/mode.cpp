@@ -1,8 +1,8 @@
 #include "modes/mode.h"
 
 #include "modes/modehost.h"
+#include "tablemodel.h"
 
-#include <QAction>
 #include <QWidget>
 
 namespace velora {
@@ -11,18 +11,19 @@ Mode::Mode(ModeHost& h, ModeId id) : QObject(h.clientArea()), host(h), id_(id) {
 
 Mode::~Mode() = default;
 
-QAction* Mode::item() const { return host.modeAction(id_); }
-
-bool Mode::isCurrent() const {
-    QAction* a = item();
-    return a && !a->isEnabled();
-}
+bool Mode::isCurrent() const { return host.model().isCurrent(id_); }
 
 void Mode::enter() {
-    if (guarded() && host.modeEntryBlocked()) return;
+    if (guarded() && host.model().modeEntryBlocked()) return;
     beforeLeave();
-    host.leaveCurrentModeFor(id_);
+    host.leaveCurrentMode(*this);
     enterOwn();
+}
+
+void Mode::markCurrent() { host.model().setCurrentMode(id_); }
+
+void Mode::markLeft() {
+    if (isCurrent()) host.model().setCurrentMode(std::nullopt);
 }
 
 }  // namespace velora

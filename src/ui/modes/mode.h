@@ -1,15 +1,13 @@
 // One mode of the main window. Each mode creates its own controls as
 // children of the window's client area, has its entry steps, its branch of
-// the cell click and its leave procedure. The current mode is the one whose
-// menu item is disabled; the window keeps no other record of it.
+// the cell click and its leave procedure. The model records which mode is
+// current; the menu items only show it.
 #pragma once
 
 #include "modeid.h"
 
 #include <QObject>
 #include <QString>
-
-class QAction;
 
 namespace velora {
 
@@ -31,12 +29,10 @@ public:
     ~Mode() override;
 
     ModeId id() const { return id_; }
-    QAction* item() const;
-    // The mode is current while its menu item is disabled.
     bool isCurrent() const;
 
-    // The Click handler of the mode's menu item: the guard, the score reset
-    // of the tests, leaving the current mode, then the mode's own steps.
+    // The mode's menu item chosen: the guard, the score reset of the tests,
+    // leaving the current mode (when it is another), then the mode's own steps.
     void enter();
 
     // The leave procedure.
@@ -45,8 +41,9 @@ public:
     // The mode's branch of the cell click, after the lookup.
     virtual void cellClick(int /*i*/) {}
 
-    // The control that only this mode shows (Czech, NazevCfg, Vzorec,
-    // TestP, CT_Ar); modes without one answer isCurrent().
+    // Whether the control that only this mode shows is on screen (Czech,
+    // NazevCfg, Vzorec, TestP, CT_Ar): the tests check that no mode but the
+    // current one shows its controls. Modes without one answer isCurrent().
     virtual bool indicatorVisible() const { return isCurrent(); }
 
     // The mode's part of the shared timer's handler.
@@ -67,9 +64,6 @@ public:
     // for itself (Tab moves the focus; the arrows move the selection first).
     virtual void keyReleased(Qt::Key /*key*/, Qt::KeyboardModifiers /*mods*/) {}
 
-    // Whether this mode blocks every mode entry but its own (the moment-of-truth picture).
-    virtual bool blocksModeEntry() const { return false; }
-
 protected:
     // The steps before leaving the other mode (the tests reset their score).
     virtual void beforeLeave() {}
@@ -77,6 +71,9 @@ protected:
     virtual bool guarded() const { return true; }
     // The mode's own steps, after the other mode was left.
     virtual void enterOwn() = 0;
+    // The model records this mode as current, or as left.
+    void markCurrent();
+    void markLeft();
 
     ModeHost& host;
 

@@ -8,10 +8,11 @@
 #include "controls/textbox.h"
 #include "catalogue.h"
 #include "modes/modehost.h"
+#include "tablemodel.h"
 #include "modes/numbertexts.h"
 #include "settings.h"
 #include "tablegeometry.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 #include "controls/clipboardpanel.h"
 
 #include <QAction>
@@ -134,10 +135,9 @@ MrMode::MrMode(ModeHost& h) : Mode(h, ModeId::Mr) {
     // click adds an atom (H, H, H is H3), as the formula buttons count both
     // clicks of a pair; in the other modes, the tests above all, a double
     // click stays one click and cannot answer two questions.
-    for (int z = 1; z <= ElementCount; ++z)
-        connect(host.cells().cell(z), &Label::doubleClicked, this, [this, z] {
-            if (isCurrent()) host.clickCell(z);
-        });
+    connect(&host.cells(), &TableView::cellDoubleClicked, this, [this](int z) {
+        if (isCurrent()) host.clickCell(z);
+    });
 }
 
 bool MrMode::indicatorVisible() const { return !formulaLabel_->isHidden(); }
@@ -157,12 +157,12 @@ void MrMode::unlightOwn() {
 
 void MrMode::enterOwn() {
     const Settings& s = host.settings();
-    CellGrid& cells = host.cells();
+    TableView& cells = host.cells();
     for (int z = 1; z <= ElementCount; ++z) {
         // Looked up here only for the tooltip: the element last shown stays.
         const ElementRow* r = elementRow(z);
-        cells.cell(z)->setToolTip(cells.czechTooltip(z) + QStringLiteral(" - ") + formatAr(r ? r->atomicMass : 0.0) +
-                                  QStringLiteral(" "));
+        cells.setToolTip(z, cells.czechTooltip(z) + QStringLiteral(" - ") + formatAr(r ? r->atomicMass : 0.0) +
+                                QStringLiteral(" "));
         if (cells.colour(z) == s.selectedCell) cells.paint(z, s.cellBackground);
     }
     TextBox* box = host.clipboardPanel().box();
@@ -171,13 +171,13 @@ void MrMode::enterOwn() {
     clearButton_->show();
     formulaLabel_->show();
     formulaLabel_->setCaption(QString());
-    item()->setEnabled(false);
+    markCurrent();
     for (Button* b : buttons_) b->show();
 }
 
 void MrMode::leave() {
     const Settings& s = host.settings();
-    CellGrid& cells = host.cells();
+    TableView& cells = host.cells();
     if (markedCell_ > 0 && cells.colour(markedCell_) == s.litCell) cells.paint(markedCell_, s.cellBackground);
     markedCell_ = 0;
     if (pointSizeOf(formulaLabel_) == 8.0) formulaLabel_->setFontFace(Arial, 10, true);
@@ -187,8 +187,8 @@ void MrMode::leave() {
     box->setText(QString());
     clearButton_->hide();
     showOutput(formula_.clear());
-    host.focusSink();
-    item()->setEnabled(true);
+    host.focusSink().setFocus(Qt::OtherFocusReason);
+    markLeft();
     host.clipboardPanel().frame()->hide();
     for (Button* b : buttons_) b->hide();
     cells.resetTooltips();
@@ -196,17 +196,17 @@ void MrMode::leave() {
 
 void MrMode::cellClick(int z) {
     if (formula_.slotsInUse() >= FormulaEngine::MaxSlots) return;
-    showOutput(formula_.addElement(z, host.cells().cell(z)->caption(), host.lastElement().mass));
+    showOutput(formula_.addElement(z, elementSymbol(z), host.model().lastElement().atomicMass));
 }
 
 void MrMode::buttonClicked(int n) {
     showOutput(formula_.button(n));
-    host.focusSink();
+    host.focusSink().setFocus(Qt::OtherFocusReason);
 }
 
 void MrMode::clearClicked() {
     showOutput(formula_.clear());
-    host.focusSink();
+    host.focusSink().setFocus(Qt::OtherFocusReason);
 }
 
 void MrMode::keyReleased(Qt::Key key, Qt::KeyboardModifiers mods) {
@@ -228,7 +228,7 @@ void MrMode::keyReleased(Qt::Key key, Qt::KeyboardModifiers mods) {
                 break;
             case KeyAction::Enter:
                 // Enter on a focused button presses that button instead.
-                if (markedCell_ > 0 && host.sinkHasFocus()) host.clickCell(markedCell_);
+                if (markedCell_ > 0 && host.focusSink().hasFocus()) host.clickCell(markedCell_);
                 break;
             case KeyAction::None: break;
         }
@@ -242,7 +242,7 @@ void MrMode::moveMark(KeyAction arrow) {
     // the names mode; Enter or Insert then adds the marked element, so a
     // formula can be built without the mouse.
     const Settings& s = host.settings();
-    CellGrid& cells = host.cells();
+    TableView& cells = host.cells();
     const int from = markedCell_;
     const int to = from == 0 ? 1 : TableGeometry::arrowMove(*arrowOf(arrow), from);
     if (to == 0) return;

@@ -5,10 +5,11 @@
 #include "controls/label.h"
 #include "controls/textbox.h"
 #include "modes/modehost.h"
+#include "tablemodel.h"
 #include "modes/numbertexts.h"
 #include "settings.h"
 #include "controls/blinktimer.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 #include "controls/clipboardpanel.h"
 
 #include <QAction>
@@ -144,13 +145,13 @@ void NamesMode::applyLook(LookPart part) {
 
 void NamesMode::enterOwn() {
     host.blinkTimer().setPhase(0);
-    item()->setEnabled(false);
+    markCurrent();
     for (int j = 1; j <= 3; ++j) dataLabels_[j]->show();
     for (int k = 1; k <= 8; ++k) {
         texts_[k]->show();
         texts_[k]->deselect();
     }
-    if (const int z = host.lastElement().protonNumber; z == 0) {
+    if (const int z = host.model().lastElement().protonNumber; z == 0) {
         texts_[1]->setText(QStringLiteral("  Český název"));
         texts_[2]->setText(QStringLiteral("  Latinský název"));
         texts_[3]->setText(QStringLiteral("  Anglický název"));
@@ -167,18 +168,18 @@ void NamesMode::enterOwn() {
 
 void NamesMode::cellClick(int z) {
     const Settings& s = host.settings();
-    CellGrid& cells = host.cells();
-    host.setActiveCell(0);
-    cells.paint(host.selectedCell(), s.cellBackground);
+    TableView& cells = host.cells();
+    host.model().setActiveCell(0);
+    cells.paint(host.model().selectedCell(), s.cellBackground);
     cells.paint(z, s.selectedCell);
-    host.setSelectedCell(z);
-    const LastElement e = host.lastElement();
-    texts_[1]->setText(cells.czechTooltip(z));
-    texts_[2]->setText(QStringLiteral("  ") + e.latin);
-    texts_[3]->setText(QStringLiteral("  ") + e.english);
-    texts_[4]->setText(QStringLiteral("  ") + e.german);
+    host.model().setSelectedCell(z);
+    const Element& e = host.model().lastElement();
+    texts_[1]->setText(QStringLiteral("  ") + elementName(z) + QStringLiteral("  "));
+    texts_[2]->setText(QStringLiteral("  ") + e.latinName);
+    texts_[3]->setText(QStringLiteral("  ") + e.englishName);
+    texts_[4]->setText(QStringLiteral("  ") + e.germanName);
     texts_[5]->setText(QString::number(z));
-    texts_[6]->setText(formatAr(e.mass));
+    texts_[6]->setText(formatAr(e.atomicMass));
     texts_[7]->setText(formatE(e.electronegativity));
 }
 
@@ -198,15 +199,19 @@ void NamesMode::copyValue(int k) {
     const bool nothingCopied = cb->text().isEmpty();
     const bool fromPanel = k == 8;
     if (nothingCopied != fromPanel) {
-        if (!host.isCurrent(ModeId::Mr)) {
+        if (!host.model().isCurrent(ModeId::Mr)) {
             cb->clear();
             texts_[8]->setText(QString());
-            panel.frame()->hide();
+            // The names mode keeps its empty box; in any other mode nothing of the panel stays.
+            if (isCurrent())
+                panel.frame()->hide();
+            else
+                panel.hide();
         }
     } else {
         panel.show(cb->text());
     }
-    host.focusSink();
+    host.focusSink().setFocus(Qt::OtherFocusReason);
 }
 
 void NamesMode::leave() {
@@ -214,8 +219,8 @@ void NamesMode::leave() {
     for (int k = 1; k <= 8; ++k) texts_[k]->hide();
     for (Label* f : flags_) f->hide();
     host.clipboardPanel().frame()->hide();
-    host.focusSink();
-    item()->setEnabled(true);
+    host.focusSink().setFocus(Qt::OtherFocusReason);
+    markLeft();
 }
 
 }  // namespace velora

@@ -4,9 +4,10 @@
 #include "controls/label.h"
 #include "controls/textbox.h"
 #include "catalogue.h"
+#include "tablemodel.h"
 #include "modes/modehost.h"
 #include "settings.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 
 #include <QAction>
 #include <vector>
@@ -46,10 +47,9 @@ std::vector<ControlDecl> controls() {
 OxidationMode::OxidationMode(ModeHost& h) : Mode(h, ModeId::Oxidation) {
     const ControlSet set = buildControls(host.clientArea(), controls());
     // The buttons point with the hand of the element cells.
-    const QCursor hand = host.cells().cell(1)->cursor();
     for (int n = 0; n < OxidationRowCount; ++n) {
         Button* b = set.get<Button>(QStringLiteral("Ox%1").arg(n));
-        b->setCursor(hand);
+        b->setCursor(TableView::HandPointer);
         connect(b, &Button::clicked, this, [this, n] { numberClicked(n); });
         connect(b, &Button::mouseMoved, this, [this] { host.pointerOverBackground(); });
         buttons_[std::size_t(n)] = b;
@@ -60,23 +60,26 @@ OxidationMode::OxidationMode(ModeHost& h) : Mode(h, ModeId::Oxidation) {
 
 void OxidationMode::enterOwn() {
     for (Button* b : buttons_) b->show();
-    item()->setEnabled(false);
+    markCurrent();
     numbers_->show();
 }
 
 void OxidationMode::numberClicked(int n) {
-    CellGrid& cells = host.cells();
+    TableView& cells = host.cells();
     for (int z = 1; z <= ElementCount; ++z) cells.paint(z, host.settings().cellBackground);
-    const StoredColor c = buttons_[std::size_t(n)]->backColor();
+    // The row's colours take the selection's place.
+    host.model().setSelectedCell(0);
+    const StoredColor c = n < 4 ? NegativeColour : PositiveColour;  // the button's own
     for (int z : oxidationRow(n, uncommon_)) cells.paint(z, c);
     numbers_->setCaption(QString());
     // Keys go on to the window's find, not to the pressed button.
-    host.focusSink();
+    host.focusSink().setFocus(Qt::OtherFocusReason);
 }
 
 void OxidationMode::cellClick(int z) {
     if (!isCurrent() || z < 1 || z > ElementCount) return;
     host.cells().resetColours();
+    host.model().setSelectedCell(0);
     host.cells().paint(z, host.settings().selectedCell);
     numbers_->setCaption(oxidationNumbersOf(z, uncommon_));
 }
@@ -85,7 +88,7 @@ void OxidationMode::leave() {
     for (Button* b : buttons_) b->hide();
     numbers_->hide();
     host.cells().resetColours();
-    item()->setEnabled(true);
+    markLeft();
 }
 
 }  // namespace velora

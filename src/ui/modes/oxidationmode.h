@@ -34,7 +34,7 @@ private:
 
     std::array<Button*, OxidationRowCount> buttons_{};  // Ox0..Ox11
     Label* numbers_ = nullptr;                     // lblOx
-    // The uncommon list of the row listed last (OxNebezne).
+    // The uncommon list of the row listed last.
     QList<int> uncommon_;
 };
 

@@ -5,12 +5,15 @@
 #include "controls/services.h"
 #include "catalogue.h"
 #include "modes/modehost.h"
+#include "window/menus.h"
+#include "tablemodel.h"
 #include "modes/testcontrols.h"
 #include "modes/testshared.h"
 #include "testlog.h"
 #include "settings.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 
+#include <QMenu>
 #include <QAction>
 #include <QDir>
 #include <QTimer>
@@ -143,7 +146,7 @@ void PositionTestMode::paintBoard() { velora::paintBoard(host, test_.board(), kB
 void PositionTestMode::showCounts() { velora::showCounts(host, test_.right(), test_.wrong()); }
 
 void PositionTestMode::askNext(int z) {
-    host.setAskedElement(z);
+    host.model().setAskedElement(z);
     asked_->setCaption(elementSymbol(z));
 }
 
@@ -155,19 +158,19 @@ void PositionTestMode::beforeLeave() {
 void PositionTestMode::enterOwn() {
     test_.resetScore();
     showCounts();
-    host.placeCounters(2280, 2620);
+    placeCounters(host, 2280, 2620);
     asked_->setBackColor(host.settings().cellBackground);
     asked_->show();
-    host.setColoursMenuEnabled(false);
-    item()->setEnabled(false);
+    host.menus().coloursMenu()->menuAction()->setEnabled(false);
+    markCurrent();
     test_.openBoard();
-    for (int z = 1; z <= ElementCount; ++z) host.cells().cell(z)->setToolTip(QString());
+    for (int z = 1; z <= ElementCount; ++z) host.cells().setToolTip(z, QString());
     paintBoard();
     setCountersVisible(host, true);
     for (QWidget* c : std::initializer_list<QWidget*>{lanthanoids_, actinoids_, countBox_, countLabel_}) c->show();
     paintSeries(Series::Lanthanoids);
     paintSeries(Series::Actinoids);
-    askNext(test_.firstElement(host.lastAskedElement()));
+    askNext(test_.firstElement(host.model().lastAskedElement()));
 }
 
 void PositionTestMode::cellClick(int z) {
@@ -181,28 +184,28 @@ void PositionTestMode::cellClick(int z) {
     const int asked = test_.asked();
     const PositionTest::Answer answer = test_.answer(z, count.count);
     if (answer.impossible) {
-        host.cells().cell(asked)->setForeColor(kBlack);  // the asked cell is uncovered first
+        host.cells().setForeColor(asked, kBlack);  // the asked cell is uncovered first
         reportImpossibleCell(host);
     }
     paintBoard();
     showCounts();
     if (answer.complete) endRun(answer.result);
     askNext(test_.nextElement());
-    host.focusSink();
+    host.focusSink().setFocus(Qt::OtherFocusReason);
 }
 
 void PositionTestMode::endRun(const RunResult& result) {
     const Services& sv = host.services();
     sv.msgBox(resultMessage(result), QMessageBox::Information, QStringLiteral("Výsledek"));
-    if (host.testLogEnabled()) {
+    if (host.menus().testLogItem()->isChecked()) {
         LogEntry line;
         line.when = sv.now();
         line.score = scoreText(score(result.seconds, result.wrong, result.count));
         line.seconds = result.seconds;
         line.percent = rightPercent(result.right, result.answered);
         line.answered = result.answered;
-        line.right = host.rightCounter().caption();
-        line.wrong = host.wrongCounter().caption();
+        line.right = QString::number(test_.right());
+        line.wrong = QString::number(test_.wrong());
         const QString error = appendToLog(sv.dir, logLine(line));
         if (!error.isEmpty())
             sv.msgBox(QStringLiteral("Výsledek se nepodařilo zapsat do logu testu\r\n%1\r\n(%2)")
@@ -215,17 +218,16 @@ void PositionTestMode::endRun(const RunResult& result) {
 }
 
 void PositionTestMode::leave() {
-    host.setLastAskedElement(host.askedElement());
-    host.setAskedElement(0);
+    host.model().endQuestion();
     asked_->hide();
     restoreCells(host);
     setCountersVisible(host, false);
     for (QWidget* c : std::initializer_list<QWidget*>{lanthanoids_, actinoids_, countLabel_, countBox_}) c->hide();
     test_.resetScore();
     showCounts();
-    host.focusSink();
-    item()->setEnabled(true);
-    host.setColoursMenuEnabled(true);
+    host.focusSink().setFocus(Qt::OtherFocusReason);
+    markLeft();
+    host.menus().coloursMenu()->menuAction()->setEnabled(true);
 }
 
 }  // namespace velora

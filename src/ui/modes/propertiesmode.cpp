@@ -6,9 +6,11 @@
 #include "controls/textbox.h"
 #include "catalogue.h"
 #include "modes/modehost.h"
+#include "tablemodel.h"
+#include "window/menus.h"
 #include "settings.h"
 #include "controls/blinktimer.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,11 +77,11 @@ std::vector<ControlDecl> controls() {
 
 }  // namespace
 
-PropertiesMode::PropertiesMode(ModeHost& h) : Mode(h, ModeId::Properties), cellCursor_(host.cells().cell(1)->cursor()) {
+PropertiesMode::PropertiesMode(ModeHost& h) : Mode(h, ModeId::Properties) {
     const ControlSet set = buildControls(host.clientArea(), controls());
     for (int k = 0; k < ClassificationCount; ++k) {
         Button* b = set.get<Button>(QStringLiteral("btnVl%1").arg(k));
-        b->setCursor(cellCursor_);
+        b->setCursor(TableView::HandPointer);
         connect(b, &Button::clicked, this, [this, k] { showClassification(k); });
         connect(b, &Button::mouseMoved, this, [this] { host.pointerOverBackground(); });
         buttons_[std::size_t(k)] = b;
@@ -87,7 +89,7 @@ PropertiesMode::PropertiesMode(ModeHost& h) : Mode(h, ModeId::Properties), cellC
     for (int k = 0; k < LegendLabelCount; ++k) {
         Label* l = set.get<Label>(QStringLiteral("lblVl%1").arg(k));
         if (k >= Before1800) {
-            l->setCursor(cellCursor_);
+            l->setCursor(TableView::HandPointer);
             connect(l, &Label::clicked, this, [this, k] { highlightClass(k); });
         }
         connect(l, &Label::mouseMoved, this, [this] { host.pointerOverBackground(); });
@@ -107,38 +109,37 @@ void PropertiesMode::enterOwn() {
     // A series blink left running by the mode before would otherwise drive
     // the blink of Ga, Cs and Fr before any classification is chosen.
     host.clearLit();
-    item()->setEnabled(false);
+    markCurrent();
     // The cell background cannot change while the classes are shown.
-    host.setCellBackgroundColourEnabled(false);
+    host.menus().colourItem(Menus::Colour::CellBackground)->setEnabled(false);
     for (Label* l : legend_) l->hide();
     for (Button* b : buttons_) b->show();
-    CellGrid& cells = host.cells();
-    cellCursor_ = cells.cell(1)->cursor();
-    for (int z = 1; z <= ElementCount; ++z) cells.cell(z)->setCursor(Qt::ArrowCursor);
 }
 
 void PropertiesMode::showClassification(int k) {
     if (k < 0 || k >= ClassificationCount) return;
-    CellGrid& cells = host.cells();
-    const StoredColor rest = legend_[Solid]->backColor();
+    TableView& cells = host.cells();
+    const StoredColor rest = legendLabel(Solid).color;
     for (int z = 1; z <= ElementCount; ++z) cells.paint(z, rest);
+    // The classes' colours take the selection's place.
+    host.model().setSelectedCell(0);
     for (Label* l : legend_) l->hide();
     for (int s : classificationLabels(k)) legend_[std::size_t(s)]->show();
     if (k != 0) host.blinkTimer().stop();
     for (const PropertyClass& t : propertyClasses(k)) {
-        const StoredColor c = legend_[std::size_t(t.label)]->backColor();
+        const StoredColor c = legendLabel(t.label).color;
         for (int z : t.members) cells.paint(z, c);
     }
     // Sets the pace; the cells blink from the first tick on.
-    if (k == 0) host.runTimerHandler();
-    host.focusSink();
+    if (k == 0) host.blinkTimer().tickNow();
+    host.focusSink().setFocus(Qt::OtherFocusReason);
 }
 
 void PropertiesMode::highlightClass(int k) {
     if (k < Before1800 || k >= LegendLabelCount) return;
     showClassification(Discovery);
-    CellGrid& cells = host.cells();
-    const StoredColor kept = legend_[std::size_t(k)]->backColor();
+    TableView& cells = host.cells();
+    const StoredColor kept = legendLabel(k).color;
     const StoredColor pale = k == Before1800 ? PalerBefore1800 : Pale;
     for (int z = 1; z <= ElementCount; ++z)
         if (cells.colour(z) != kept) cells.paint(z, pale);
@@ -146,9 +147,9 @@ void PropertiesMode::highlightClass(int k) {
 
 void PropertiesMode::timerTick() {
     BlinkTimer& timer = host.blinkTimer();
-    CellGrid& cells = host.cells();
+    TableView& cells = host.cells();
     if (timer.phase() == 1) {
-        const StoredColor c = legend_[Liquid]->backColor();
+        const StoredColor c = legendLabel(Liquid).color;
         for (int z : blinkingElements()) cells.paint(z, c);
         timer.setPhase(2);
     } else if (timer.phase() == 2) {
@@ -162,16 +163,14 @@ void PropertiesMode::timerTick() {
 
 void PropertiesMode::leave() {
     const Settings& s = host.settings();
-    CellGrid& cells = host.cells();
+    TableView& cells = host.cells();
     for (Label* l : legend_) l->hide();
     for (Button* b : buttons_) b->hide();
-    for (int z = 1; z <= ElementCount; ++z) {
+    for (int z = 1; z <= ElementCount; ++z)
         if (cells.colour(z) != s.cellBackground) cells.paint(z, s.cellBackground);
-        cells.cell(z)->setCursor(cellCursor_);
-    }
     host.blinkTimer().stop();
-    item()->setEnabled(true);
-    host.setCellBackgroundColourEnabled(true);
+    markLeft();
+    host.menus().colourItem(Menus::Colour::CellBackground)->setEnabled(true);
 }
 
 }  // namespace velora

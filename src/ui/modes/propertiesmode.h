@@ -37,7 +37,6 @@ private:
 
     std::array<Button*, ClassificationCount> buttons_{};  // btnVl0..btnVl2
     std::array<Label*, LegendLabelCount> legend_{};       // lblVl0..lblVl9
-    QCursor cellCursor_;  // the cells' own pointer, given back on leaving
 };
 
 }  // namespace velora

@@ -38,7 +38,7 @@ public:
         const int base = QProxyStyle::pixelMetric(m, o, w);
         if (!w || (m != PM_IndicatorWidth && m != PM_IndicatorHeight && m != PM_CheckBoxLabelSpacing)) return base;
         const double at100 = pointSizeOf(w);
-        const double factor = at100 > 0 ? w->font().pointSizeF() / at100 : zoomFactor();
+        const double factor = at100 > 0 ? w->font().pointSizeF() / at100 : zoomOf(w);
         return factor > 0 ? int(std::lround(base * factor)) : base;
     }
 };
@@ -103,7 +103,7 @@ void TelevisionPicture::setFrame(const QPixmap& pm, int leftTw, int topTw) {
 
 QRect TelevisionPicture::frameRect() const {
     if (frame_.isNull()) return {};
-    const QPoint at = pointTw(frameTw_.x(), frameTw_.y()) - pos();
+    const QPoint at = rectAt(QRect(frameTw_, QSize()), zoomOf(this)).topLeft() - pos();
     return QRect(at, frame_.deviceIndependentSize().toSize());
 }
 

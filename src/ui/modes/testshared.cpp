@@ -5,7 +5,7 @@
 #include "controls/services.h"
 #include "modes/modehost.h"
 #include "settings.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 
 #include <QWidget>
 
@@ -20,13 +20,19 @@ TestShared& TestShared::of(ModeHost& host) {
 }
 
 void showCounts(ModeHost& host, int right, int wrong) {
-    host.rightCounter().setCaption(QString::number(right));
-    host.wrongCounter().setCaption(QString::number(wrong));
+    host.counters().right.setCaption(QString::number(right));
+    host.counters().wrong.setCaption(QString::number(wrong));
+}
+
+void placeCounters(ModeHost& host, int leftRight, int leftWrong) {
+    const Counters c = host.counters();
+    c.right.setPlaceTw(leftRight, 900, 315, 225);
+    c.wrong.setPlaceTw(leftWrong, 900, 315, 225);
 }
 
 void setCountersVisible(ModeHost& host, bool visible) {
-    host.rightCounter().setVisible(visible);
-    host.wrongCounter().setVisible(visible);
+    host.counters().right.setVisible(visible);
+    host.counters().wrong.setVisible(visible);
 }
 
 StoredColor windowColour(ModeHost& host) {
@@ -41,8 +47,8 @@ void setWindowColour(ModeHost& host, StoredColor colour) {
 void paintBoard(ModeHost& host, const Board& board, StoredColor answeredText) {
     const StoredColor window = windowColour(host);
     const StoredColor cell = host.settings().cellBackground;
-    for (int z = 1; z <= ElementCount; ++z) {
-        Label* c = host.cells().cell(z);
+    TableView& cells = host.cells();
+    for (int z = 1; z <= cells.cellCount(); ++z) {
         StoredColor text = cell, back = cell;
         switch (board[z]) {
             case CellState::Open: break;
@@ -50,20 +56,20 @@ void paintBoard(ModeHost& host, const Board& board, StoredColor answeredText) {
             case CellState::Right: text = answeredText, back = RightColour; break;
             case CellState::Wrong: text = answeredText, back = WrongColour; break;
         }
-        c->setForeColor(text);
-        c->setBackColor(back);
-        c->setBorder(board[z] != CellState::LeftOut);
+        cells.setForeColor(z, text);
+        cells.paint(z, back);
+        cells.setBorder(z, board[z] != CellState::LeftOut);
     }
 }
 
 void restoreCells(ModeHost& host) {
     const Settings& n = host.settings();
-    for (int z = 1; z <= ElementCount; ++z) {
-        Label* c = host.cells().cell(z);
-        c->setForeColor(n.symbolColor);
-        c->setBackColor(n.cellBackground);
-        c->setBorder(true);
-        c->setToolTip(host.cells().czechTooltip(z));
+    TableView& cells = host.cells();
+    for (int z = 1; z <= cells.cellCount(); ++z) {
+        cells.setForeColor(z, n.symbolColor);
+        cells.paint(z, n.cellBackground);
+        cells.setBorder(z, true);
+        cells.setToolTip(z, TableView::czechTooltip(z));
     }
 }
 

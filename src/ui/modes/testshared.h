@@ -44,6 +44,8 @@ private:
 
 // The counters Dobre and Spatne show these counts.
 void showCounts(ModeHost& host, int right, int wrong);
+// Places the counters of right and wrong answers at the given lefts (twips).
+void placeCounters(ModeHost& host, int leftRight, int leftWrong);
 void setCountersVisible(ModeHost& host, bool visible);
 
 // The window colour, which the moment-of-truth test changes at the end of a game.

@@ -1,19 +1,23 @@
 #include "modes/truthtestmode.h"
 
 #include "controls/controldecl.h"
+#include "controls/fontfamily.h"
 #include "controls/label.h"
 #include "controls/placement.h"
 #include "controls/services.h"
 #include "controls/units.h"
 #include "catalogue.h"
 #include "modes/modehost.h"
+#include "window/menus.h"
+#include "tablemodel.h"
 #include "modes/testcontrols.h"
 #include "modes/testshared.h"
 #include "testlog.h"
 #include "settings.h"
 #include "controls/blinktimer.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 
+#include <QMenu>
 #include <QAction>
 #include <QApplication>
 #include <vector>
@@ -107,7 +111,7 @@ TruthTestMode::TruthTestMode(ModeHost& h)
 const QPixmap& TruthTestMode::atomFrame(int f) {
     // Nothing shows the frames before the first win, so they are drawn then,
     // which keeps the work off the start-up path; and again at another zoom.
-    const QSize size = sizeTw(kAtomWidth, kAtomHeight);
+    const QSize size = rectAt(QRect(0, 0, kAtomWidth, kAtomHeight), zoomOf(host.clientArea())).size();
     if (framesPending_ || frames_[0].deviceIndependentSize().toSize() != size) {
         framesPending_ = false;
         const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
@@ -119,7 +123,12 @@ const QPixmap& TruthTestMode::atomFrame(int f) {
 
 bool TruthTestMode::indicatorVisible() const { return !mass_->isHidden(); }
 
-bool TruthTestMode::pictureVisible() const { return picture_ && !picture_->isHidden(); }
+bool TruthTestMode::pictureVisible() const { return host.model().modeEntryBlocked(); }
+
+void TruthTestMode::showPicture(bool on) {
+    picture_->setVisible(on);
+    host.model().setModeEntryBlocked(on);
+}
 
 void TruthTestMode::setReport(const QString& text) {
     report_->setCaption(text);
@@ -135,27 +144,27 @@ void TruthTestMode::paintBoard() {
     const Board& board = game_.board();
     velora::paintBoard(host, board, host.settings().symbolColor);
     for (int z = 1; z <= ElementCount; ++z)
-        host.cells().cell(z)->setToolTip(
-            board.isAnswered(z) ? QLatin1Char(' ') + host.cells().czechTooltip(z) + QLatin1Char(' ') : QString());
+        host.cells().setToolTip(
+            z, board.isAnswered(z) ? QLatin1Char(' ') + host.cells().czechTooltip(z) + QLatin1Char(' ') : QString());
 }
 
 void TruthTestMode::showCounts() { velora::showCounts(host, game_.right(), game_.wrong()); }
 
 void TruthTestMode::nextQuestion() {
-    int last = host.lastAskedElement();
+    int last = host.model().lastAskedElement();
     const int asked = game_.nextQuestion(last);
-    host.setLastAskedElement(last);
-    host.setAskedElement(asked);
+    host.model().setLastAskedElement(last);
+    host.model().setAskedElement(asked);
     Element p;
     lookUpElement(asked, p);
-    LastElement e = host.lastElement();
+    Element e = host.model().lastElement();
     e.protonNumber = p.protonNumber;
-    e.latin = p.latinName;
-    e.english = p.englishName;
-    e.german = p.germanName;
-    e.mass = p.atomicMass;
+    e.latinName = p.latinName;
+    e.englishName = p.englishName;
+    e.germanName = p.germanName;
+    e.atomicMass = p.atomicMass;
     e.electronegativity = p.electronegativity;
-    host.setLastElement(e);
+    host.model().setLastElement(e);
     mass_->setCaption(numberText(p.atomicMass));
 }
 
@@ -163,7 +172,7 @@ void TruthTestMode::beforeLeave() {
     setWindowColour(host, host.settings().windowBackground);
     game_.newGame();
     showCounts();
-    host.placeCounters(1860, 2200);
+    placeCounters(host, 1860, 2200);
     host.blinkTimer().setPhase(0);
 }
 
@@ -175,7 +184,7 @@ void TruthTestMode::enterOwn() {
     if (!boxFontsSet_) {
         // Set on first entry: loading this font for hidden boxes would slow every start.
         boxFontsSet_ = true;
-        QFont f(QStringLiteral("Arial"));
+        QFont f(installedFamily(QStringLiteral("Arial")));
         f.setPointSizeF(11.25);
         f.setBold(true);
         setFontPt(nameBox_, f);
@@ -186,7 +195,7 @@ void TruthTestMode::enterOwn() {
     mass_->setForeColor(n.symbolColor);
     report_->setForeColor(n.symbolColor);
     setReport(instructions());
-    host.setColoursMenuEnabled(false);
+    host.menus().coloursMenu()->menuAction()->setEnabled(false);
     game_.newGame();
     setCountersVisible(host, true);
     // The series as the position test's check boxes say; this checks its count too.
@@ -199,9 +208,9 @@ void TruthTestMode::enterOwn() {
     nameBox_->show();
     symbolBox_->show();
     report_->show();
-    item()->setEnabled(false);
+    markCurrent();
     if (mass_->isHidden()) {
-        picture_->show();
+        showPicture(true);
         picture_->raise();
         showStop(kStart, QStringLiteral("START!"));
     }
@@ -218,7 +227,7 @@ void TruthTestMode::showStop(StoredColor color, const QString& text) {
 }
 
 void TruthTestMode::pictureClicked() {
-    picture_->hide();
+    showPicture(false);
     stop_->hide();
     mass_->show();
     if (game_.right() + game_.wrong() > 0) {
@@ -236,7 +245,7 @@ void TruthTestMode::endGame(StoredColor windowColor) {
     setWindowColour(host, windowColor);
     report_->setBackColor(windowColor);
     paintSeries();
-    picture_->show();
+    showPicture(true);
     picture_->raise();
     nameBox_->hide();
     symbolBox_->hide();
@@ -265,7 +274,7 @@ void TruthTestMode::cellClick(int z) {
             endGame(RightColour);
             host.blinkTimer().setInterval(70);
             host.blinkTimer().start();
-            host.runTimerHandler();
+            host.blinkTimer().tickNow();
         }
     } else {
         if (answer.impossible) reportImpossibleCell(host);
@@ -295,7 +304,7 @@ void TruthTestMode::leave() {
     pictureClicked();
     for (QWidget* c : std::initializer_list<QWidget*>{mass_, nameBox_, symbolBox_, report_}) c->hide();
     setCountersVisible(host, false);
-    item()->setEnabled(true);
+    markLeft();
     setReport(QString());
     nameBox_->clear();
     symbolBox_->clear();
@@ -303,9 +312,9 @@ void TruthTestMode::leave() {
     restoreCells(host);
     game_.newGame();
     showCounts();
-    host.setAskedElement(0);
-    host.focusSink();
-    host.setColoursMenuEnabled(true);
+    host.model().setAskedElement(0);
+    host.focusSink().setFocus(Qt::OtherFocusReason);
+    host.menus().coloursMenu()->menuAction()->setEnabled(true);
 }
 
 }  // namespace velora

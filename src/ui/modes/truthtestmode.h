@@ -27,10 +27,7 @@ public:
     void cellClick(int z) override;
     bool indicatorVisible() const override;
     void timerTick() override;
-    // No mode can be entered while the television picture is shown.
-    bool blocksModeEntry() const override { return pictureVisible(); }
-
-    // Whether the television picture is shown.
+    // Whether the television picture is shown; no mode can be entered meanwhile.
     bool pictureVisible() const;
     // Frame f of the win animation, drawn on first use.
     const QPixmap& atomFrame(int f);
@@ -43,6 +40,7 @@ protected:
     void enterOwn() override;
 
 private:
+    void showPicture(bool on);
     // Click of CT_obr or CT_stop: uncovers the first question, or after a
     // game starts the next one.
     void pictureClicked();

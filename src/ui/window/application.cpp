@@ -1,5 +1,6 @@
 #include "window/application.h"
 
+#include "controls/fontfamily.h"
 #include "controls/picture.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@ void initApplication(QApplication& app) {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
     if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(s);
-    QFont f(QStringLiteral("MS Sans Serif"));
+    QFont f(installedFamily(QStringLiteral("MS Sans Serif")));
     f.setPointSizeF(8.25);
     app.setFont(f);
     // Title bars and task lists at scale 1 and 2; the installed theme icon serves larger sizes.

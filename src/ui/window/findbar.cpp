@@ -56,7 +56,7 @@ FindBar::FindBar(QWidget* parent, std::function<bool()> available, const QList<Q
     // The field and its list at the zoom of the table, and at each later one.
     const double points = QApplication::font(this).pointSizeF();
     QFont f = font();
-    f.setPointSizeF(points * zoomFactor());
+    f.setPointSizeF(points * zoomOf(parent));
     setFont(f);
     rememberPointSize(this, points);
 
@@ -208,14 +208,15 @@ void FindBar::choose(int z) {
 }
 
 void FindBar::place() {
-    QRect anchor = rectTw(BarLeft, BarTop, BarWidth, 0);
+    const double zoom = zoomOf(this);
+    QRect anchor = rectAt(QRect(BarLeft, BarTop, BarWidth, 0), zoom);
     for (const char* name : kKeepClear) {
         const auto* box = parentWidget()->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
         if (box && box->isVisible() && box->geometry().left() <= anchor.right() &&
             box->geometry().right() >= anchor.left())
-            anchor.moveTop(std::max(anchor.top(), box->geometry().bottom() + 1 + px(ClearGap)));
+            anchor.moveTop(std::max(anchor.top(), box->geometry().bottom() + 1 + pxAt(ClearGap, zoom)));
     }
-    const int roomBottom = rectTw(0, RoomBottom, 0, 0).top();
+    const int roomBottom = pxAt(RoomBottom, zoom);
     if (list_->isVisibleTo(this)) {
         const int rowHeight = std::max(1, list_->sizeHintForRow(0));
         const int frame = 2 * list_->frameWidth();

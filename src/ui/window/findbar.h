@@ -37,7 +37,6 @@ public:
     bool open();
     // Hides the field and gives the focus back to where it was before.
     void close();
-    bool isOpen() const { return isVisible(); }
 
     QLineEdit* field() const { return field_; }
     QListWidget* list() const { return list_; }

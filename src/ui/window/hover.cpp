@@ -1,8 +1,9 @@
-// Hover highlighting of the period, group and series labels, the blink of
-// the series cell and the shared timer's handler.
+// Hover highlighting of the cells, the period, group and series labels, the
+// blink of the series cell and the shared timer's handler. What the pointer
+// is over is the model's; the colours only show it.
 #include "controls/label.h"
 #include "window/mainwindow.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 #include "tablegeometry.h"
 
 #include <QTimer>
@@ -10,7 +11,8 @@
 namespace velora {
 
 bool MainWindow::hoverGate() const {
-    return (isCurrent(ModeId::Names) || isCurrent(ModeId::Configuration) || isCurrent(ModeId::Oxidation)) && askedElement_ == 0;
+    return (isCurrent(ModeId::Names) || isCurrent(ModeId::Configuration) || isCurrent(ModeId::Oxidation)) &&
+           model_->askedElement() == 0;
 }
 
 void MainWindow::lightCells(const QList<int>& cells) {
@@ -20,6 +22,7 @@ void MainWindow::lightCells(const QList<int>& cells) {
 void MainWindow::unlightCells() {
     if (!isCurrent(ModeId::Properties)) sharedTimer_->stop();
     cells_->unlight();
+    model_->setActiveCell(0);
     if (isCurrent(ModeId::Names) || isCurrent(ModeId::Mr)) {
         for (int s = 0; s < ModeCount; ++s)
             if (Mode* m = mode(ModeId(s))) m->unlightOwn();
@@ -28,58 +31,59 @@ void MainWindow::unlightCells() {
 
 void MainWindow::hoverPeriodLabel(int p) {
     if (!hoverGate()) return;
-    const QString key = QStringLiteral("Perioda %1").arg(p);
-    if (litLabelKey_ != key) {
+    const PointerTarget target = PointerTarget::period(p);
+    if (model_->pointer() != target) {
         unlightCells();
         lightCells(TableGeometry::periodMembers(p));
     }
-    activeCell_ = p;
-    litLabelKey_ = key;
+    model_->setPointer(target);
 }
 
 void MainWindow::hoverGroupLabel(int g) {
     if (!hoverGate()) return;
-    const QString key = QStringLiteral("Skupina %1").arg(g);
-    if (litLabelKey_ != key) {
+    const PointerTarget target = PointerTarget::group(g);
+    if (model_->pointer() != target) {
         unlightCells();
         lightCells(TableGeometry::groupMembers(g, groupSystem()));
-        activeCell_ = g;
     }
-    litLabelKey_ = key;
+    model_->setPointer(target);
 }
 
 void MainWindow::hoverSeriesLabel(bool actinoids) {
     if (!hoverGate()) return;
-    const QString key = actinoids ? QStringLiteral("Aktinoidy") : QStringLiteral("Lanthanoidy");
-    if (litLabelKey_ != key) {
-        paintCell(activeCell_, settings_.cellBackground);
+    const PointerTarget target{actinoids ? PointerTarget::Kind::Actinoids : PointerTarget::Kind::Lanthanoids, 0};
+    if (model_->pointer() != target) {
+        paintCell(model_->activeCell(), settings_.cellBackground);
         const Series s = actinoids ? Series::Actinoids : Series::Lanthanoids;
-        activeCell_ = TableGeometry::seriesLeader(s);
+        model_->setActiveCell(TableGeometry::seriesLeader(s));
         onTimerTick();
         QList<int> cells;
         for (int z = TableGeometry::series(s).first; z <= TableGeometry::series(s).last; ++z) cells.append(z);
         lightCells(cells);
     }
-    litLabelKey_ = key;
+    model_->setPointer(target);
 }
 
 void MainWindow::hoverBackground() {
-    litLabelKey_ = QStringLiteral(" ");
-    activeCell_ = 0;
+    model_->setPointer({});
+    model_->setActiveCell(0);
     if (!isCurrent(ModeId::TruthTest)) unlightCells();
 }
 
-void MainWindow::hoverAboutBox() { paintCell(activeCell_, settings_.cellBackground); }
+void MainWindow::pointerLeft() {
+    // Leaving the window straight from a cell or label is a move over the background.
+    if (model_->pointer() != PointerTarget{}) hoverBackground();
+}
 
 void MainWindow::hoverCell(int i) {
     // The cell under the pointer lights in the modes whose labels light, and
     // only over a plain cell, so colours a mode or a click gave stay.
-    if (!hoverGate() || i == activeCell_ || cellLabels_[i]->backColor() != settings_.cellBackground) return;
+    const PointerTarget target = PointerTarget::cell(i);
+    if (!hoverGate() || model_->pointer() == target || cells_->colour(i) != settings_.cellBackground) return;
     unlightCells();
-    if (cellLabels_[activeCell_]->backColor() == settings_.litCell) paintCell(activeCell_, settings_.cellBackground);
     paintCell(i, settings_.litCell);
-    activeCell_ = i;
-    litLabelKey_ = QStringLiteral(" ");
+    model_->setActiveCell(i);
+    model_->setPointer(target);
 }
 
 void MainWindow::onTimerTick() {
@@ -87,13 +91,14 @@ void MainWindow::onTimerTick() {
         sharedTimer_->start();
         blinkPhase_ = 0;
     }
-    if ((cellColor(activeCell_) != settings_.selectedCell && isCurrent(ModeId::Oxidation)) || isCurrent(ModeId::Configuration) ||
+    const int active = model_->activeCell();
+    if ((cellColor(active) != settings_.selectedCell && isCurrent(ModeId::Oxidation)) || isCurrent(ModeId::Configuration) ||
         isCurrent(ModeId::Names)) {
         if (blinkPhase_ == 1) {
-            paintCell(activeCell_, settings_.litCell);
+            paintCell(active, settings_.litCell);
             blinkPhase_ = 2;
         } else if (blinkPhase_ == 2) {
-            paintCell(activeCell_, settings_.cellBackground);
+            paintCell(active, settings_.cellBackground);
             blinkPhase_ = 1;
         } else {
             sharedTimer_->setInterval(350);

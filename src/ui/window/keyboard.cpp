@@ -1,6 +1,7 @@
 // The window's own key handlers: the character handler (find by symbol) and
 // the key-release handler (arrow keys, formula entry).
 #include "controls/label.h"
+#include "controls/tableview.h"
 #include "window/mainwindow.h"
 #include "tablegeometry.h"
 
@@ -25,7 +26,7 @@ std::optional<TableGeometry::Arrow> arrowOfKey(int key) {
 }  // namespace
 
 void MainWindow::characterTyped(int c) {
-    if (isCurrent(ModeId::Mr) || askedElement_ != 0) return;
+    if (isCurrent(ModeId::Mr) || model_->askedElement() != 0) return;
     // Alt with a letter is a menu's access key, not a typed character.
     if (QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier)) return;
     // Tab moves the focus between the controls; it types nothing.
@@ -52,15 +53,15 @@ void MainWindow::characterTyped(int c) {
     bool found = false;
     bool cleared = false;
     for (int i = 1; i <= ElementCount; ++i) {
-        if (typedSymbol_ == cellLabels_[i]->caption()) {
+        if (typedSymbol_ == elementSymbol(i)) {
             cellClicked(i);
             found = true;
         }
         if (!found && !cleared) {
             // Until a symbol matches, selected and lit cells lose their colour.
             for (int j = 1; j <= ElementCount; ++j) {
-                const StoredColor b = cellLabels_[j]->backColor();
-                if (b == settings_.selectedCell || b == settings_.litCell) cellLabels_[j]->setBackColor(settings_.cellBackground);
+                const StoredColor b = cells_->colour(j);
+                if (b == settings_.selectedCell || b == settings_.litCell) cells_->paint(j, settings_.cellBackground);
             }
             cleared = true;
         }
@@ -73,9 +74,9 @@ void MainWindow::keyReleasedInWindow(int key, Qt::KeyboardModifiers mods) {
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return;
     if (isCurrent(ModeId::Names) || isCurrent(ModeId::Configuration)) {
         if (const std::optional<TableGeometry::Arrow> arrow = arrowOfKey(key))
-            if (const int target = TableGeometry::arrowMove(*arrow, protonNumber_)) cellClicked(target);
+            if (const int target = TableGeometry::arrowMove(*arrow, model_->lastElement().protonNumber)) cellClicked(target);
         // With nothing looked up yet, any key shows ruthenium.
-        if (protonNumber_ == 0) cellClicked(44);
+        if (model_->lastElement().protonNumber == 0) cellClicked(44);
     }
     if (Mode* m = current()) m->keyReleased(Qt::Key(key), mods);
 }

@@ -7,7 +7,7 @@
 #include "controls/label.h"
 #include "controls/textbox.h"
 #include "controls/units.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 #include "window/choosers.h"
 #include "window/menus.h"
 #include "window/moderegistry.h"
@@ -19,8 +19,11 @@
 #include "window/worksheet.h"
 #include "window/viewmenu.h"
 #include "window/zoom.h"
+#include "tablegeometry.h"
+#include "tablemodel.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -40,63 +43,10 @@ namespace {
 constexpr int ClientWidth = 9075;
 constexpr int ClientHeight = 5190;
 
-struct GroupLabelPlace {
-    int left, top, height;
-};
-
-constexpr GroupLabelPlace kGroupLabelPlaces[19] = {
-    {0, 0, 0},          {340, 5, 255},      {820, 5, 255},      {1300, 1550, 255}, {1780, 1550, 255},
-    {2260, 1550, 255},  {2740, 1550, 255},  {3220, 1550, 255},  {3700, 1550, 255}, {4180, 1560, 255},
-    {4660, 1560, 255},  {5140, 1550, 255},  {5575, 1550, 255},  {6100, 5, 300},    {6580, 5, 300},
-    {7060, 0, 300},     {7540, 5, 300},     {8020, 5, 300},     {8500, 5, 300},
-};
-
-const char* const kGroupTips[19] = {
-    nullptr, " Alkalické kovy ", " Kovy alkalických zemin ", nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr,            nullptr,                    nullptr, nullptr, nullptr, " Skupina boru ",
-    " Skupina uhlíku ",          " Skupina dusíku ",         " Chalkogeny ",          " Halogeny ",
-    " Vzácné plyny ",
-};
-
-// The labels that are always on screen around the cells, and the focus sink.
+// The notice and the focus sink.
 std::vector<ControlDecl> labelControls() {
-    const ControlFont bold975{QStringLiteral("Arial"), 9.75, true};
     std::vector<ControlDecl> decls;
-    for (int p = 1; p <= 7; ++p)
-        decls.push_back({.name = QStringLiteral("Perioda%1").arg(p),
-                         .place = {0, p < 7 ? 405 + 510 * (p - 1) : 3475, 250, 300},
-                         .font = {QStringLiteral("Arial"), 12, true},
-                         .flags = ControlFlag::Transparent,
-                         .alignment = Qt::AlignHCenter,
-                         .caption = QString::number(p),
-                         .accessibleName = QStringLiteral("Perioda %1").arg(p),
-                         .cursor = Qt::ArrowCursor});
-    for (int g = 1; g <= 18; ++g)
-        decls.push_back({.name = QStringLiteral("Skupina%1").arg(g),
-                         .place = {kGroupLabelPlaces[g].left, kGroupLabelPlaces[g].top, 450,
-                                   kGroupLabelPlaces[g].height},
-                         .font = bold975,
-                         .flags = ControlFlag::Transparent,
-                         .alignment = Qt::AlignHCenter,
-                         .caption = groupCaption(GroupSystem::AsDesigned, g),
-                         .toolTip = kGroupTips[g] ? QString::fromUtf8(kGroupTips[g]) : QString(),
-                         .accessibleName = QStringLiteral("Skupina %1").arg(g),
-                         .cursor = Qt::ArrowCursor});
-    decls.push_back({.name = QStringLiteral("Popis1"),
-                     .place = {445, 4170, 1215, 255},
-                     .font = bold975,
-                     .flags = ControlFlag::Transparent,
-                     .caption = QStringLiteral("Lanthanoidy"),
-                     .toolTip = QStringLiteral(" prvky následující za Lanthanem "),
-                     .cursor = Qt::ArrowCursor});
-    decls.push_back({.name = QStringLiteral("Popis2"),
-                     .place = {445, 4695, 915, 240},
-                     .font = bold975,
-                     .flags = ControlFlag::Transparent,
-                     .caption = QStringLiteral("Aktinoidy"),
-                     .toolTip = QStringLiteral(" prvky následující za Aktiniem "),
-                     .cursor = Qt::ArrowCursor});
-    // The form's own face, as the menu uses: one font engine fewer at start-up.
+    // The menu's face: one font engine fewer at start-up.
     decls.push_back({.name = QStringLiteral("AboutBox"),
                      .place = {5880, 3465, 2760, 240},
                      .font = {QStringLiteral("MS Sans Serif"), 8.25},
@@ -132,7 +82,8 @@ MainWindow::MainWindow(Services services, QWidget* parent) : QMainWindow(parent)
     if (!services_.msgBox)
         services_.msgBox = [this](const QString& t, QMessageBox::Icon i, const QString& ti) { showMessageBox(this, t, i, ti); };
 
-    modes_ = std::make_unique<ModeRegistry>(*this, [this](Mode& m) {
+    model_ = new TableModel(this);
+    modes_ = std::make_unique<ModeRegistry>(*this, *model_, [this](Mode& m) {
         // A mode built after start-up takes the settings as they stand now.
         if (!looksShown_) return;
         for (LookPart v : {LookPart::WindowBackground, LookPart::CellFont, LookPart::CellBackground, LookPart::SymbolText,
@@ -154,7 +105,8 @@ MainWindow::MainWindow(Services services, QWidget* parent) : QMainWindow(parent)
     FindBar::connectItem(
         menus_->findItem(), clientArea_,
         [this] { return !isCurrent(ModeId::PositionTest) && !isCurrent(ModeId::TruthTest); },
-        {positionTestItem_, truthTestItem_}, [this](int z) { emit cellLabels_[z]->clicked(); });
+        {menus_->modeItem(ModeId::PositionTest), menus_->modeItem(ModeId::TruthTest)},
+        [this](int z) { cellClicked(z); });
     HelpWindow::connectItems(this, menus_->helpItem(), menus_->keysItem());
 
     qApp->installEventFilter(this);
@@ -165,38 +117,23 @@ MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
 void MainWindow::buildMenu() {
     menus_ = new Menus(menuBar());
-    namesItem_ = menus_->modeItem(ModeId::Names);
-    configurationItem_ = menus_->modeItem(ModeId::Configuration);
-    oxidationItem_ = menus_->modeItem(ModeId::Oxidation);
-    mrItem_ = menus_->modeItem(ModeId::Mr);
-    propertiesItem_ = menus_->modeItem(ModeId::Properties);
-    positionTestItem_ = menus_->modeItem(ModeId::PositionTest);
-    truthTestItem_ = menus_->modeItem(ModeId::TruthTest);
-    testMenu_ = qobject_cast<QMenu*>(positionTestItem_->parent());
-    fontItem_ = menus_->fontItem();
-    coloursMenu_ = menus_->coloursMenu();
-    optionsMenu_ = qobject_cast<QMenu*>(coloursMenu_->parent());
-    cellBackgroundItem_ = menus_->colourItem(Menus::Colour::CellBackground);
-    selectedCellItem_ = menus_->colourItem(Menus::Colour::SelectedCell);
-    litCellItem_ = menus_->colourItem(Menus::Colour::LitCell);
-    windowBackgroundItem_ = menus_->colourItem(Menus::Colour::WindowBackground);
-    symbolColourItem_ = menus_->colourItem(Menus::Colour::SymbolText);
-    textColourItem_ = menus_->colourItem(Menus::Colour::OtherText);
-    testLogItem_ = menus_->testLogItem();
-    clearLogItem_ = menus_->clearLogItem();
-    iupacItem_ = menus_->groupSystemItem(GroupSystem::Iupac);
-    oldIupacItem_ = menus_->groupSystemItem(GroupSystem::OldIupac);
-    casItem_ = menus_->groupSystemItem(GroupSystem::Cas);
-    groupsMenu_ = qobject_cast<QMenu*>(casItem_->parent());
-    aboutItem_ = menus_->aboutItem();
-
     for (int s = 0; s < ModeCount; ++s)
-        connect(menus_->modeItem(ModeId(s)), &QAction::triggered, this, [this, s] { ensureMode(ModeId(s))->enter(); });
-    connect(casItem_, &QAction::triggered, this, [this] { setGroupSystem(GroupSystem::Cas); });
-    connect(iupacItem_, &QAction::triggered, this, [this] { setGroupSystem(GroupSystem::Iupac); });
-    connect(oldIupacItem_, &QAction::triggered, this, [this] { setGroupSystem(GroupSystem::OldIupac); });
-    connect(aboutItem_, &QAction::triggered, this, &MainWindow::openAbout);
-    connect(clearLogItem_, &QAction::triggered, this, &MainWindow::clearTestLog);
+        connect(menus_->modeItem(ModeId(s)), &QAction::triggered, this, [this, s] {
+            ensureMode(ModeId(s))->enter();
+            // A blocked entry leaves the check mark where the model says.
+            menus_->showCurrentMode(model_->currentMode());
+        });
+    connect(model_, &TableModel::modeChanged, menus_, &Menus::showCurrentMode);
+    // The cells point with the hand except while the properties are shown.
+    connect(model_, &TableModel::modeChanged, this, [this](std::optional<ModeId> m) { cells_->setHandPointer(m != ModeId::Properties); });
+    QAction* cas = menus_->groupSystemItem(GroupSystem::Cas);
+    QAction* iupac = menus_->groupSystemItem(GroupSystem::Iupac);
+    QAction* oldIupac = menus_->groupSystemItem(GroupSystem::OldIupac);
+    connect(cas, &QAction::triggered, this, [this] { setGroupSystem(GroupSystem::Cas); });
+    connect(iupac, &QAction::triggered, this, [this] { setGroupSystem(GroupSystem::Iupac); });
+    connect(oldIupac, &QAction::triggered, this, [this] { setGroupSystem(GroupSystem::OldIupac); });
+    connect(menus_->aboutItem(), &QAction::triggered, this, &MainWindow::openAbout);
+    connect(menus_->clearLogItem(), &QAction::triggered, this, &MainWindow::clearTestLog);
 }
 
 void MainWindow::buildControls() {
@@ -208,28 +145,27 @@ void MainWindow::buildControls() {
     connect(clientArea_, &ClientArea::clicked, this, &MainWindow::backgroundClick);
     connect(clientArea_, &ClientArea::mouseMoved, this, &MainWindow::hoverBackground);
 
-    cells_ = new CellGrid(clientArea_, settings_);
-    for (int i = 0; i <= ElementCount; ++i) cellLabels_[i] = cells_->cell(i);
-    connect(cells_, &CellGrid::clicked, this, &MainWindow::cellClicked);
-    connect(cells_, &CellGrid::pointerMoved, this, &MainWindow::hoverCell);
+    // The table first: everything else lies above it.
+    cells_ = new TableView(clientArea_, QSize(ClientWidth, ClientHeight), settings_);
+    connect(cells_, &TableView::cellClicked, this, &MainWindow::cellClicked);
+    connect(cells_, &TableView::backgroundClicked, this, &MainWindow::backgroundClick);
+    connect(cells_, &TableView::pointerMoved, this, [this](PointerTarget t) {
+        switch (t.kind) {
+            case PointerTarget::Kind::Cell: hoverCell(t.number); break;
+            case PointerTarget::Kind::Period: hoverPeriodLabel(t.number); break;
+            case PointerTarget::Kind::Group: hoverGroupLabel(t.number); break;
+            case PointerTarget::Kind::Lanthanoids: hoverSeriesLabel(false); break;
+            case PointerTarget::Kind::Actinoids: hoverSeriesLabel(true); break;
+            case PointerTarget::Kind::Nothing: hoverBackground(); break;
+        }
+    });
 
     // Built in this order, which is also their stacking and tab order.
     const ControlSet own = velora::buildControls(clientArea_, labelControls());
-    for (int p = 1; p <= 7; ++p) {
-        periodLabels_[p] = own.get<Label>(QStringLiteral("Perioda%1").arg(p));
-        connect(periodLabels_[p], &Label::mouseMoved, this, [this, p] { hoverPeriodLabel(p); });
-    }
-    for (int g = 1; g <= 18; ++g) {
-        groupLabels_[g] = own.get<Label>(QStringLiteral("Skupina%1").arg(g));
-        connect(groupLabels_[g], &Label::mouseMoved, this, [this, g] { hoverGroupLabel(g); });
-    }
-    lanthanoidsLabel_ = own.get<Label>(QStringLiteral("Popis1"));
-    actinoidsLabel_ = own.get<Label>(QStringLiteral("Popis2"));
-    connect(lanthanoidsLabel_, &Label::mouseMoved, this, [this] { hoverSeriesLabel(false); });
-    connect(actinoidsLabel_, &Label::mouseMoved, this, [this] { hoverSeriesLabel(true); });
     aboutLabel_ = own.get<Label>(QStringLiteral("AboutBox"));
     connect(aboutLabel_, &Label::clicked, this, &MainWindow::openAbout);
-    connect(aboutLabel_, &Label::mouseMoved, this, &MainWindow::hoverAboutBox);
+    // The notice lights nothing: over it the pointer is over the background.
+    connect(aboutLabel_, &Label::mouseMoved, this, &MainWindow::hoverBackground);
     focusSink_ = own.get<QLineEdit>(QStringLiteral("Blank"));
 
     clipboardPanel_ = new ClipboardPanel(clientArea_);
@@ -254,27 +190,23 @@ void MainWindow::startUp() {
     // 2. Defaults, then the settings file.
     settings_ = Settings{};
     savedModeName_ = settings_.startMode;
-    testLogItem_->setChecked(false);
+    menus_->testLogItem()->setChecked(false);
     otherTextShown_ = false;
     readSettingsFile();
     const bool otherTextFromFile = otherTextShown_;
     const StoredColor clipboardText = panelText_->foreColor();
-    // 3. The record on the controls; the cells' names kept for later.
+    // 3. The record on the controls.
     looksShown_ = true;
     applyAllLooks();
     // Start-up itself recolours only some of the other-text labels: the
     // clipboard text keeps its own colour unless the file named one.
     if (!otherTextFromFile) panelText_->setForeColor(clipboardText);
-    cells_->storeTooltips();
-    for (int i = 1; i <= ElementCount; ++i) czechNames_[i] = cells_->czechTooltip(i);
     // 4. No question waits.
-    askedElement_ = 0;
+    model_->setAskedElement(0);
     // 5. The saved mode, as if the user had chosen it.
-    static const ModeId restoreOrder[] = {ModeId::Mr,        ModeId::Configuration, ModeId::Names,     ModeId::PositionTest,
-                                          ModeId::TruthTest, ModeId::Oxidation,     ModeId::Properties};
-    for (ModeId s : restoreOrder) {
-        if (savedModeName_ == storedModeName(s)) {
-            item(s)->trigger();
+    for (int s = 0; s < ModeCount; ++s) {
+        if (savedModeName_ == storedModeName(ModeId(s))) {
+            menus_->modeItem(ModeId(s))->trigger();
             break;
         }
     }
@@ -283,23 +215,7 @@ void MainWindow::startUp() {
 
 Mode* MainWindow::mode(ModeId s) const { return modes_->mode(s); }
 
-QAction* MainWindow::item(ModeId s) const {
-    switch (s) {
-        case ModeId::Names: return namesItem_;
-        case ModeId::Configuration: return configurationItem_;
-        case ModeId::Oxidation: return oxidationItem_;
-        case ModeId::Mr: return mrItem_;
-        case ModeId::Properties: return propertiesItem_;
-        case ModeId::PositionTest: return positionTestItem_;
-        case ModeId::TruthTest: return truthTestItem_;
-    }
-    return nullptr;
-}
-
-bool MainWindow::isCurrent(ModeId s) const {
-    QAction* a = item(s);
-    return a && !a->isEnabled();
-}
+QAction* MainWindow::modeAction(ModeId s) const { return menus_->modeItem(s); }
 
 Mode* MainWindow::current() const { return modes_->current(); }
 
@@ -311,7 +227,7 @@ WorksheetContent MainWindow::worksheetContent() const {
         c.subject = QStringLiteral("Tabulka prvků");
         return c;
     }
-    QString caption = item(m->id())->text().remove(QLatin1Char('&'));
+    QString caption = QString::fromUtf8(modeRow(m->id()).caption).remove(QLatin1Char('&'));
     if (m->id() == ModeId::PositionTest || m->id() == ModeId::TruthTest) caption = QStringLiteral("Test: ") + caption;
     c.subject = caption;
     return c;
@@ -319,29 +235,12 @@ WorksheetContent MainWindow::worksheetContent() const {
 
 Mode* MainWindow::ensureMode(ModeId s) { return &modes_->ensure(s); }
 
-bool MainWindow::ctPictureVisible() const {
-    bool blocked = false;
-    modes_->forEachBuilt([&blocked](Mode& m) { blocked = blocked || m.blocksModeEntry(); });
-    return blocked;
+void MainWindow::leaveCurrentMode(const Mode& entering) {
+    if (Mode* m = current(); m && m != &entering) m->leave();
 }
 
-void MainWindow::leaveFor(ModeId s) { modes_->leaveFor(s); }
-
 void MainWindow::cellClicked(int i) {
-    Element p;
-    p.latinName = latinName_;
-    p.englishName = englishName_;
-    p.germanName = germanName_;
-    p.atomicMass = atomicMass_;
-    p.electronegativity = electronegativity_;
-    lookUpElement(i, p);
-    latinName_ = p.latinName;
-    englishName_ = p.englishName;
-    germanName_ = p.germanName;
-    atomicMass_ = p.atomicMass;
-    electronegativity_ = p.electronegativity;
-    protonNumber_ = p.protonNumber;
-    configuration_ = p.configuration;
+    model_->lookUp(i);
     modes_->forEachBuilt([](Mode& m) { m.cellLookedUp(); });
     if (Mode* m = current()) m->cellClick(i);
 }
@@ -354,11 +253,7 @@ void MainWindow::paintCell(int i, StoredColor c) { cells_->paint(i, c); }
 
 StoredColor MainWindow::cellColor(int i) const { return cells_->colour(i); }
 
-void MainWindow::resetCells() { cells_->resetColours(); }
-
-void MainWindow::resetCellTooltips() { cells_->resetTooltips(); }
-
-void MainWindow::placeCounters(int leftRight, int leftWrong) {
+Counters MainWindow::counters() {
     if (!countersStyled_) {
         // Styled on first use, like the modes' own controls, to keep start-up light.
         countersStyled_ = true;
@@ -375,8 +270,7 @@ void MainWindow::placeCounters(int leftRight, int leftWrong) {
         wrongCounter_->setAccessibleName(QStringLiteral("špatně"));
         wrongCounter_->setAccessibleDescription(QStringLiteral("špatné odpovědi"));
     }
-    rightCounter_->setPlaceTw(leftRight, 900, 315, 225);
-    wrongCounter_->setPlaceTw(leftWrong, 900, 315, 225);
+    return {*rightCounter_, *wrongCounter_};
 }
 
 void MainWindow::showPanel(const QString& text) { clipboardPanel_->show(text); }
@@ -385,33 +279,15 @@ void MainWindow::hidePanel() { clipboardPanel_->hide(); }
 
 QWidget* MainWindow::clientArea() const { return clientArea_; }
 
-LastElement MainWindow::lastElement() const {
-    return {protonNumber_, latinName_, englishName_, germanName_, atomicMass_, electronegativity_, configuration_};
-}
-
-void MainWindow::setLastElement(const LastElement& e) {
-    protonNumber_ = qint16(e.protonNumber);
-    latinName_ = e.latin;
-    englishName_ = e.english;
-    germanName_ = e.german;
-    atomicMass_ = e.mass;
-    electronegativity_ = e.electronegativity;
-    configuration_ = e.configuration;
-}
-
-void MainWindow::setColoursMenuEnabled(bool on) { coloursMenu_->menuAction()->setEnabled(on); }
-
-void MainWindow::setCellBackgroundColourEnabled(bool on) { cellBackgroundItem_->setEnabled(on); }
-
-bool MainWindow::testLogEnabled() const { return testLogItem_->isChecked(); }
-
-bool MainWindow::sinkHasFocus() const { return focusSink_ && QApplication::focusWidget() == focusSink_; }
+QWidget& MainWindow::focusSink() { return *focusSink_; }
 
 void MainWindow::backgroundClick() {
-    if (askedElement_ == 0) {
-        paintCell(activeCell_, settings_.cellBackground);
-        paintCell(selectedCell_, settings_.cellBackground);
-        activeCell_ = 0;
+    // Takes back the selection and a lit cell; what a view coloured stays.
+    if (model_->askedElement() == 0) {
+        paintCell(model_->activeCell(), settings_.cellBackground);
+        paintCell(model_->selectedCell(), settings_.cellBackground);
+        model_->setActiveCell(0);
+        model_->setSelectedCell(0);
     }
     focusBlank();
 }
@@ -419,13 +295,13 @@ void MainWindow::backgroundClick() {
 void MainWindow::applyLook(LookPart part) {
     switch (part) {
         case LookPart::CellFont:
-            for (int i = 1; i <= ElementCount; ++i) cellLabels_[i]->setFontFace(settings_.fontFamily, settings_.fontSize, settings_.bold, settings_.italic);
+            cells_->setCellFont({settings_.fontFamily, settings_.fontSize, settings_.bold, settings_.italic});
             break;
         case LookPart::CellBackground:
-            for (int i = 1; i <= ElementCount; ++i) cellLabels_[i]->setBackColor(settings_.cellBackground);
+            for (int i = 1; i <= cells_->cellCount(); ++i) cells_->paint(i, settings_.cellBackground);
             break;
         case LookPart::SymbolText:
-            for (int i = 1; i <= ElementCount; ++i) cellLabels_[i]->setForeColor(settings_.symbolColor);
+            for (int i = 1; i <= cells_->cellCount(); ++i) cells_->setForeColor(i, settings_.symbolColor);
             break;
         case LookPart::WindowBackground:
             clientArea_->setBackColor(settings_.windowBackground);
@@ -434,9 +310,8 @@ void MainWindow::applyLook(LookPart part) {
             break;
         case LookPart::OtherText:
             otherTextShown_ = true;
-            for (int p = 1; p <= 7; ++p) periodLabels_[p]->setForeColor(settings_.textColor);
-            for (int g = 1; g <= 18; ++g) groupLabels_[g]->setForeColor(settings_.textColor);
-            for (Label* l : {aboutLabel_, static_cast<Label*>(panelFrame_), lanthanoidsLabel_, actinoidsLabel_}) l->setForeColor(settings_.textColor);
+            cells_->setLabelColour(settings_.textColor);
+            for (Label* l : {aboutLabel_, static_cast<Label*>(panelFrame_)}) l->setForeColor(settings_.textColor);
             break;
     }
     modes_->forEachBuilt([part](Mode& m) { m.applyLook(part); });
@@ -449,17 +324,10 @@ void MainWindow::applyAllLooks() {
 }
 
 void MainWindow::setGroupSystem(GroupSystem s) {
-    for (int g = 1; g <= 18; ++g) groupLabels_[g]->setCaption(groupCaption(s, g));
-    casItem_->setChecked(s == GroupSystem::Cas);
-    iupacItem_->setChecked(s == GroupSystem::Iupac);
-    oldIupacItem_->setChecked(s == GroupSystem::OldIupac);
-}
-
-GroupSystem MainWindow::groupSystem() const {
-    if (iupacItem_->isChecked()) return GroupSystem::Iupac;
-    if (oldIupacItem_->isChecked()) return GroupSystem::OldIupac;
-    if (casItem_->isChecked()) return GroupSystem::Cas;
-    return GroupSystem::AsDesigned;
+    groupSystem_ = s;
+    cells_->setGroupSystem(s);
+    for (GroupSystem marked : {GroupSystem::Cas, GroupSystem::Iupac, GroupSystem::OldIupac})
+        menus_->groupSystemItem(marked)->setChecked(s == marked);
 }
 
 QString MainWindow::modeNameToSave() const {
@@ -521,6 +389,7 @@ void MainWindow::keepNormalSize() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type t = event->type();
+    if (t == QEvent::Leave && watched == clientArea_) pointerLeft();
     if (t != QEvent::KeyPress && t != QEvent::KeyRelease) return false;
     auto* wd = qobject_cast<QWidget*>(watched);
     if (!wd || wd->window() != this) return false;

@@ -1,9 +1,12 @@
 #include "window/menus.h"
 
+#include "window/moderegistry.h"
+#include "window/standardkeys.h"
 #include "window/viewmenu.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -47,15 +50,19 @@ T* named(T* item, const char* name) {
 
 Menus::Menus(QMenuBar* bar) : QObject(bar) {
     bar->setStyle(compactBarStyle());
-    auto mode = [this](ModeId s, QAction* a) { modes_[int(s)] = a; };
-    mode(ModeId::Names, named(bar->addAction(QStringLiteral("&Názvy prvků")), "mnuNazvy"));
-    mode(ModeId::Configuration, named(bar->addAction(QStringLiteral("&Elektronová konfigurace")), "mnuEln"));
-    mode(ModeId::Oxidation, named(bar->addAction(QStringLiteral("&Ox. čísla")), "mnuOx"));
-    mode(ModeId::Mr, named(bar->addAction(QStringLiteral("&Mr")), "mnuMr"));
-    mode(ModeId::Properties, named(bar->addAction(QStringLiteral("&Vlastnosti")), "mnuVl"));
-    QMenu* test = named(bar->addMenu(QStringLiteral("&Test")), "mnuTest");
-    mode(ModeId::PositionTest, named(test->addAction(QStringLiteral("umístění v tabulce")), "mnuPoz"));
-    mode(ModeId::TruthTest, named(test->addAction(QStringLiteral("hodina pravdy (ČT)")), "mnuCT"));
+    // The mode items, in the order of ModeId; the tests in their own menu.
+    modeGroup_ = new QActionGroup(this);
+    modeGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    QMenu* test = nullptr;
+    for (int s = 0; s < ModeCount; ++s) {
+        const ModeRow row = modeRow(ModeId(s));
+        if (row.inTestMenu && !test) test = named(bar->addMenu(QStringLiteral("&Test")), "mnuTest");
+        const QString caption = QString::fromUtf8(row.caption);
+        QAction* a = named(row.inTestMenu ? test->addAction(caption) : bar->addAction(caption), row.objectName);
+        a->setCheckable(true);
+        modeGroup_->addAction(a);
+        modes_[s] = a;
+    }
 
     QMenu* options = named(bar->addMenu(QStringLiteral("Na&stavení")), "mnuOptions");
     font_ = named(options->addAction(QStringLiteral("Písmo")), "mnuPismo");
@@ -83,9 +90,9 @@ Menus::Menus(QMenuBar* bar) : QObject(bar) {
     // The access keys of the bar's other items are N, E, O, M, V, T, S, Z and A.
     QMenu* help = named(bar->addMenu(QStringLiteral("Nápově&da")), "mnuNapoveda");
     help_ = named(help->addAction(QStringLiteral("&Nápověda")), "mnuNapovedaText");
-    help_->setShortcut(QKeySequence(Qt::Key_F1));
+    help_->setShortcuts(withStandardKeys({QKeySequence(Qt::Key_F1)}, QKeySequence::HelpContents));
     find_ = named(help->addAction(QStringLiteral("Na&jít prvek…")), "mnuNajit");
-    find_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    find_->setShortcuts(withStandardKeys({QKeySequence(Qt::CTRL | Qt::Key_F)}, QKeySequence::Find));
     keys_ = named(help->addAction(QStringLiteral("&Klávesové zkratky")), "mnuKlavesy");
     bar->window()->addActions({help_, find_, keys_});
 }
@@ -93,6 +100,14 @@ Menus::Menus(QMenuBar* bar) : QObject(bar) {
 QAction* Menus::modeItem(ModeId mode) const {
     const int i = int(mode);
     return i >= 0 && i < ModeCount ? modes_[i] : nullptr;
+}
+
+void Menus::showCurrentMode(std::optional<ModeId> current) {
+    for (int s = 0; s < ModeCount; ++s) {
+        modes_[s]->setChecked(current == ModeId(s));
+        // The current mode cannot be chosen again.
+        modes_[s]->setEnabled(current != ModeId(s));
+    }
 }
 
 QAction* Menus::groupSystemItem(GroupSystem s) const {

@@ -1,15 +1,18 @@
 // The menu bar of the main window: its eight items with their captions,
-// access keys and the form's names (mnuNazvy ... mnuAutor), the
-// "Zobrazení" menu before "O autorovi" for the features that show the table,
-// and "Nápověda" after it: the help, the find and the table of keys.
+// The menu bar of the main window: its eight items with their captions,
+// access keys and objectNames (mnuNazvy ... mnuAutor), the "Zobrazení" menu
+// before "O autorovi" for the features that show the table, and "Nápověda"
+// after it: the help, the find and the table of keys.
 #pragma once
 
 #include "modes/mode.h"
 #include "groupsystems.h"
 
 #include <QObject>
+#include <optional>
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QMenuBar;
 
@@ -24,6 +27,9 @@ public:
     explicit Menus(QMenuBar* bar);
 
     QAction* modeItem(ModeId mode) const;
+    // The mode items as one exclusive group: the current one checked and disabled.
+    QActionGroup* modeGroup() const { return modeGroup_; }
+    void showCurrentMode(std::optional<ModeId> current);
     QAction* fontItem() const { return font_; }
     QMenu* coloursMenu() const { return colours_; }
     QAction* colourItem(Colour c) const { return colourItems_[int(c)]; }
@@ -41,6 +47,7 @@ public:
 
 private:
     QAction* modes_[ModeCount] = {};
+    QActionGroup* modeGroup_ = nullptr;
     QAction* font_ = nullptr;
     QMenu* colours_ = nullptr;
     QAction* colourItems_[6] = {};

@@ -1,6 +1,6 @@
-// The modes of the main window: one row per mode (its id and how it is
-// made), the modes built so far, the current one, and the leave protocol
-// every entry follows. Adding a mode means adding its row to the table.
+// The modes of the main window: one row per mode (how it is made and its
+// menu item), the modes built so far and the current one. Adding a mode
+// means its class, its ModeId, its row in modeRow() and its stored name.
 #pragma once
 
 #include "modes/mode.h"
@@ -11,25 +11,37 @@
 namespace velora {
 
 class ModeHost;
+class TableModel;
+
+// A mode's row: how it is made and its menu item (caption with its access
+// key, objectName, and whether it sits in the "Test" menu).
+struct ModeRow {
+    Mode* (*make)(ModeHost&);
+    const char* caption;
+    const char* objectName;
+    bool inTestMenu;
+};
+
+// The row of each mode; a switch, so a missing row does not compile.
+ModeRow modeRow(ModeId id);
 
 class ModeRegistry {
 public:
     // `prepare` runs on each mode once it is built (the settings shown on its controls).
-    ModeRegistry(ModeHost& host, std::function<void(Mode&)> prepare);
+    ModeRegistry(ModeHost& host, const TableModel& model, std::function<void(Mode&)> prepare);
 
     // The mode's object, or nullptr while it was never entered.
     Mode* mode(ModeId id) const { return modes_[std::size_t(id)]; }
     // The mode's object, built with its controls on first use.
     Mode& ensure(ModeId id);
-    // The mode whose menu item is disabled, or nullptr.
+    // The current mode, or nullptr.
     Mode* current() const;
-    // Leaves the current mode in the order that entering `id` prescribes.
-    void leaveFor(ModeId id);
     // Runs `f` on every mode built so far, in the order of ModeId.
     void forEachBuilt(const std::function<void(Mode&)>& f) const;
 
 private:
     ModeHost& host_;
+    const TableModel& model_;
     std::function<void(Mode&)> prepare_;
     std::array<Mode*, ModeCount> modes_{};
 };

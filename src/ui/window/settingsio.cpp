@@ -9,6 +9,9 @@
 #include "controls/units.h"
 #include "window/zoom.h"
 
+#include "controls/tableview.h"
+#include "window/menus.h"
+
 #include <QAction>
 #include <QDir>
 
@@ -22,7 +25,8 @@ void MainWindow::readSettingsFile() {
     const std::optional<QByteArray> bytes = settingsfile::load(path);
     if (!bytes) {
         // No file: the group labels keep their designed captions, CAS carries the mark.
-        casItem_->setChecked(true);
+        groupSystem_ = GroupSystem::Cas;
+        menus_->groupSystemItem(GroupSystem::Cas)->setChecked(true);
         return;
     }
     for (const settingsfile::Effect& u : settingsfile::parse(*bytes)) {
@@ -48,7 +52,7 @@ void MainWindow::readSettingsFile() {
                 applyLook(LookPart::OtherText);
                 break;
             case K::SymbolColor: settings_.symbolColor = StoredColor(u.color); break;
-            case K::Log: testLogItem_->setChecked(u.on); break;
+            case K::Log: menus_->testLogItem()->setChecked(u.on); break;
             case K::GroupSystem: setGroupSystem(u.groupSystem); break;
             case K::TableEdition: break;  // the window shows the table of 2001
         }
@@ -62,11 +66,11 @@ void MainWindow::writeSettingsFile() {
     savedModeName_ = z.startMode;
     // The face as the cells were given it: the toolkit splits a name at commas.
     z.fontFamily = settings_.fontFamily;
-    const QFont f = cellLabels_[1]->font();
+    const ControlFont& f = cells_->cellFont();
     // The size as chosen, not as the zoom shows it.
-    z.fontSize = pointSizeOf(cellLabels_[1]) > 0 ? pointSizeOf(cellLabels_[1]) : f.pointSizeF() / zoomFactor();
-    z.bold = f.bold();
-    z.italic = f.italic();
+    z.fontSize = f.points > 0 ? f.points : cells_->shownFont(cells_->cellPiece(1)).pointSizeF() / zoomOf(cells_);
+    z.bold = f.bold;
+    z.italic = f.italic;
     z.cellBackground = qint32(settings_.cellBackground);
     z.selectedCell = qint32(settings_.selectedCell);
     z.litCell = qint32(settings_.litCell);
@@ -75,11 +79,8 @@ void MainWindow::writeSettingsFile() {
     z.windowBackground = qint32(settings_.windowBackground);
     z.textColor = qint32(settings_.textColor);
     z.symbolColor = qint32(settings_.symbolColor);
-    z.log = testLogItem_->isChecked();
-    // The last checked item in this order names the system.
-    for (auto [a, s] : {std::pair{casItem_, GroupSystem::Cas}, std::pair{iupacItem_, GroupSystem::Iupac},
-                        std::pair{oldIupacItem_, GroupSystem::OldIupac}})
-        if (a->isChecked()) z.groupSystem = storedGroupSystemName(s);
+    z.log = menus_->testLogItem()->isChecked();
+    if (groupSystem_ != GroupSystem::AsDesigned) z.groupSystem = storedGroupSystemName(groupSystem_);
 
     const QString path = QDir(services_.dir).filePath(settingsfile::fileName());
     const QString reason = settingsfile::save(path, settingsfile::compose(z) + zoom_->settingsLine());

@@ -1,4 +1,5 @@
 #include "window/tableexport.h"
+#include "window/standardkeys.h"
 
 #include "safefile.h"
 #include "window/worksheet.h"
@@ -198,13 +199,13 @@ TableExport::TableExport(QWidget* area, QSize designSize, Warn warn, QMenu* menu
     worksheetSource_ = [] { return WorksheetContent{}; };
     save_ = menu->addAction(QStringLiteral("&Uložit obrázek…"));
     save_->setObjectName(QStringLiteral("mnuUlozit"));
-    save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    save_->setShortcuts(withStandardKeys({QKeySequence(Qt::CTRL | Qt::Key_S)}, QKeySequence::Save));
     saveWorksheet_ = menu->addAction(QStringLiteral("Uložit pracovní &list…"));
     saveWorksheet_->setObjectName(QStringLiteral("mnuPracovniList"));
     saveWorksheet_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     print_ = menu->addAction(QStringLiteral("&Tisk…"));
     print_->setObjectName(QStringLiteral("mnuTisk"));
-    print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    print_->setShortcuts(withStandardKeys({QKeySequence(Qt::CTRL | Qt::Key_P)}, QKeySequence::Print));
     preview_ = menu->addAction(QStringLiteral("Ná&hled tisku…"));
     preview_->setObjectName(QStringLiteral("mnuNahled"));
     // The keys work also while the menu bar is hidden or a menu disabled.

@@ -1,10 +1,12 @@
 #include "window/zoom.h"
+#include "window/standardkeys.h"
 #include "controls/colors.h"
 
 #include "controls/applyzoom.h"
 #include "controls/choiceitem.h"
 #include "window/viewmenu.h"
 #include "controls/framebox.h"
+#include "controls/placement.h"
 #include "controls/units.h"
 
 #include <QAction>
@@ -103,8 +105,8 @@ Zoom::Zoom(QMainWindow* window, QWidget* area, QSize designTw)
         return a;
     };
     in_ = item(QStringLiteral("&Zvětšit"), "mnuZvetsit",
-               {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    out_ = item(QStringLiteral("Zmenš&it"), "mnuZmensit", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+               withStandardKeys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, QKeySequence::ZoomIn));
+    out_ = item(QStringLiteral("Zmenš&it"), "mnuZmensit", withStandardKeys({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, QKeySequence::ZoomOut));
     reset_ = item(QStringLiteral("&Původní velikost"), "mnuPuvodniVelikost", {QKeySequence(Qt::CTRL | Qt::Key_0)});
     menu_->addSeparator();
     levels_ = new QActionGroup(this);
@@ -121,7 +123,7 @@ Zoom::Zoom(QMainWindow* window, QWidget* area, QSize designTw)
         connect(a, &QAction::triggered, this, [this, p] { setLevel(p); });
     }
     menu_->addSeparator();
-    full_ = item(QStringLiteral("&Celá obrazovka"), "mnuCelaObrazovka", {QKeySequence(Qt::Key_F11)});
+    full_ = item(QStringLiteral("&Celá obrazovka"), "mnuCelaObrazovka", withStandardKeys({QKeySequence(Qt::Key_F11)}, QKeySequence::FullScreen));
     full_->setCheckable(true);
 
     // A key that reached an item as its shortcut keeps its release, whatever
@@ -145,8 +147,7 @@ Zoom::Zoom(QMainWindow* window, QWidget* area, QSize designTw)
 }
 
 Zoom::~Zoom() {
-    // The zoom is the window's: other windows and the next window start at 100 %.
-    if (zoomFactor() != 1.0) setZoomFactor(1.0);
+    // The zoom is the window's own: nothing to give back.
 }
 
 QAction* Zoom::levelAction(int percent) const {
@@ -193,7 +194,7 @@ bool Zoom::showLevel(int percent) {
         updateActions();
         return false;
     }
-    if (percent != level_ || zoomFactor() != percent / 100.0) {
+    if (percent != level_ || zoomOf(area_) != percent / 100.0) {
         level_ = percent;
         zoomMenus(percent / 100.0);
         layOut(percent / 100.0);
@@ -275,7 +276,7 @@ void Zoom::fitToScreen() {
     backdrop_->setGeometry(room);
     backdrop_->stackUnder(area_);
     backdrop_->show();
-    if (f > 0.05 && f != zoomFactor()) layOut(f);
+    if (f > 0.05 && f != zoomOf(area_)) layOut(f);
     centreArea();
 }
 

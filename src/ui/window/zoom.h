@@ -59,11 +59,7 @@ public:
     // That level: the one chosen, or the one stored, until another is chosen.
     int chosenLevel() const { return chosen_; }
 
-    QAction* zoomInAction() const { return in_; }
-    QAction* zoomOutAction() const { return out_; }
-    QAction* resetAction() const { return reset_; }
     QAction* levelAction(int percent) const;
-    QAction* fullScreenAction() const { return full_; }
 
 signals:
     void levelChanged(int percent);

@@ -1,6 +1,7 @@
 // Declared controls: a table builds its controls with their names, places
 // (twips to pixels), fonts, flags and texts, and each remembers its twips
 // place and point size.
+#include "controls/fontfamily.h"
 #include "controls/controldecl.h"
 #include "controls/framebox.h"
 #include "controls/label.h"
@@ -90,7 +91,7 @@ void TestControlDecl::flagsAndTexts() {
     QCOMPARE(l->accessibleName(), QStringLiteral("Lanthanoidy"));
     QCOMPARE(l->foreColor(), StoredColor(0x00FF0000));
     QCOMPARE(l->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(l->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(l->font().family(), installedFamily(QStringLiteral("Arial")));
     QCOMPARE(l->font().pointSizeF(), 9.75);
     QVERIFY(l->font().bold());
     QCOMPARE(pointSizeOf(l), 9.75);

@@ -5,7 +5,7 @@
 #include "controls/units.h"
 #include "support/controls.h"
 #include "support/testenv.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 #include "window/choosers.h"
 
 #include <QAction>
@@ -24,7 +24,7 @@ Label* label(const MainWindow& w, const char* name, int n = -1) {
     return control<Label>(&w, full.constData());
 }
 
-Label* cell(const MainWindow& w, int z) { return label(w, "Z", z); }
+test::TablePiece cell(const MainWindow& w, int z) { return test::cell(w, z); }
 Label* field(const MainWindow& w, int n) { return label(w, "Konfig", n); }  // 1..10
 Label* box(const MainWindow& w, int n) { return label(w, "Konf", n); }      // 1..20
 
@@ -81,16 +81,16 @@ private slots:
         test::TestEnv env;
         env.randomValues = {random};
         auto w = env.makeWindow();
-        QCOMPARE(w->lastElement().protonNumber, 0);
+        QCOMPARE(w->model().lastElement().protonNumber, 0);
         enter(*w);
         QVERIFY(!item(*w, "mnuEln")->isEnabled());
         QVERIFY(mode(*w).indicatorVisible());
         QVERIFY(label(*w, "NazevCfg")->isVisible() && label(*w, "Pr")->isVisible());
         for (int n = 1; n <= ConfigFieldCount; ++n) QVERIFY(field(*w, n)->isVisible());
         for (int n = 1; n <= BoxLabelCount; ++n) QVERIFY(box(*w, n)->isVisible());
-        QCOMPARE(w->lastElement().protonNumber, z);
+        QCOMPARE(w->model().lastElement().protonNumber, z);
         QCOMPARE(label(*w, "Pr")->caption(), QString::number(z));
-        QCOMPARE(w->selectedCell(), z);
+        QCOMPARE(w->model().selectedCell(), z);
         QCOMPARE(cell(*w, z)->backColor(), w->settings().selectedCell);
     }
 
@@ -126,7 +126,7 @@ private slots:
         test::TestEnv env;
         auto w = env.makeWindow();
         enter(*w);
-        const int previous = w->selectedCell();
+        const int previous = w->model().selectedCell();
         click(*w, z);
         QCOMPARE(label(*w, "Pr")->caption(), QString::number(z));
         QCOMPARE(label(*w, "NazevCfg")->caption(), nazev);
@@ -134,8 +134,8 @@ private slots:
         QCOMPARE(strip(*w), konf);
         QCOMPARE(::boxes(*w), boxes);
         // The clicked cell is selected alone.
-        QCOMPARE(w->selectedCell(), z);
-        QCOMPARE(w->activeCell(), 0);
+        QCOMPARE(w->model().selectedCell(), z);
+        QCOMPARE(w->model().activeCell(), 0);
         QCOMPARE(cell(*w, z)->backColor(), w->settings().selectedCell);
         if (previous != z) QCOMPARE(cell(*w, previous)->backColor(), w->settings().cellBackground);
     }

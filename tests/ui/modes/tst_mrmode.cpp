@@ -12,7 +12,7 @@
 #include "support/controls.h"
 #include "support/testenv.h"
 #include "controls/blinktimer.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -32,7 +32,7 @@ using test::control;
 QString clip() { return QApplication::clipboard()->text(); }
 
 QByteArray numbered(const char* name, int n) { return QByteArray(name) + QByteArray::number(n); }
-Label* cell(const MainWindow& w, int z) { return control<Label>(&w, numbered("Z", z).constData()); }
+test::TablePiece cell(const MainWindow& w, int z) { return test::cell(w, z); }
 Button* formulaButton(const MainWindow& w, int n) { return control<Button>(&w, numbered("Zn", n).constData()); }
 Label* formulaLabel(const MainWindow& w) { return control<Label>(&w, "Vzorec"); }
 Button* clearButton(const MainWindow& w) { return control<Button>(&w, "MrCl"); }
@@ -68,9 +68,9 @@ void keyRelease(MainWindow& w, Qt::Key key, Qt::KeyboardModifiers mods = {}) {
 
 // n quick clicks on a cell through the window system, which turns the
 // second click of each pair into a double click.
-void quickClicks(MainWindow& w, QWidget* cell, int n) {
+void quickClicks(MainWindow& w, const test::TablePiece& cell, int n) {
     QWindow* win = w.windowHandle();
-    const QPoint at = win->mapFromGlobal(cell->mapToGlobal(cell->rect().center()));
+    const QPoint at = win->mapFromGlobal(cell.mapToGlobal(cell.rect().center()));
     for (int k = 0; k + 1 < n; k += 2) QTest::mouseDClick(win, Qt::LeftButton, {}, at);
     if (n % 2) QTest::mouseClick(win, Qt::LeftButton, {}, at);
 }
@@ -158,7 +158,7 @@ private slots:
             QCOMPARE(formulaButton(*w, n)->backColor(), s.cellBackground);
         }
         QCOMPARE(cell(*w, 26)->backColor(), s.cellBackground);
-        QCOMPARE(w->lastElement().protonNumber, 26);  // entry looks nothing up for the window
+        QCOMPARE(w->model().lastElement().protonNumber, 26);  // entry looks nothing up for the window
         QCOMPARE(cell(*w, 1)->toolTip(), QStringLiteral("  Vodík   - 1,00794 "));
         QCOMPARE(cell(*w, 43)->toolTip(), QStringLiteral("  Technecium   - 98 "));
         // The click does not colour the cell in this mode.
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(formulaButton(*w, 5)->backColor(), s.cellBackground);
         QCOMPARE(cell(*w, 26)->backColor(), s.cellBackground);
         // Period and group labels light nothing in this mode.
-        test::hover(control<Label>(w.get(), "Perioda2"));
+        test::hover(test::piece(w, QStringLiteral("Perioda2")));
         for (int z = 3; z <= 10; ++z) QCOMPARE(cell(*w, z)->backColor(), s.cellBackground);
     }
 
@@ -401,18 +401,18 @@ private slots:
         if (mode == ModeId::TruthTest) {
             item(*w, "mnuCT")->trigger();
             QTest::mouseClick(control<Label>(w.get(), "CT_obr"), Qt::LeftButton);
-            typeText(control<QLineEdit>(w.get(), "CT_nazev"), elementName(w->askedElement()));
-            typeText(control<QLineEdit>(w.get(), "CT_znacka"), elementSymbol(w->askedElement()));
+            typeText(control<QLineEdit>(w.get(), "CT_nazev"), elementName(w->model().askedElement()));
+            typeText(control<QLineEdit>(w.get(), "CT_znacka"), elementSymbol(w->model().askedElement()));
         } else {
             item(*w, "mnuPoz")->trigger();
         }
         QVERIFY(w->isCurrent(mode));
-        const int asked = w->askedElement();
+        const int asked = w->model().askedElement();
         QVERIFY(asked >= 1 && asked <= ElementCount);
         quickClicks(*w, cell(*w, asked), 2);
-        QCOMPARE(w->rightCounter().caption(), QStringLiteral("1"));
-        QCOMPARE(w->wrongCounter().caption(), QStringLiteral("0"));
-        QVERIFY(w->askedElement() != asked);
+        QCOMPARE(w->counters().right.caption(), QStringLiteral("1"));
+        QCOMPARE(w->counters().wrong.caption(), QStringLiteral("0"));
+        QVERIFY(w->model().askedElement() != asked);
         QVERIFY(env.boxes.isEmpty());  // the answered cell was not clicked again
         if (mode == ModeId::TruthTest) QVERIFY(control<Label>(w.get(), "CT_err")->caption().isEmpty());
     }
@@ -485,7 +485,7 @@ private slots:
         static const QRegularExpression number(QStringLiteral("^(0|\\d{1,3}(\u00A0\\d{3})*,\\d{6})$"));
         for (int step = 0; step < 1500; ++step) {
             const int a = pick(10);
-            if (a < 4) QTest::mouseClick(w->cells().cell(1 + pick(4) * pick(30)), Qt::LeftButton);
+            if (a < 4) QTest::mouseClick(test::cell(w, 1 + pick(4) * pick(30)), Qt::LeftButton);
             else if (a < 7) QTest::mouseClick(buttons[std::size_t(pick(15))], Qt::LeftButton);
             else if (a < 9) keyRelease(*w, keys[pick(int(keys.size()))], pick(3) ? Qt::NoModifier : Qt::KeypadModifier);
             else if (pick(8) == 0) QTest::mouseClick(clearButton(*w), Qt::LeftButton);

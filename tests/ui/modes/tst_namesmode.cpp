@@ -14,7 +14,7 @@ namespace {
 QString clip() { return QApplication::clipboard()->text(); }
 TextBox* text(const QWidget* w, int k) { return test::control<TextBox>(w, QStringLiteral("Text%1").arg(k)); }
 Label* data(const QWidget* w, int j) { return test::control<Label>(w, QStringLiteral("Data%1").arg(j)); }
-Label* cell(const QWidget* w, int z) { return test::control<Label>(w, QStringLiteral("Z%1").arg(z)); }
+test::TablePiece cell(const MainWindow* w, int z) { return test::cell(w, z); }
 QAction* item(const QWidget* w, const char* name) { return test::control<QAction>(w, QString::fromLatin1(name)); }
 FrameBox* panelFrame(const QWidget* w) { return test::control<FrameBox>(w, QStringLiteral("Frame")); }
 TextBox* panelBox(const QWidget* w) { return test::control<TextBox>(w, QStringLiteral("Text8")); }
@@ -49,7 +49,7 @@ private slots:
         QTest::mouseClick(cell(w.get(), 26), Qt::LeftButton);
         QCOMPARE(cell(w.get(), 9)->backColor(), w->settings().cellBackground);
         QCOMPARE(cell(w.get(), 26)->backColor(), w->settings().selectedCell);
-        QCOMPARE(w->selectedCell(), 26);
+        QCOMPARE(w->model().selectedCell(), 26);
         QCOMPARE(text(w.get(), 1)->text(), QStringLiteral("  Železo  "));
         QCOMPARE(text(w.get(), 2)->text(), QStringLiteral("  Ferrum"));
         QCOMPARE(text(w.get(), 3)->text(), QStringLiteral("  Iron"));

@@ -13,7 +13,7 @@ using velora::test::control;
 
 namespace {
 
-Label* elementCell(const MainWindow& w, int z) { return control<Label>(&w, ("Z" + QByteArray::number(z)).constData()); }
+test::TablePiece elementCell(const MainWindow& w, int z) { return test::cell(w, z); }
 Button* number(const MainWindow& w, int n) { return control<Button>(&w, ("Ox" + QByteArray::number(n)).constData()); }
 Label* numbers(const MainWindow& w) { return control<Label>(&w, "lblOx"); }
 
@@ -38,6 +38,21 @@ std::unique_ptr<MainWindow> oxWindow(test::TestEnv& env) {
 class TestOxidationMode : public QObject {
     Q_OBJECT
 private slots:
+    void buttonsPointWithTheHand_data() {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("from the names") << "mnuNazvy";
+        QTest::newRow("from the properties") << "mnuVl";
+    }
+    void buttonsPointWithTheHand() {
+        QFETCH(QString, before);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        item(*w, qPrintable(before))->trigger();
+        item(*w, "mnuOx")->trigger();  // the mode is built now
+        for (int n = 0; n < 12; ++n) QCOMPARE(number(*w, n)->cursor().shape(), Qt::PointingHandCursor);
+        for (int z : {1, 26, 109}) QCOMPARE(elementCell(*w, z)->cursor().shape(), Qt::PointingHandCursor);
+    }
+
     void entry() {
         test::TestEnv env;
         auto w = env.makeWindow();
@@ -95,7 +110,7 @@ private slots:
         if (uncommon) QCOMPARE(elementCell(*w, uncommon)->backColor(), w->settings().cellBackground);
         QCOMPARE(int(cellsIn(*w, w->settings().cellBackground).size()), 109 - count);
         QVERIFY(numbers(*w)->caption().isEmpty());
-        QVERIFY(w->sinkHasFocus());
+        QVERIFY(w->focusSink().hasFocus());
     }
 
     // A cell click selects that cell alone and lists its numbers.
@@ -130,7 +145,7 @@ private slots:
         test::TestEnv env;
         auto w = oxWindow(env);
         QTest::mouseClick(number(*w, 11), Qt::LeftButton);
-        test::hover(control<Label>(w.get(), "Perioda6"));
+        test::hover(test::piece(w, QStringLiteral("Perioda6")));
         QCOMPARE(elementCell(*w, 76)->backColor(), OxidationMode::PositiveColour);
         QCOMPARE(elementCell(*w, 77)->backColor(), w->settings().litCell);
         test::hover(w->clientArea(), QPoint(3, 340));

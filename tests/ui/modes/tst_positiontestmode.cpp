@@ -11,7 +11,7 @@
 #include "support/controls.h"
 #include "support/hostilefiles.h"
 #include "support/testenv.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 
 #include <QAction>
 #include <QMenu>
@@ -62,10 +62,10 @@ struct Fixture {
     }
     QAction* item(const char* name) const { return test::control<QAction>(w.get(), name); }
     bool coloursMenuEnabled() const { return test::control<QMenu>(w.get(), "mnuBarvy0")->menuAction()->isEnabled(); }
-    Label* cell(int z) const { return test::control<Label>(w.get(), qPrintable(QStringLiteral("Z%1").arg(z))); }
+    test::TablePiece cell(int z) const { return test::cell(w, z); }
     StoredColor windowColour() const { return test::control<ClientArea>(w.get(), "klient")->backColor(); }
     const Settings& settings() const { return w->settings(); }
-    int askedNow() const { return w->askedElement(); }
+    int askedNow() const { return w->model().askedElement(); }
     QString logPath() const { return logFilePath(w->services().dir); }
     void click(int z) { QTest::mouseClick(cell(z), Qt::LeftButton); }
     // A blank cell that is not the one asked.
@@ -142,7 +142,7 @@ private slots:
         f.click(blank);
         QCOMPARE(f.wrong->caption(), QStringLiteral("2"));
         QVERIFY(f.env.boxes.isEmpty());
-        QVERIFY(f.w->sinkHasFocus());
+        QVERIFY(f.w->focusSink().hasFocus());
     }
 
     void impossibleCells_data() {
@@ -420,7 +420,7 @@ private slots:
         f.item("mnuNazvy")->trigger();
         QVERIFY(!f.w->isCurrent(ModeId::PositionTest));
         QCOMPARE(f.askedNow(), 0);
-        QCOMPARE(f.w->lastAskedElement(), pending);
+        QCOMPARE(f.w->model().lastAskedElement(), pending);
         QVERIFY(f.coloursMenuEnabled());
         QVERIFY(f.asked->isHidden());
         QVERIFY(f.right->isHidden());

@@ -5,7 +5,7 @@
 #include "support/controls.h"
 #include "support/testenv.h"
 #include "controls/blinktimer.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 
 #include <QAction>
 
@@ -16,7 +16,7 @@ namespace {
 using test::control;
 
 QByteArray numbered(const char* name, int n) { return QByteArray(name) + QByteArray::number(n); }
-Label* cell(const MainWindow& w, int z) { return control<Label>(&w, numbered("Z", z).constData()); }
+test::TablePiece cell(const MainWindow& w, int z) { return test::cell(w, z); }
 Button* classButton(const MainWindow& w, int k) { return control<Button>(&w, numbered("btnVl", k).constData()); }
 Label* legend(const MainWindow& w, int k) { return control<Label>(&w, numbered("lblVl", k).constData()); }
 QAction* item(const MainWindow& w, const char* name) { return control<QAction>(&w, name); }
@@ -187,11 +187,30 @@ private slots:
     void entryStopsASeriesBlink() {
         test::TestEnv env;
         auto w = env.makeWindow();
-        test::hover(control<Label>(w.get(), "Popis1"));
+        test::hover(test::piece(w, QStringLiteral("Popis1")));
         QVERIFY(sharedTimer(*w)->isActive());
         item(*w, "mnuVl")->trigger();
         QVERIFY(!sharedTimer(*w)->isActive());
         QCOMPARE(colourCounts(*w).value(w->settings().cellBackground), 109);
+    }
+
+    void hiddenPanelTakesNoClick() {
+        test::TestEnv env;
+        auto w = propertiesWindow(env);
+        QTest::mouseClick(classButton(*w, 2), Qt::LeftButton);  // "Doba objevu" and its legend
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("fe"));
+        QCOMPARE(test::panelBox(w)->text(), QStringLiteral("Najít: Fe"));
+        QTest::mouseClick(test::panelBox(w), Qt::LeftButton);
+        QVERIFY(test::panelFrame(w)->isHidden());
+        QVERIFY(!test::panelBox(w)->isVisible());
+        // The lower part of "od 1950", where the box stood, takes the click itself.
+        Label* latest = legend(*w, 9);
+        const QPoint at(latest->width() / 2, latest->height() - 3);
+        QCOMPARE(test::client(w)->childAt(latest->mapTo(test::client(w), at)), static_cast<QWidget*>(latest));
+        const StoredColor iron = colourOf(*w, 26);
+        QTest::mouseClick(latest, Qt::LeftButton, {}, at);
+        QVERIFY(colourOf(*w, 26) != iron);                          // made pale
+        QCOMPARE(colourOf(*w, 109), latest->backColor());  // meitnerium keeps its class
     }
 };
 

@@ -10,7 +10,7 @@
 #include "support/controls.h"
 #include "support/testenv.h"
 #include "controls/blinktimer.h"
-#include "controls/cellgrid.h"
+#include "controls/tableview.h"
 
 #include <QAction>
 #include <QMenu>
@@ -69,10 +69,10 @@ struct Fixture {
     }
     QAction* item(const char* n) const { return test::control<QAction>(w.get(), n); }
     bool coloursMenuEnabled() const { return test::control<QMenu>(w.get(), "mnuBarvy0")->menuAction()->isEnabled(); }
-    Label* cell(int z) const { return test::control<Label>(w.get(), qPrintable(QStringLiteral("Z%1").arg(z))); }
+    test::TablePiece cell(int z) const { return test::cell(w, z); }
     ClientArea* client() const { return test::control<ClientArea>(w.get(), "klient"); }
     const Settings& settings() const { return w->settings(); }
-    int asked() const { return w->askedElement(); }
+    int asked() const { return w->model().askedElement(); }
     int phase() const { return w->blinkTimer().phase(); }
     void type(const QString& nameText, const QString& symbolText) {
         name->setText(QString());
@@ -154,7 +154,7 @@ private slots:
         const StoredColor window = test::control<ClientArea>(w.get(), "klient")->backColor();
         for (int z = 1; z <= 109; ++z) {
             const bool shown = (z < 58 || (z > 71 && z < 90)) || (z <= 71 ? lanthanoids : actinoids);
-            auto* c = test::control<Label>(w.get(), qPrintable(QStringLiteral("Z%1").arg(z)));
+            const test::TablePiece c = test::cell(w, z);
             QCOMPARE(c->backColor(), shown ? w->settings().cellBackground : window);
             QCOMPARE(c->border(), shown);
         }
@@ -171,8 +171,8 @@ private slots:
         QVERIFY(f.mass->isVisible());
         QCOMPARE(f.asked(), t);
         QCOMPARE(f.mass->caption(), numberText(elementRow(t)->atomicMass));
-        QCOMPARE(f.w->lastElement().mass, elementRow(t)->atomicMass);
-        QCOMPARE(f.w->lastElement().protonNumber, t);
+        QCOMPARE(f.w->model().lastElement().atomicMass, elementRow(t)->atomicMass);
+        QCOMPARE(f.w->model().lastElement().protonNumber, t);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.name));
     }
 
@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(f.phase(), 6);
         QList<int> frames;
         for (int k = 0; k < 8; ++k) {
-            f.w->runTimerHandler();
+            f.w->blinkTimer().tickNow();
             frames << f.phase();
         }
         QCOMPARE(frames, (QList<int>{5, 4, 3, 2, 1, 0, 6, 5}));
@@ -332,12 +332,12 @@ private slots:
         QVERIFY(f.coloursMenuEnabled());
         for (int z = 1; z <= 109; ++z) {
             QCOMPARE(f.cell(z)->foreColor(), f.settings().symbolColor);
-            QCOMPARE(f.cell(z)->backColor(), z == f.w->selectedCell() ? f.settings().selectedCell : f.settings().cellBackground);
+            QCOMPARE(f.cell(z)->backColor(), z == f.w->model().selectedCell() ? f.settings().selectedCell : f.settings().cellBackground);
             QCOMPARE(f.cell(z)->toolTip(), f.w->cells().czechTooltip(z));
             QVERIFY(f.cell(z)->border());
         }
         // The question prepared on leaving waits for the position test.
-        const int pending = f.w->lastAskedElement();
+        const int pending = f.w->model().lastAskedElement();
         f.item("mnuPoz")->trigger();
         QCOMPARE(f.asked(), pending);
     }

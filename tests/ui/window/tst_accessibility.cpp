@@ -28,7 +28,29 @@ QStringList sceneNames() {
 
 QAccessibleInterface* iface(QWidget* wd) { return QAccessible::queryAccessibleInterface(wd); }
 
+QAccessibleInterface* iface(const test::TablePiece& p) { return p.accessible(); }
+
 QString text(QWidget* wd, QAccessible::Text t) { return iface(wd)->text(t); }
+QString text(const test::TablePiece& p, QAccessible::Text t) { return iface(p)->text(t); }
+
+// The object a reader gets for a control, or for a piece of the table, by its name;
+// with what it shows.
+struct Reached {
+    QAccessibleInterface* a = nullptr;
+    bool visible = false;
+    QString caption;  // a label's or a piece's
+};
+
+Reached reach(MainWindow& w, const QString& name) {
+    if (w.cells().pieceNamed(name) >= 0) {
+        const test::TablePiece p = test::piece(w, name);
+        return {p.accessible(), p.isVisible(), p.caption()};
+    }
+    QWidget* wd = test::client(w)->findChild<QWidget*>(name);
+    if (!wd) return {};
+    auto* l = qobject_cast<Label*>(wd);
+    return {iface(wd), wd->isVisible(), l ? l->caption() : QString()};
+}
 
 }  // namespace
 
@@ -58,6 +80,15 @@ private slots:
                      qPrintable(QStringLiteral("%1 (%2) has no name").arg(wd->objectName(), wd->metaObject()->className())));
             // A role of its own, not the generic one of a bare widget.
             QVERIFY2(a->role() != QAccessible::Client, qPrintable(wd->objectName()));
+        }
+        TableView& view = w->cells();
+        for (int i = 0; i < view.pieceCount(); ++i) {
+            QAccessibleInterface* a = test::TablePiece{&view, i}.accessible();
+            QVERIFY2(a, qPrintable(view.piece(i).name));
+            if (a->state().invisible) continue;
+            ++checked;
+            QVERIFY2(!a->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(view.piece(i).name));
+            QVERIFY2(a->role() == QAccessible::Button || a->role() == QAccessible::StaticText, qPrintable(view.piece(i).name));
         }
         // The 109 cells, the 7 period and the labelled group captions at least.
         QVERIFY(checked > 109 + 7 + 10);
@@ -141,23 +172,22 @@ private slots:
         test::TestEnv env;
         auto w = env.makeWindow();
         test::goToScene(*w, scene);
-        auto* wd = test::client(w)->findChild<QWidget*>(control);
-        QVERIFY(wd);
-        QVERIFY(wd->isVisible());
-        QCOMPARE(int(iface(wd)->role()), role);
-        const QString n = text(wd, QAccessible::Name);
+        const Reached r = reach(*w, control);
+        QVERIFY(r.a);
+        QVERIFY(r.visible);
+        QCOMPARE(int(r.a->role()), role);
+        const QString n = r.a->text(QAccessible::Name);
         if (name == "*") {
             QVERIFY(!n.isEmpty());
         } else if (name.endsWith(QLatin1String(": *"))) {
             // A name of its own, then what the label shows.
-            auto* l = qobject_cast<Label*>(wd);
-            QVERIFY(l && !l->caption().trimmed().isEmpty());
-            QCOMPARE(n, name.chopped(1) + l->caption().simplified());
+            QVERIFY(!r.caption.trimmed().isEmpty());
+            QCOMPARE(n, name.chopped(1) + r.caption.simplified());
         } else {
             QCOMPARE(n, name);
         }
-        if (description != "*") QCOMPARE(text(wd, QAccessible::Description).trimmed(), description);
-        const QString v = text(wd, QAccessible::Value);
+        if (description != "*") QCOMPARE(r.a->text(QAccessible::Description).trimmed(), description);
+        const QString v = r.a->text(QAccessible::Value);
         if (value.isEmpty())
             QCOMPARE(v, QString());
         else if (value != "*")

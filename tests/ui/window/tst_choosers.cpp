@@ -200,7 +200,8 @@ private slots:
         QCOMPARE(test::settings(w).textColor, c);
         for (int p = 1; p <= 7; ++p) QCOMPARE(test::period(w, p)->foreColor(), c);
         for (int g = 1; g <= 18; ++g) QCOMPARE(test::group(w, g)->foreColor(), c);
-        for (Label* l : {test::label(w, "AboutBox"), static_cast<Label*>(test::panelFrame(w)), test::label(w, "Popis1"), test::label(w, "Popis2")}) QCOMPARE(l->foreColor(), c);
+        for (Label* l : {test::label(w, "AboutBox"), static_cast<Label*>(test::panelFrame(w))}) QCOMPARE(l->foreColor(), c);
+        for (const char* series : {"Popis1", "Popis2"}) QCOMPARE(test::piece(w, QString::fromLatin1(series))->foreColor(), c);
         for (int k = 1; k <= 8; ++k) QCOMPARE(test::control<TextBox>(&w, QStringLiteral("Text%1").arg(k))->foreColor(), c);
         // The symbols keep theirs.
         QCOMPARE(test::cell(w, 1)->foreColor(), StoredColor(0));

@@ -103,7 +103,7 @@ private slots:
         QVERIFY(!b->isVisible());
         QCOMPARE(selectedCells(*w), QList<int>{z});
         QCOMPARE(box(*w, 1)->text(), test::czechName(w, z));
-        QCOMPARE(w->lastElement().protonNumber, z);
+        QCOMPARE(w->model().lastElement().protonNumber, z);
         // The focus is back where it was, on the window's focus sink.
         QCOMPARE(QApplication::focusWidget(), test::blank(w));
     }
@@ -120,7 +120,7 @@ private slots:
         auto w = env.makeWindow();
         if (elementShown) QTest::mouseClick(test::cell(w, 26), Qt::LeftButton);
         const QList<int> before = selectedCells(*w);
-        const int proton = w->lastElement().protonNumber;
+        const int proton = w->model().lastElement().protonNumber;
         FindBar* b = openFind(*w);
         type(*w, QStringLiteral("co"));
         key(*w, Qt::Key_Escape);
@@ -128,7 +128,7 @@ private slots:
         // Neither the typed letters (find by symbol) nor the release of
         // Escape (which, right after start, would show ruthenium) reached the table.
         QCOMPARE(selectedCells(*w), before);
-        QCOMPARE(w->lastElement().protonNumber, proton);
+        QCOMPARE(w->model().lastElement().protonNumber, proton);
         QVERIFY(!test::panelFrame(w)->isVisible());
         QCOMPARE(QApplication::focusWidget(), test::blank(w));
         // Opened again, the field is empty.
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), b->field());
         type(*w, QStringLiteral("zlato"));
         key(*w, Qt::Key_Return);
-        QCOMPARE(w->lastElement().protonNumber, 79);
+        QCOMPARE(w->model().lastElement().protonNumber, 79);
         QCOMPARE(openFind(*w), b);
         QCOMPARE(test::client(*w)->findChildren<FindBar*>().size(), 1);
     }
@@ -238,9 +238,9 @@ private slots:
         type(*w, QStringLiteral("fe"));
         test::item(w, "mnuPoz")->trigger();
         QVERIFY(!b->isVisible());
-        const int asked = w->askedElement();
+        const int asked = w->model().askedElement();
         key(*w, Qt::Key_Return);
-        QCOMPARE(w->askedElement(), asked);
+        QCOMPARE(w->model().askedElement(), asked);
         QCOMPARE(test::label(w, "Dobre")->caption(), QStringLiteral("0"));
         QCOMPARE(test::label(w, "Spatne")->caption(), QStringLiteral("0"));
         // Back in the names mode it is offered again.
@@ -382,7 +382,7 @@ private slots:
         // Still the field of the find: Enter shows the first match.
         if (query == QLatin1String("26")) {
             key(*w, Qt::Key_Return);
-            QCOMPARE(w->lastElement().protonNumber, 26);
+            QCOMPARE(w->model().lastElement().protonNumber, 26);
         }
     }
 

@@ -53,6 +53,17 @@ private slots:
                      qPrintable(QStringLiteral("%1 \"%2\" needs %3 px, has %4")
                                     .arg(l->objectName(), l->caption()).arg(need).arg(room(l, l->border()))));
         }
+        // The cells, labels and captions of the table.
+        TableView& view = w->cells();
+        for (int i = 0; i < view.pieceCount(); ++i) {
+            const test::TablePiece p{&view, i};
+            if (!p.isVisible() || p.caption().isEmpty()) continue;
+            ++checked;
+            const int need = QFontMetrics(p.font()).horizontalAdvance(p.caption());
+            const int room = p.width() - (p.border() ? 2 : 0);
+            QVERIFY2(need <= room, qPrintable(QStringLiteral("%1 \"%2\" needs %3 px, has %4")
+                                                  .arg(p.piece().name, p.caption()).arg(need).arg(room)));
+        }
         for (Button* b : test::client(w)->findChildren<Button*>()) {
             if (!b->isVisible()) continue;
             ++checked;

@@ -71,7 +71,7 @@ private slots:
         QVERIFY(!h->isModal());
         QVERIFY(!QApplication::activeModalWidget());
         QTest::mouseClick(test::cell(w, 26), Qt::LeftButton);
-        QCOMPARE(w->lastElement().protonNumber, 26);
+        QCOMPARE(w->model().lastElement().protonNumber, 26);
         // The document itself, not an empty page.
         const QString text = h->browser()->toPlainText();
         QVERIFY(text.contains(QStringLiteral("Klávesnice")));
@@ -89,7 +89,7 @@ private slots:
         auto w = env.makeWindow();
         QTest::keyClick(test::blank(w), Qt::Key_F1);
         QVERIFY(helpOf(*w));
-        QCOMPARE(w->lastElement().protonNumber, 0);
+        QCOMPARE(w->model().lastElement().protonNumber, 0);
     }
 
     void escapeClosesAndNothingIsKept() {
@@ -213,7 +213,7 @@ private slots:
             }
         }
         // The key's release reached nothing of the table (a release after start would show ruthenium).
-        QCOMPARE(w->lastElement().protonNumber, 0);
+        QCOMPARE(w->model().lastElement().protonNumber, 0);
         QVERIFY(env.boxes.isEmpty());
     }
 

@@ -17,6 +17,14 @@ QList<int> litCells(const MainWindow& w) {
     return out;
 }
 
+// Moves the pointer onto a piece of the table or onto another control of the window.
+void hoverNamed(const MainWindow& w, const QString& name) {
+    if (const_cast<MainWindow&>(w).cells().pieceNamed(name) >= 0)
+        test::hover(test::piece(w, name));
+    else
+        test::hover(test::control<QWidget>(&w, name));
+}
+
 QList<int> range(int from, int to) {
     QList<int> out;
     for (int z = from; z <= to; ++z) out << z;
@@ -61,10 +69,9 @@ private slots:
         auto w = env.makeWindow();
         if (system == "IUPAC") test::item(w, "mnuIUPAC")->trigger();
         if (system == "IUPAC_old") test::item(w, "mnuIUPAC_old")->trigger();
-        Label* l = label == "Perioda" ? test::period(w, index)
-                   : label == "Skupina" ? test::group(w, index)
-                   : label == "Popis1"  ? test::label(w, "Popis1")
-                                        : test::label(w, "Popis2");
+        const test::TablePiece l = label == "Perioda" ? test::period(w, index)
+                                   : label == "Skupina" ? test::group(w, index)
+                                                        : test::piece(w, label);
         test::hover(l);
         QList<int> lit = litCells(*w);
         if (label.startsWith("Popis")) {
@@ -99,15 +106,15 @@ private slots:
     void seriesCellBlinks() {
         test::TestEnv env;
         auto w = env.makeWindow();
-        test::hover(test::label(w, "Popis1"));
+        test::hover(test::piece(w, QStringLiteral("Popis1")));
         QVERIFY(test::timer(w)->isActive());
-        QCOMPARE(w->activeCell(), 57);
+        QCOMPARE(w->model().activeCell(), 57);
         QCOMPARE(test::timer(w)->interval(), 350);
         // The next ticks alternate lanthanum between lit and plain.
         QCOMPARE(test::cell(w, 57)->backColor(), test::settings(w).cellBackground);
-        w->runTimerHandler();
+        w->blinkTimer().tickNow();
         QCOMPARE(test::cell(w, 57)->backColor(), test::settings(w).litCell);
-        w->runTimerHandler();
+        w->blinkTimer().tickNow();
         QCOMPARE(test::cell(w, 57)->backColor(), test::settings(w).cellBackground);
         // And the real timer does it on its own.
         QTRY_COMPARE_WITH_TIMEOUT(test::cell(w, 57)->backColor(), test::settings(w).litCell, 1500);
@@ -132,7 +139,7 @@ private slots:
         for (int z = 1; z <= 109; ++z) before << test::cell(w, z)->backColor();
         test::hover(test::period(w, 4));
         test::hover(test::group(w, 1));
-        test::hover(test::label(w, "Popis2"));
+        test::hover(test::piece(w, QStringLiteral("Popis2")));
         test::hover(test::cell(w, 30));
         for (int z = 1; z <= 109; ++z) QCOMPARE(test::cell(w, z)->backColor(), before[z - 1]);
     }
@@ -140,7 +147,7 @@ private slots:
     void questionWaitingBlocksHover() {
         test::TestEnv env;
         auto w = env.makeWindow();
-        w->setAskedElement(5);
+        w->model().setAskedElement(5);
         test::hover(test::period(w, 2));
         QVERIFY(litCells(*w).isEmpty());
     }
@@ -158,6 +165,63 @@ private slots:
         test::hover(test::client(w), QPoint(3, 340));
         QVERIFY(litCells(*w).isEmpty());
         QCOMPARE(test::cell(w, 26)->backColor(), test::settings(w).selectedCell);
+    }
+
+    void selectionSurvivesLabelThenNotice() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        QTest::mouseClick(test::cell(w, 3), Qt::LeftButton);
+        test::hover(test::period(w, 3));
+        QCOMPARE(litCells(*w), range(11, 18));
+        // Straight from the label onto the notice, which lights nothing.
+        test::hover(test::label(w, "AboutBox"));
+        QCOMPARE(test::cell(w, 3)->backColor(), test::settings(w).selectedCell);
+        QVERIFY(litCells(*w).isEmpty());
+        QCOMPARE(w->model().pointer(), PointerTarget{});
+    }
+
+    void pointerIsTyped_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("number");
+        QTest::newRow("cell") << "Z26" << int(PointerTarget::Kind::Cell) << 26;
+        QTest::newRow("period") << "Perioda3" << int(PointerTarget::Kind::Period) << 3;
+        QTest::newRow("group") << "Skupina3" << int(PointerTarget::Kind::Group) << 3;
+        QTest::newRow("lanthanoids") << "Popis1" << int(PointerTarget::Kind::Lanthanoids) << 0;
+        QTest::newRow("actinoids") << "Popis2" << int(PointerTarget::Kind::Actinoids) << 0;
+        QTest::newRow("notice") << "AboutBox" << int(PointerTarget::Kind::Nothing) << 0;
+    }
+    void pointerIsTyped() {
+        QFETCH(QString, control);
+        QFETCH(int, kind);
+        QFETCH(int, number);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        hoverNamed(*w, control);
+        QCOMPARE(w->model().pointer(), (PointerTarget{PointerTarget::Kind(kind), number}));
+        // A period or group number is never taken for a cell.
+        if (PointerTarget::Kind(kind) != PointerTarget::Kind::Cell && PointerTarget::Kind(kind) != PointerTarget::Kind::Lanthanoids &&
+            PointerTarget::Kind(kind) != PointerTarget::Kind::Actinoids)
+            QCOMPARE(w->model().activeCell(), 0);
+    }
+
+    void litCellGoesWhenPointerLeavesWindow_data() {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("a cell") << "Z30";
+        QTest::newRow("a period label") << "Perioda2";
+        QTest::newRow("a series caption") << "Popis1";
+    }
+    void litCellGoesWhenPointerLeavesWindow() {
+        QFETCH(QString, from);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        hoverNamed(*w, from);
+        QVERIFY(!litCells(*w).isEmpty());
+        // Out of the window without crossing its background.
+        QTest::mouseMove(w.get(), QPoint(-20, -20));
+        QVERIFY(litCells(*w).isEmpty());
+        QVERIFY(!test::timer(w)->isActive());
+        QCOMPARE(w->model().pointer(), PointerTarget{});
     }
 
     void groupCaptions_data() {

@@ -98,7 +98,7 @@ private slots:
             w->modeAction(mode)->trigger();
             QTest::mouseClick(test::cell(w, from), Qt::LeftButton);
             press(*w, Qt::Key(key));
-            QCOMPARE(w->lastElement().protonNumber, qint16(to));
+            QCOMPARE(w->model().lastElement().protonNumber, qint16(to));
             if (mode == ModeId::Names) QCOMPARE(cellsIn(*w, test::settings(w).selectedCell), QList<int>{to});
         }
     }
@@ -108,9 +108,9 @@ private slots:
         auto w = env.makeWindow();
         QTest::mouseClick(test::cell(w, 1), Qt::LeftButton);
         press(*w, Qt::Key_Down, Qt::KeypadModifier);
-        QCOMPARE(w->lastElement().protonNumber, qint16(3));
+        QCOMPARE(w->model().lastElement().protonNumber, qint16(3));
         press(*w, Qt::Key_Up);
-        QCOMPARE(w->lastElement().protonNumber, qint16(1));
+        QCOMPARE(w->model().lastElement().protonNumber, qint16(1));
     }
 
     void firstKeyShowsRuthenium_data() {
@@ -128,9 +128,9 @@ private slots:
         QFETCH(int, shown);
         test::TestEnv env;
         auto w = env.makeWindow();
-        QCOMPARE(w->lastElement().protonNumber, qint16(0));
+        QCOMPARE(w->model().lastElement().protonNumber, qint16(0));
         press(*w, Qt::Key(key));
-        QCOMPARE(w->lastElement().protonNumber, qint16(shown));
+        QCOMPARE(w->model().lastElement().protonNumber, qint16(shown));
         QCOMPARE(test::control<TextBox>(w.get(), QStringLiteral("Text1"))->text(), test::czechName(w, shown));
     }
 
@@ -142,7 +142,7 @@ private slots:
             a->trigger();
             press(*w, Qt::Key_Down);
             press(*w, Qt::Key_Right);
-            QCOMPARE(w->lastElement().protonNumber, qint16(26));
+            QCOMPARE(w->model().lastElement().protonNumber, qint16(26));
         }
     }
 
@@ -169,7 +169,7 @@ private slots:
         QTest::mouseClick(test::cell(w, 80), Qt::LeftButton);  // something selected before
         type(*w, typed);
         QCOMPARE(cellsIn(*w, test::settings(w).selectedCell), selected ? QList<int>{selected} : QList<int>{});
-        if (selected) QCOMPARE(w->lastElement().protonNumber, qint16(selected));
+        if (selected) QCOMPARE(w->model().lastElement().protonNumber, qint16(selected));
         QVERIFY(test::panelFrame(w)->isVisible());
         QVERIFY(test::panelBox(w)->isVisible());
         QCOMPARE(test::panelBox(w)->text(), panel);
@@ -190,7 +190,7 @@ private slots:
         auto w = env.makeWindow();
         type(*w, QStringLiteral("J"));
         QCOMPARE(test::panelBox(w)->text(), QStringLiteral("Najít: J"));
-        QCOMPARE(w->lastElement().protonNumber, qint16(44));
+        QCOMPARE(w->model().lastElement().protonNumber, qint16(44));
         QCOMPARE(cellsIn(*w, test::settings(w).selectedCell), QList<int>{44});
     }
 
@@ -220,7 +220,7 @@ private slots:
         auto w = env.makeWindow();
         test::item(w, "mnuVl")->trigger();
         type(*w, QStringLiteral("Au"));
-        QCOMPARE(w->lastElement().protonNumber, qint16(79));
+        QCOMPARE(w->model().lastElement().protonNumber, qint16(79));
         QCOMPARE(test::panelBox(w)->text(), QStringLiteral("Najít: Au"));
     }
 
@@ -231,13 +231,13 @@ private slots:
         type(*w, QStringLiteral("Fe"));
         QCOMPARE(w->findChild<MrMode*>()->formula().slotsInUse(), 0);
         QCOMPARE(test::panelBox(w)->text(), QStringLiteral("0"));
-        QCOMPARE(w->lastElement().protonNumber, qint16(0));
+        QCOMPARE(w->model().lastElement().protonNumber, qint16(0));
         test::item(w, "mnuNazvy")->trigger();
-        w->setAskedElement(5);
+        w->model().setAskedElement(5);
         type(*w, QStringLiteral("Fe"));
         QVERIFY(test::panelFrame(w)->isHidden());
         QCOMPARE(cellsIn(*w, test::settings(w).selectedCell), QList<int>{44});  // the release's ruthenium
-        w->setAskedElement(0);
+        w->model().setAskedElement(0);
     }
 
     void menuAccessKeysFindNothing() {
@@ -246,7 +246,7 @@ private slots:
         QTest::mouseClick(test::cell(w, 26), Qt::LeftButton);
         press(*w, Qt::Key_F, Qt::AltModifier);
         QVERIFY(test::panelFrame(w)->isHidden());
-        QCOMPARE(w->lastElement().protonNumber, qint16(26));
+        QCOMPARE(w->model().lastElement().protonNumber, qint16(26));
     }
 
     void formulaKeys_data() {

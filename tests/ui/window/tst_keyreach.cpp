@@ -72,7 +72,7 @@ private slots:
         QVERIFY(test::panelFrame(w)->isVisible());
         QCOMPARE(test::panelBox(w)->text(), copied);
         // The copy did not change the element, and the focus stays for the next Tab.
-        QCOMPARE(w->lastElement().protonNumber, qint16(26));
+        QCOMPARE(w->model().lastElement().protonNumber, qint16(26));
         QCOMPARE(QApplication::focusWidget()->objectName(), box);
     }
 
@@ -109,26 +109,26 @@ private slots:
         QTest::mouseClick(test::cell(w, 1), Qt::LeftButton);
         QVERIFY(tabTo(*w, "Text5"));
         key(*w, Qt::Key_Down);
-        QCOMPARE(w->lastElement().protonNumber, qint16(3));
+        QCOMPARE(w->model().lastElement().protonNumber, qint16(3));
         QTest::keyClick(focused(*w), 'f');
         QTest::keyClick(focused(*w), 'e');
-        QCOMPARE(w->lastElement().protonNumber, qint16(26));
+        QCOMPARE(w->model().lastElement().protonNumber, qint16(26));
         QCOMPARE(test::panelBox(w)->text(), QStringLiteral("Najít: Fe"));
         // Tab types nothing: the search and its panel stay.
         key(*w, Qt::Key_Tab);
         QVERIFY(test::panelBox(w)->isVisible());
         QCOMPARE(test::panelBox(w)->text(), QStringLiteral("Najít: Fe"));
-        QCOMPARE(w->lastElement().protonNumber, qint16(26));
+        QCOMPARE(w->model().lastElement().protonNumber, qint16(26));
     }
 
     void tabDoesNotShowRutheniumAtStart() {
         test::TestEnv env;
         auto w = env.makeWindow();
         key(*w, Qt::Key_Tab);
-        QCOMPARE(w->lastElement().protonNumber, qint16(0));
+        QCOMPARE(w->model().lastElement().protonNumber, qint16(0));
         // Any other key still does.
         key(*w, Qt::Key_Down);
-        QCOMPARE(w->lastElement().protonNumber, qint16(44));
+        QCOMPARE(w->model().lastElement().protonNumber, qint16(44));
     }
 
     void oxidationButtons() {

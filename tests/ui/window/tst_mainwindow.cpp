@@ -1,11 +1,14 @@
 // The main window: caption, size, grid, menu, start-up and the mode machine.
+#include "controls/fontfamily.h"
 #include "support/controls.h"
 #include "support/testenv.h"
 #include "controls/framebox.h"
 #include "controls/label.h"
+#include "controls/placement.h"
 #include "controls/units.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -251,8 +254,14 @@ private slots:
         QFETCH(int, top);
         test::TestEnv env;
         auto w = env.makeWindow(false);
+        if (z == 0) {
+            // The place that stands for no cell shows none.
+            QCOMPARE(w->cells().cellPiece(0), -1);
+            QCOMPARE(w->cells().pieceAt(rectTw(left, top, 450, 480).center()), -1);
+            return;
+        }
         QCOMPARE(test::cell(w, z)->geometry(), rectTw(left, top, 450, 480));
-        QCOMPARE(test::cell(w, z)->isHidden(), z == 0);
+        QVERIFY(!test::cell(w, z)->isHidden());
     }
 
     void cellsLookAndNames() {
@@ -262,8 +271,8 @@ private slots:
             QCOMPARE(test::cell(w, z)->caption(), elementSymbol(z));
             QCOMPARE(test::cell(w, z)->toolTip(), QStringLiteral("  ") + elementName(z) + QStringLiteral("  "));
             QCOMPARE(test::czechName(w, z), test::cell(w, z)->toolTip());
-            QCOMPARE(test::cell(w, z)->backColor(), z == w->selectedCell() ? test::settings(w).selectedCell : StoredColor(0x0080FFFF));
-            QCOMPARE(test::cell(w, z)->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(test::cell(w, z)->backColor(), z == w->model().selectedCell() ? test::settings(w).selectedCell : StoredColor(0x0080FFFF));
+            QCOMPARE(test::cell(w, z)->font().family(), installedFamily(QStringLiteral("Arial")));
             QVERIFY(!test::cell(w, z)->font().bold());  // the default overrides the bold design
             QCOMPARE(test::cell(w, z)->cursor().shape(), Qt::PointingHandCursor);
         }
@@ -282,8 +291,8 @@ private slots:
         QCOMPARE(test::group(w, 9)->geometry(), rectTw(4180, 1560, 450, 255));
         QCOMPARE(test::group(w, 17)->toolTip(), QStringLiteral(" Halogeny "));
         QVERIFY(test::group(w, 5)->toolTip().isEmpty());
-        QCOMPARE(test::label(w, "Popis1")->toolTip(), QStringLiteral(" prvky následující za Lanthanem "));
-        QCOMPARE(test::label(w, "Popis2")->caption(), QStringLiteral("Aktinoidy"));
+        QCOMPARE(test::piece(w, QStringLiteral("Popis1"))->toolTip(), QStringLiteral(" prvky následující za Lanthanem "));
+        QCOMPARE(test::piece(w, QStringLiteral("Popis2"))->caption(), QStringLiteral("Aktinoidy"));
         QCOMPARE(test::label(w, "AboutBox")->toolTip(), QStringLiteral(" About "));
         QVERIFY(test::label(w, "AboutBox")->caption().contains(QStringLiteral("©")));
         // The focus sink lies above the client area, where nobody sees it.
@@ -369,6 +378,34 @@ private slots:
         }
     }
 
+    void modeItemsAreOneExclusiveGroup() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        QActionGroup* group = w->modeAction(ModeId::Names)->actionGroup();
+        QVERIFY(group);
+        QVERIFY(group->isExclusive());
+        for (ModeId s : allModes()) QCOMPARE(w->modeAction(s)->actionGroup(), group);
+        QCOMPARE(group->actions().size(), int(allModes().size()));
+        for (ModeId entered : allModes()) {
+            w->modeAction(entered)->trigger();
+            if (entered == ModeId::TruthTest) QTest::mouseClick(test::control<Label>(w.get(), "CT_obr"), Qt::LeftButton);
+            QCOMPARE(w->model().currentMode(), std::optional<ModeId>(entered));
+            QCOMPARE(group->checkedAction(), w->modeAction(entered));
+            for (ModeId s : allModes()) QCOMPARE(w->modeAction(s)->isEnabled(), s != entered);
+        }
+    }
+
+    void blockedEntryKeepsTheMark() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        w->modeAction(ModeId::TruthTest)->trigger();  // opens on its picture, which holds every entry
+        QVERIFY(w->model().modeEntryBlocked());
+        w->modeAction(ModeId::Oxidation)->trigger();
+        QVERIFY(w->isCurrent(ModeId::TruthTest));
+        QVERIFY(!w->modeAction(ModeId::Oxidation)->isChecked());
+        QVERIFY(w->modeAction(ModeId::TruthTest)->isChecked());
+    }
+
     void leavingNamesHidesItsPanel() {
         test::TestEnv env;
         auto w = env.makeWindow();
@@ -385,12 +422,12 @@ private slots:
         auto w = env.makeWindow();
         test::item(w, "mnuVl")->trigger();  // a mode whose branch shows nothing
         QTest::mouseClick(test::cell(w, 79), Qt::LeftButton);
-        QCOMPARE(w->lastElement().protonNumber, qint16(79));
-        QCOMPARE(w->lastElement().latin, QStringLiteral("Aurum"));
-        QCOMPARE(w->lastElement().german, QStringLiteral("s Gold"));
-        QCOMPARE(w->lastElement().mass, 196.96655);
-        QCOMPARE(w->lastElement().electronegativity, 2.3f);
-        QCOMPARE(w->lastElement().configuration, QStringLiteral("54:Xe:6s:1:4f:14:5d:10:"));
+        QCOMPARE(w->model().lastElement().protonNumber, qint16(79));
+        QCOMPARE(w->model().lastElement().latinName, QStringLiteral("Aurum"));
+        QCOMPARE(w->model().lastElement().germanName, QStringLiteral("s Gold"));
+        QCOMPARE(w->model().lastElement().atomicMass, 196.96655);
+        QCOMPARE(w->model().lastElement().electronegativity, 2.3f);
+        QCOMPARE(w->model().lastElement().configuration, QStringLiteral("54:Xe:6s:1:4f:14:5d:10:"));
     }
 
     void backgroundClick_data() {
@@ -406,10 +443,52 @@ private slots:
         auto w = env.makeWindow();
         QTest::mouseClick(test::cell(w, 26), Qt::LeftButton);
         QCOMPARE(test::cell(w, 26)->backColor(), test::settings(w).selectedCell);
-        w->setAskedElement(question);
+        w->model().setAskedElement(question);
         QTest::mouseClick(test::client(w), Qt::LeftButton, {}, QPoint(3, 340));
         QCOMPARE(test::cell(w, 26)->backColor(), kept ? test::settings(w).selectedCell : test::settings(w).cellBackground);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(test::blank(w)));
+    }
+
+    // The zoom belongs to its window: a second window, and one built while
+    // the first is zoomed, stand at 100 %.
+    void zoomIsTheWindowsOwn() {
+        test::TestEnv env;
+        auto first = env.makeWindow();
+        auto second = env.makeWindow();
+        test::item(first, "mnuZvetsit")->trigger();
+        QCOMPARE(zoomOf(first.get()), 1.25);
+        auto third = env.makeWindow();
+        const CellPlace iron = TableGeometry::cellPlace(26);
+        const QRect at100 = rectTw(iron.left, iron.top, 450, 480);
+        QCOMPARE(test::cell(first, 26)->geometry(), rectAt(QRect(iron.left, iron.top, 450, 480), 1.25));
+        for (MainWindow* w : {second.get(), third.get()}) {
+            QCOMPARE(zoomOf(w), 1.0);
+            QCOMPARE(test::cell(w, 26)->geometry(), at100);
+            QCOMPARE(test::label(w, "AboutBox")->geometry(), rectTw(5880, 3465, 2760, 240));
+        }
+    }
+
+    void backgroundClickKeepsAViewsColours_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("z");
+        QTest::newRow("oxygen as a gas") << "mnuVl" << "btnVl0" << 8;
+        QTest::newRow("meitnerium by discovery") << "mnuVl" << "btnVl2" << 109;
+        QTest::newRow("carbon at - 4") << "mnuOx" << "Ox0" << 6;
+    }
+    void backgroundClickKeepsAViewsColours() {
+        QFETCH(QString, item);
+        QFETCH(QString, button);
+        QFETCH(int, z);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        QTest::mouseClick(test::cell(w, z), Qt::LeftButton);  // selected in the names mode
+        test::item(w, qPrintable(item))->trigger();
+        QTest::mouseClick(test::control<QWidget>(w.get(), button), Qt::LeftButton);
+        const StoredColor shown = test::cell(w, z)->backColor();
+        QVERIFY(shown != test::settings(w).cellBackground);
+        QTest::mouseClick(test::client(w), Qt::LeftButton, {}, QPoint(3, 340));
+        QCOMPARE(test::cell(w, z)->backColor(), shown);
     }
 };
 

@@ -159,7 +159,7 @@ private:
             }
         }
         const bool inTest = w.isCurrent(ModeId::PositionTest) || w.isCurrent(ModeId::TruthTest);
-        QVERIFY2(inTest || w.askedElement() == 0, where.constData());
+        QVERIFY2(inTest || w.model().askedElement() == 0, where.constData());
         for (int z = 1; z <= 109; ++z) QVERIFY2(test::cell(w, z)->isVisible(), where.constData());
     }
 };

@@ -1,4 +1,5 @@
 // The settings file as the window reads it at start-up and writes it at closing.
+#include "controls/fontfamily.h"
 #include "settingsfile.h"
 #include "support/hostilefiles.h"
 #include "support/testenv.h"
@@ -68,7 +69,7 @@ private slots:
         auto w = env.makeWindow();
         QVERIFY(w->isCurrent(ModeId::Names));
         for (int i : {1, 26, 109}) {
-            QCOMPARE(test::cell(w, i)->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(test::cell(w, i)->font().family(), installedFamily(QStringLiteral("Arial")));
             QCOMPARE(test::cell(w, i)->font().pointSizeF(), 10.0);
             QVERIFY(!test::cell(w, i)->font().bold());
             QCOMPARE(test::cell(w, i)->backColor(), StoredColor(0x0080FFFF));
@@ -157,7 +158,7 @@ private slots:
         auto w = env.makeWindow();
         QVERIFY(w->isCurrent(ModeId::Configuration));
         const QFont f = test::cell(w, 26)->font();
-        QCOMPARE(f.family(), QStringLiteral("Verdana"));
+        QCOMPARE(f.family(), installedFamily(QStringLiteral("Verdana")));
         QCOMPARE(f.pointSizeF(), 12.0);
         QVERIFY(f.bold() && f.italic());
         QCOMPARE(test::cell(w, 26)->backColor(), StoredColor(13158600));
@@ -223,8 +224,9 @@ private slots:
         QCOMPARE(test::panelBox(w)->backColor(), StoredColor(255));
         QCOMPARE(test::panelFrame(w)->backColor(), StoredColor(255));
         QCOMPARE(test::control<TextBox>(w.get(), QStringLiteral("Text1"))->backColor(), StoredColor(255));
-        for (Label* l : {test::period(w, 1), test::group(w, 18), test::label(w, "Popis1"), test::label(w, "Popis2"), test::label(w, "AboutBox")})
+        for (const test::TablePiece& l : {test::period(w, 1), test::group(w, 18), test::piece(w, QStringLiteral("Popis1")), test::piece(w, QStringLiteral("Popis2"))})
             QCOMPARE(l->foreColor(), StoredColor(65280));
+        QCOMPARE(test::label(w, "AboutBox")->foreColor(), StoredColor(65280));
     }
 
     void garbageStillStartsAndWritesThirteenLines() {
@@ -417,7 +419,7 @@ private slots:
         test::TestEnv env;
         env.writeFile(QStringLiteral("Ordaxo.ini"), file);
         auto w = env.makeWindow();
-        QCOMPARE(test::cell(w, 26)->font().family(), face);
+        QCOMPARE(test::cell(w, 26)->font().family(), installedFamily(face));  // as the file names it, shown in an installed face
         w->close();
         QCOMPARE(fileOf(env), lines({{"Font", face}}));
     }
@@ -443,7 +445,7 @@ private slots:
         auto* name = test::control<QLineEdit>(w.get(), QStringLiteral("CT_nazev"));
         auto* symbol = test::control<QLineEdit>(w.get(), QStringLiteral("CT_znacka"));
         for (int k = 0; k < (won ? 7 : 2); ++k) {
-            const int asked = w->askedElement();
+            const int asked = w->model().askedElement();
             QVERIFY(asked > 0);
             int z = asked;
             if (!won)

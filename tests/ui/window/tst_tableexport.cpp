@@ -364,7 +364,7 @@ private slots:
         // test's hidden answers), which no file may carry as text.
         QSet<QString> visible, hidden;
         for (int z = 1; z <= ElementCount; ++z) {
-            Label* c = test::cell(t.w, z);
+            const auto c = test::cell(t.w, z);
             (c->foreColor() == c->backColor() ? hidden : visible).insert(c->caption());
         }
         if (scene == QLatin1String("position test")) {

@@ -52,7 +52,7 @@ QSize clientAt(int percent) {
 
 QWidget* client(QWidget* w) { return test::control<QWidget>(w, "klient"); }
 Zoom* zoomOf(QWidget* w) { return w->findChild<Zoom*>(QStringLiteral("zoom")); }
-Label* cell(QWidget* w, int z) { return test::control<Label>(w, QStringLiteral("Z%1").arg(z).toLatin1().constData()); }
+test::TablePiece cell(MainWindow* w, int z) { return test::cell(w, z); }
 
 QAction* item(QWidget* w, const QString& name) { return w->findChild<QAction*>(name); }
 // A menu item by its caption (the mode items).
@@ -88,7 +88,7 @@ QPoint shownAt(QWidget* w, QPointF at100) {
     return k->mapTo(w, QPoint(qRound(at100.x() * f), qRound(at100.y() * f)));
 }
 
-QPointF centreOf(const QWidget* c) { return QRectF(c->geometry()).center(); }
+QPointF centreOf(const test::TablePiece& c) { return QRectF(c.geometry()).center(); }
 
 void clickAt(QWidget* w, QPoint windowPos) { QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, windowPos); }
 
@@ -107,6 +107,11 @@ QList<Shot> shoot(QWidget* w) {
         if (!c->isVisibleTo(k) || c->window() != w) continue;
         out.append({c, c->objectName(), QRect(c->mapTo(k, QPoint(0, 0)), c->size()), c->font().pointSizeF()});
     }
+    // The cells, labels and captions of the table.
+    TableView& view = static_cast<MainWindow*>(w)->cells();
+    for (int i = 0; i < view.pieceCount(); ++i)
+        out.append({&view, view.piece(i).name, view.pieceRect(i).translated(view.mapTo(k, QPoint(0, 0))),
+                    view.shownFont(i).pointSizeF()});
     return out;
 }
 
@@ -356,7 +361,7 @@ private slots:
         test::TestEnv env;
         auto w = env.makeWindow();
         const QPointF iron = centreOf(cell(w.get(), 26));
-        const QPointF period2 = centreOf(test::control<Label>(w.get(), "Perioda2"));
+        const QPointF period2 = centreOf(test::piece(w, QStringLiteral("Perioda2")));
         if (!setLevel(w.get(), percent)) QSKIP("the level does not fit this screen");
         clickAt(w.get(), shownAt(w.get(), iron));
         QVERIFY(test::control<TextBox>(w.get(), "Text1")->text().contains(QStringLiteral("Železo")));
@@ -367,14 +372,24 @@ private slots:
 
         // The Mr mode from the mouse alone: the same formula as at 100 %.
         menuItem(ref.get(), QStringLiteral("&Mr"))->trigger();
+        // The place of a cell or a button in the client area.
+        auto placeOf = [](MainWindow* win, const char* n) {
+            const QString name = QString::fromLatin1(n);
+            if (win->cells().pieceNamed(name) >= 0) return test::piece(win, name).geometry();
+            return test::control<QWidget>(win, name)->geometry();
+        };
         for (const char* n : {"Z1", "Zn2", "Z8"}) {
-            auto* c = test::control<QWidget>(ref.get(), n);
-            QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
+            const QString name = QString::fromLatin1(n);
+            if (ref->cells().pieceNamed(name) >= 0) {
+                QTest::mouseClick(test::piece(ref.get(), name), Qt::LeftButton);
+            } else {
+                auto* c = test::control<QWidget>(ref.get(), n);
+                QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
+            }
         }
         menuItem(w.get(), QStringLiteral("&Mr"))->trigger();
         for (const char* n : {"Z1", "Zn2", "Z8"}) {
-            auto* c = test::control<QWidget>(w.get(), n);
-            const QPointF at100 = QRectF(c->geometry()).center() / (percent / 100.0);
+            const QPointF at100 = QRectF(placeOf(w.get(), n)).center() / (percent / 100.0);
             clickAt(w.get(), shownAt(w.get(), at100));
         }
         QCOMPARE(test::control<Label>(w.get(), "Vzorec")->caption(), test::control<Label>(ref.get(), "Vzorec")->caption());
@@ -685,7 +700,7 @@ private slots:
         QVERIFY(setLevel(w.get(), 150));
         const QSize normal = w->size();
         const QPointF iron = centreOf(cell(w.get(), 26)) / 1.5;
-        const QPointF period2 = centreOf(test::control<Label>(w.get(), "Perioda2")) / 1.5;
+        const QPointF period2 = centreOf(test::piece(w, QStringLiteral("Perioda2"))) / 1.5;
         press(w.get(), Qt::Key_F11);
         QTRY_VERIFY(w->windowState() & Qt::WindowFullScreen);
         QTRY_COMPARE(w->geometry(), w->screen()->geometry());

@@ -1,0 +1,324 @@
+#include "controls/tableview.h"
+
+#include "controls/accessible.h"
+#include "controls/colors.h"
+#include "controls/fontfamily.h"
+#include "controls/label.h"
+#include "controls/placement.h"
+#include "controls/units.h"
+
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velora {
+
+namespace {
+
+using Kind = PointerTarget::Kind;
+
+const char* const kGroupTips[19] = {
+    nullptr, " Alkalické kovy ", " Kovy alkalických zemin ", nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr,            nullptr,                    nullptr, nullptr, nullptr, " Skupina boru ",
+    " Skupina uhlíku ",          " Skupina dusíku ",         " Chalkogeny ",          " Halogeny ",
+    " Vzácné plyny ",
+};
+
+std::vector<TableView::Piece> pieces(TableEdition edition) {
+    const int cells = elementCount(edition);
+    const ControlFont bold975{QStringLiteral("Arial"), 9.75, true};
+    std::vector<TableView::Piece> out;
+    out.reserve(std::size_t(cells + TableGeometry::PeriodCount + GroupCount + 2));
+    // Painted in this order, the labels over the cells.
+    for (int z = 1; z <= cells; ++z) {
+        const CellPlace c = TableGeometry::cellPlace(z, edition);
+        out.push_back({.kind = Kind::Cell,
+                       .number = z,
+                       .place = {c.left, c.top, TableGeometry::CellWidth, TableGeometry::CellHeight},
+                       .name = QStringLiteral("Z%1").arg(z),
+                       .caption = elementSymbol(z, edition),
+                       .toolTip = TableView::czechTooltip(z, edition),
+                       .accessibleDescription = QStringLiteral("%1, %2, protonové číslo %3")
+                                                    .arg(elementName(z, edition), elementSymbol(z, edition))
+                                                    .arg(z),
+                       .border = true,
+                       .alignment = Qt::AlignCenter,
+                       .font = bold975});
+    }
+    for (int p = 1; p <= TableGeometry::PeriodCount; ++p)
+        out.push_back({.kind = Kind::Period,
+                       .number = p,
+                       .place = TableGeometry::periodLabelPlace(p),
+                       .name = QStringLiteral("Perioda%1").arg(p),
+                       .caption = QString::number(p),
+                       .accessibleName = QStringLiteral("Perioda %1").arg(p),
+                       .transparent = true,
+                       .alignment = Qt::AlignHCenter,
+                       .font = {QStringLiteral("Arial"), 12, true}});
+    for (int g = 1; g <= GroupCount; ++g)
+        out.push_back({.kind = Kind::Group,
+                       .number = g,
+                       .place = TableGeometry::groupLabelPlace(g),
+                       .name = QStringLiteral("Skupina%1").arg(g),
+                       .caption = groupCaption(GroupSystem::AsDesigned, g),
+                       .toolTip = kGroupTips[g] ? QString::fromUtf8(kGroupTips[g]) : QString(),
+                       .accessibleName = QStringLiteral("Skupina %1").arg(g),
+                       .transparent = true,
+                       .alignment = Qt::AlignHCenter,
+                       .font = bold975});
+    out.push_back({.kind = Kind::Lanthanoids,
+                   .place = {445, 4170, 1215, 255},
+                   .name = QStringLiteral("Popis1"),
+                   .caption = QStringLiteral("Lanthanoidy"),
+                   .toolTip = QStringLiteral(" prvky následující za Lanthanem "),
+                   .transparent = true,
+                   .font = bold975});
+    out.push_back({.kind = Kind::Actinoids,
+                   .place = {445, 4695, 915, 240},
+                   .name = QStringLiteral("Popis2"),
+                   .caption = QStringLiteral("Aktinoidy"),
+                   .toolTip = QStringLiteral(" prvky následující za Aktiniem "),
+                   .transparent = true,
+                   .font = bold975});
+    return out;
+}
+
+}  // namespace
+
+TableView::TableView(QWidget* clientArea, QSize clientTwips, const Settings& settings, TableEdition edition)
+    : QWidget(clientArea), settings_(settings), cellCount_(elementCount(edition)), pieces_(pieces(edition)),
+      cellFont_{QStringLiteral("Arial"), 9.75, true}, edition_(edition) {
+    setObjectName(QStringLiteral("tabulka"));
+    setMouseTracking(true);
+    installAccessibility();
+    placeTw(this, QRect(QPoint(0, 0), clientTwips));
+}
+
+TableView::~TableView() {
+    for (unsigned id : accessibleIds_)
+        if (id) QAccessible::deleteAccessibleInterface(id);
+}
+
+void TableView::update(int i) {
+    if (i >= 0 && i < pieceCount()) QWidget::update(pieceRect(i));
+}
+
+void TableView::paint(int z, StoredColor colour) {
+    if (!isCell(z) || pieces_[std::size_t(z - 1)].back == colour) return;
+    pieces_[std::size_t(z - 1)].back = colour;
+    update(z - 1);
+}
+
+StoredColor TableView::colour(int z) const { return isCell(z) ? pieces_[std::size_t(z - 1)].back : 0; }
+
+void TableView::setForeColor(int z, StoredColor colour) {
+    if (!isCell(z) || pieces_[std::size_t(z - 1)].fore == colour) return;
+    pieces_[std::size_t(z - 1)].fore = colour;
+    update(z - 1);
+}
+
+StoredColor TableView::foreColor(int z) const { return isCell(z) ? pieces_[std::size_t(z - 1)].fore : 0; }
+
+void TableView::setBorder(int z, bool on) {
+    if (!isCell(z) || pieces_[std::size_t(z - 1)].border == on) return;
+    pieces_[std::size_t(z - 1)].border = on;
+    update(z - 1);
+}
+
+bool TableView::border(int z) const { return isCell(z) && pieces_[std::size_t(z - 1)].border; }
+
+void TableView::setToolTip(int z, const QString& tip) {
+    if (isCell(z)) pieces_[std::size_t(z - 1)].toolTip = tip;
+}
+
+QString TableView::toolTip(int z) const { return isCell(z) ? pieces_[std::size_t(z - 1)].toolTip : QString(); }
+
+QString TableView::caption(int z) const { return isCell(z) ? pieces_[std::size_t(z - 1)].caption : QString(); }
+
+void TableView::light(const QList<int>& cells) {
+    for (int z : cells)
+        if (colour(z) == settings_.cellBackground && isCell(z)) paint(z, settings_.litCell);
+}
+
+void TableView::unlight() {
+    for (int z = 1; z <= cellCount_; ++z)
+        if (colour(z) == settings_.litCell) paint(z, settings_.cellBackground);
+}
+
+void TableView::resetColours() {
+    for (int z = 1; z <= cellCount_; ++z)
+        if (colour(z) != settings_.cellBackground) paint(z, settings_.cellBackground);
+}
+
+void TableView::resetTooltips() {
+    for (int z = 1; z <= cellCount_; ++z) setToolTip(z, czechTooltip(z, edition_));
+}
+
+QString TableView::czechTooltip(int z, TableEdition edition) {
+    return isElement(z, edition) ? QStringLiteral("  ") + elementName(z, edition) + QStringLiteral("  ") : QString();
+}
+
+void TableView::setCellFont(const ControlFont& font) {
+    cellFont_ = font;
+    for (int z = 1; z <= cellCount_; ++z) pieces_[std::size_t(z - 1)].font = font;
+    QWidget::update();
+}
+
+void TableView::setCellColours(StoredColor back, StoredColor fore) {
+    for (int z = 1; z <= cellCount_; ++z) {
+        pieces_[std::size_t(z - 1)].back = back;
+        pieces_[std::size_t(z - 1)].fore = fore;
+    }
+    QWidget::update();
+}
+
+void TableView::setLabelColour(StoredColor colour) {
+    for (int i = cellCount_; i < pieceCount(); ++i) pieces_[std::size_t(i)].fore = colour;
+    QWidget::update();
+}
+
+void TableView::setGroupSystem(GroupSystem system) {
+    for (int i = cellCount_; i < pieceCount(); ++i) {
+        Piece& p = pieces_[std::size_t(i)];
+        if (p.kind != Kind::Group) continue;
+        const QString caption = groupCaption(system, p.number);
+        if (caption == p.caption) continue;
+        p.caption = caption;
+        update(i);
+        announceCaption(i);
+    }
+}
+
+void TableView::setHandPointer(bool hand) { hand_ = hand; }
+
+Qt::CursorShape TableView::pointerOver(int i) const {
+    return i >= 0 && i < pieceCount() && piece(i).kind == Kind::Cell && hand_ ? HandPointer : Qt::ArrowCursor;
+}
+
+int TableView::pieceNamed(const QString& name) const {
+    for (int i = 0; i < pieceCount(); ++i)
+        if (piece(i).name == name) return i;
+    return -1;
+}
+
+QRect TableView::rectAt(int i, double zoom) const {
+    const LabelPlace& p = piece(i).place;
+    return QRect(pxAt(p.left, zoom), pxAt(p.top, zoom), pxAt(p.width, zoom), pxAt(p.height, zoom));
+}
+
+QRect TableView::pieceRect(int i) const { return rectAt(i, zoomOf(this)); }
+
+int TableView::pieceAt(QPoint pos) const {
+    for (int i = pieceCount() - 1; i >= 0; --i)
+        if (pieceRect(i).contains(pos)) return i;
+    return -1;
+}
+
+QFont TableView::fontAt(int i, double zoom) const {
+    const ControlFont& c = piece(i).font;
+    QFont f(installedFamily(c.face));
+    if (c.points > 0) f.setPointSizeF(c.points * zoom);
+    f.setBold(c.bold);
+    f.setItalic(c.italic);
+    return f.resolve(font());
+}
+
+QFont TableView::shownFont(int i) const { return fontAt(i, zoomOf(this)); }
+
+void TableView::paintPiece(QPainter& p, int i, const PaintOptions& o) const {
+    const Piece& s = piece(i);
+    const QRect place = rectAt(i, o.zoom);
+    p.save();
+    p.translate(place.topLeft());
+    const QRect r(QPoint(0, 0), place.size());
+    if (!s.transparent) p.fillRect(r, toQColor(s.back));
+    // A caption in its own background's colour is not drawn: a test board
+    // saved or printed then holds no hidden answers as text.
+    if (!s.caption.isEmpty() && (s.transparent || s.fore != s.back)) {
+        p.setPen(toQColor(s.fore));
+        p.setFont(fontAt(i, o.zoom));
+        const int inset = s.border ? 1 : 0;
+        p.drawText(r.adjusted(inset, inset, -inset, -inset), int(s.alignment) | Qt::AlignTop | Qt::TextSingleLine,
+                   s.caption);
+    }
+    if (s.border) drawBorder(p, r, o.zoom);
+    p.restore();
+}
+
+void TableView::paint(QPainter& p, const PaintOptions& options) const {
+    for (int i = 0; i < pieceCount(); ++i)
+        if (options.clip.isEmpty() || options.clip.intersects(rectAt(i, options.zoom))) paintPiece(p, i, options);
+}
+
+void TableView::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    paint(p, {.zoom = zoomOf(this), .clip = e->rect()});
+}
+
+bool TableView::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* h = static_cast<QHelpEvent*>(e);
+        const int i = pieceAt(h->pos());
+        if (i >= 0 && !piece(i).toolTip.isEmpty()) {
+            QToolTip::showText(h->globalPos(), piece(i).toolTip, this, pieceRect(i));
+        } else {
+            QToolTip::hideText();
+            e->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void TableView::mousePressEvent(QMouseEvent* e) {
+    pressed_ = true;
+    pressedLeft_ = e->button() == Qt::LeftButton;
+    pressedPiece_ = pieceAt(e->position().toPoint());
+    e->accept();
+}
+
+void TableView::mouseReleaseEvent(QMouseEvent* e) {
+    const bool left = pressedLeft_ && e->button() == Qt::LeftButton;
+    const int i = pressedPiece_;
+    pressed_ = pressedLeft_ = false;
+    pressedPiece_ = -1;
+    e->accept();
+    if (!left) return;
+    if (i < 0) {
+        emit backgroundClicked();
+    } else if (isPressable(i) && pieceRect(i).contains(e->position().toPoint())) {
+        emit cellClicked(piece(i).number);
+    }
+}
+
+void TableView::mouseDoubleClickEvent(QMouseEvent* e) {
+    const int i = pieceAt(e->position().toPoint());
+    if (i < 0) {
+        // Over the background a double click is two clicks.
+        mousePressEvent(e);
+        return;
+    }
+    // Press, release (a click), double click, release: the second release is
+    // no click of its own.
+    pressed_ = true;
+    pressedLeft_ = false;
+    pressedPiece_ = i;
+    if (e->button() == Qt::LeftButton && isPressable(i)) emit cellDoubleClicked(piece(i).number);
+    e->accept();
+}
+
+void TableView::mouseMoveEvent(QMouseEvent* e) {
+    // While a button is down the piece it went down on keeps the pointer.
+    const int i = pressed_ && e->buttons() != Qt::NoButton ? pressedPiece_ : pieceAt(e->position().toPoint());
+    const Qt::CursorShape shape = pointerOver(i);
+    if (cursor().shape() != shape) setCursor(shape);
+    e->accept();
+    emit pointerMoved(i < 0 ? PointerTarget{} : PointerTarget{piece(i).kind, piece(i).number});
+}
+
+}  // namespace velora

@@ -1,0 +1,159 @@
+// The table as one widget: the element cells, the period and group labels
+// and the two series captions, painted from what each shows (colours,
+// captions, tooltips) at places from TableGeometry, with hit-testing for the
+// pointer, the clicks, the tooltips and the hand pointer. Screen, export and
+// print paint through paint(). Each cell and label stays an object of its
+// own for assistive technology (tableviewaccessible.cpp).
+#pragma once
+
+#include "catalogue.h"
+#include "controls/controldecl.h"
+#include "groupsystems.h"
+#include "settings.h"
+#include "storedcolor.h"
+#include "tableedition.h"
+#include "tablegeometry.h"
+#include "tablemodel.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class QPainter;
+
+namespace velora {
+
+// How the table is painted: at which zoom (1 at 100 %), and later in which style.
+struct PaintOptions {
+    double zoom = 1.0;
+    // Only the pieces that meet this rectangle (the view's pixels); empty: all.
+    QRect clip{};
+    // A worksheet to print: white background, black text, every border, no
+    // symbols. Not drawn yet; the place for it is here.
+    bool worksheet = false;
+};
+
+class TableView : public QWidget {
+    Q_OBJECT
+public:
+    // What a piece of the table is; its number is the proton number, period or group.
+    struct Piece {
+        PointerTarget::Kind kind = PointerTarget::Kind::Nothing;
+        int number = 0;
+        LabelPlace place{};  // twips
+        QString name{};      // as tests and the help pictures look it up: "Z26", "Perioda4", "Skupina17", "Popis1"
+        QString caption{};
+        QString toolTip{};
+        QString accessibleName{};
+        QString accessibleDescription{};
+        StoredColor back = 0x0080FFFF;
+        StoredColor fore = 0;
+        bool transparent = false;
+        bool border = false;
+        Qt::Alignment alignment = Qt::AlignLeft;
+        ControlFont font{};
+    };
+
+    // Placed over the whole of `clientArea`; `settings` gives BgrS and BgrT; the
+    // cells are those of `edition`, at the places TableGeometry gives them.
+    TableView(QWidget* clientArea, QSize clientTwips, const Settings& settings,
+              TableEdition edition = TableEdition::Y2001);
+    ~TableView() override;
+
+    // --- the cells, 1..cellCount() ----------------------------------------
+    int cellCount() const { return cellCount_; }
+    bool isCell(int z) const { return z >= 1 && z <= cellCount_; }
+    void paint(int z, StoredColor colour);        // ignored outside the cells
+    StoredColor colour(int z) const;               // 0 outside
+    void setForeColor(int z, StoredColor colour);
+    StoredColor foreColor(int z) const;
+    void setBorder(int z, bool on);
+    bool border(int z) const;
+    void setToolTip(int z, const QString& tip);
+    QString toolTip(int z) const;
+    QString caption(int z) const;
+
+    // Lights each listed cell whose background is BgrS with BgrT.
+    void light(const QList<int>& cells);
+    // Every lit cell (BgrT) back to BgrS.
+    void unlight();
+    // Every cell that is not BgrS becomes BgrS.
+    void resetColours();
+    // Tooltips of all cells back to the Czech names.
+    void resetTooltips();
+    // The Czech name of cell z framed by two spaces ("  Železo  "); empty for anything but an element.
+    static QString czechTooltip(int z, TableEdition edition = TableEdition::Y2001);
+
+    // The cells' font as chosen (face, size at 100 %, bold, italic), and as shown at the zoom.
+    void setCellFont(const ControlFont& font);
+    const ControlFont& cellFont() const { return cellFont_; }
+    QFont shownFont(int piece) const;
+    // The symbols' colour and the cells' background, on every cell.
+    void setCellColours(StoredColor back, StoredColor fore);
+    // The text colour of the labels and captions.
+    void setLabelColour(StoredColor colour);
+    void setGroupSystem(GroupSystem system);
+
+    // The pointer over the cells and over the controls that act like them.
+    static constexpr Qt::CursorShape HandPointer = Qt::PointingHandCursor;
+    // The hand over the cells, or the arrow (while the properties are shown).
+    void setHandPointer(bool hand);
+    Qt::CursorShape pointerOver(int piece) const;
+
+    // --- the pieces --------------------------------------------------------
+    int pieceCount() const { return int(pieces_.size()); }
+    const Piece& piece(int i) const { return pieces_[std::size_t(i)]; }
+    // The piece of that name, -1 when there is none.
+    int pieceNamed(const QString& name) const;
+    int cellPiece(int z) const { return isCell(z) ? z - 1 : -1; }
+    // The piece's place in the view's pixels at the zoom shown.
+    QRect pieceRect(int i) const;
+    // The topmost piece at `pos`, -1 over none.
+    int pieceAt(QPoint pos) const;
+    // Whether the piece reacts to clicks: the cells do.
+    bool isPressable(int i) const { return piece(i).kind == PointerTarget::Kind::Cell; }
+
+    // Paints the pieces into `p`, in the view's coordinates at `options.zoom`:
+    // the screen, and the saved and printed table, which render the view.
+    void paint(QPainter& p, const PaintOptions& options) const;
+
+signals:
+    void cellClicked(int z);
+    void cellDoubleClicked(int z);
+    // The pointer moved over a piece (a cell, a label, a caption) or over none.
+    void pointerMoved(PointerTarget target);
+    void backgroundClicked();
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    void paintPiece(QPainter& p, int i, const PaintOptions& options) const;
+    QRect rectAt(int i, double zoom) const;
+    QFont fontAt(int i, double zoom) const;
+    void update(int i);
+    void announceCaption(int i);
+
+    const Settings& settings_;
+    int cellCount_ = 0;
+    std::vector<Piece> pieces_;
+    ControlFont cellFont_;
+    TableEdition edition_;
+    bool hand_ = true;
+    // The piece a press began on (-1: the background), while a button is down.
+    bool pressed_ = false;
+    bool pressedLeft_ = false;
+    int pressedPiece_ = -1;
+
+    friend class TableViewAccessible;
+    friend class PieceAccessible;
+    mutable std::vector<unsigned> accessibleIds_;
+};
+
+}  // namespace velora
