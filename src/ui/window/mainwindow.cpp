@@ -230,6 +230,7 @@ WorksheetContent MainWindow::worksheetContent() const {
     QString caption = QString::fromUtf8(modeRow(m->id()).caption).remove(QLatin1Char('&'));
     if (m->id() == ModeId::PositionTest || m->id() == ModeId::TruthTest) caption = QStringLiteral("Test: ") + caption;
     c.subject = caption;
+    m->describeWorksheet(c);
     return c;
 }
 
