@@ -26,10 +26,11 @@ public:
     // disabled while the mode is current).
     FindBar(QWidget* parent, std::function<bool()> available, const QList<QAction*>& watched = {});
 
-    // Ctrl+F on parent's window opens the field, which is made on the first
-    // press (not at start-up); `chosen` gets each element chosen in it.
-    static void addShortcut(QWidget* parent, std::function<bool()> available, const QList<QAction*>& watched,
-                            std::function<void(int)> chosen);
+    // `item` (Ctrl+F) opens the field, which is made on its first use (not
+    // at start-up); the item is enabled only while the field is offered.
+    // `chosen` gets each element chosen in it.
+    static void connectItem(QAction* item, QWidget* parent, std::function<bool()> available,
+                            const QList<QAction*>& watched, std::function<void(int)> chosen);
 
     // Opens the field empty with the focus in it; when it is open already,
     // selects its text. False when it is not offered now.
