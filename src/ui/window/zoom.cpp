@@ -314,10 +314,14 @@ void Zoom::followState(bool full) {
             if (menusLevel_ != level_) zoomMenus(level_ / 100.0);
             layOut(level_ / 100.0);
             l->setSizeConstraint(QLayout::SetFixedSize);
-            if (normalPlace_) window_->setGeometry(QRect(normalPlace_->topLeft(), l->totalSizeHint()));
+            // Back at its place before, which was on the screen at this
+            // level; the frame's margins are not known again yet, so a move
+            // of the frame now would land beside it.
+            const bool placed = normalPlace_.has_value();
+            if (placed) window_->setGeometry(QRect(normalPlace_->topLeft(), l->totalSizeHint()));
             normalPlace_.reset();
             l->activate();
-            keepOnScreen();
+            if (!placed) keepOnScreen();
         }
     }
     updateActions();
