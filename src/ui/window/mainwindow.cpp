@@ -16,6 +16,7 @@
 #include "window/findbar.h"
 #include "window/helpwindow.h"
 #include "window/tableexport.h"
+#include "window/worksheet.h"
 #include "window/viewmenu.h"
 #include "window/zoom.h"
 #include "tablegeometry.h"
@@ -91,8 +92,9 @@ MainWindow::MainWindow(Services services, QWidget* parent) : QMainWindow(parent)
     });
     buildMenu();
     buildControls();
-    new TableExport(clientArea_, QSize(ClientWidth, ClientHeight) / TwipsPerPixel,
+    auto* exporter = new TableExport(clientArea_, QSize(ClientWidth, ClientHeight) / TwipsPerPixel,
                     [this](const QString& text) { services_.msgBox(text, QMessageBox::Warning, QString()); }, viewMenu(menuBar()));
+    exporter->setWorksheetSource([this] { return worksheetContent(); });
     zoom_ = new Zoom(this, clientArea_, QSize(ClientWidth, ClientHeight));
 
     // The names mode owns the value boxes that start-up colours and the
@@ -215,6 +217,20 @@ Mode* MainWindow::mode(ModeId s) const { return modes_->mode(s); }
 QAction* MainWindow::modeAction(ModeId s) const { return menus_->modeItem(s); }
 
 Mode* MainWindow::current() const { return modes_->current(); }
+
+WorksheetContent MainWindow::worksheetContent() const {
+    WorksheetContent c;
+    c.groups = groupSystem();
+    Mode* m = current();
+    if (!m) {
+        c.subject = QStringLiteral("Tabulka prvků");
+        return c;
+    }
+    QString caption = modeAction(m->id())->text().remove(QLatin1Char('&'));
+    if (m->id() == ModeId::PositionTest || m->id() == ModeId::TruthTest) caption = QStringLiteral("Test: ") + caption;
+    c.subject = caption;
+    return c;
+}
 
 Mode* MainWindow::ensureMode(ModeId s) { return &modes_->ensure(s); }
 

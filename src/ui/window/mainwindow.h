@@ -32,6 +32,7 @@ class FrameBox;
 class TextBox;
 class ClientArea;
 class Zoom;
+struct WorksheetContent;
 
 class MainWindow : public QMainWindow, public ModeHost {
     Q_OBJECT
@@ -94,6 +95,8 @@ public:
     Mode* ensureMode(ModeId s);
     // The current mode, or nullptr.
     Mode* current() const;
+    // What the current mode puts on a worksheet.
+    WorksheetContent worksheetContent() const;
     // Every settings group shown again on the controls.
     void applyAllLooks();
     // Group labelling: the captions and the check marks of "Označení skupin".

@@ -2,8 +2,10 @@
 #include "window/standardkeys.h"
 
 #include "safefile.h"
+#include "window/worksheet.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -21,6 +23,8 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRadioButton>
+#include <QVBoxLayout>
 #include <QSvgGenerator>
 #include <QWidget>
 
@@ -52,9 +56,12 @@ const TypeInfo& info(ImageType t) {
     return kTypes[0];
 }
 
-QString saveFailed(const QString& fileName, const QString& reason) {
-    return QStringLiteral("Obrázek se nepodařilo uložit do souboru\n%1\n\n%2")
-        .arg(QDir::toNativeSeparators(fileName), reason);
+// `what` is "obrázek" or "pracovní list".
+QString saveFailed(const QString& fileName, const QString& reason, const QString& what = QStringLiteral("obrázek")) {
+    QString subject = what;
+    subject[0] = subject[0].toUpper();
+    return QStringLiteral("%1 se nepodařilo uložit do souboru\n%2\n\n%3")
+        .arg(subject, QDir::toNativeSeparators(fileName), reason);
 }
 
 QString printerRefused(const QString& printer) {
@@ -81,8 +88,8 @@ public:
     }
 };
 
-SaveChoice askFileName(QWidget* parent, const SaveChoice& suggestion, const QString& filters) {
-    SaveImageDialog d(parent, QStringLiteral("Uložit obrázek"));
+SaveChoice askFileName(QWidget* parent, const SaveChoice& suggestion, const QString& filters, const QString& title) {
+    SaveImageDialog d(parent, title);
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
@@ -140,32 +147,69 @@ QString TableExport::printFailed(const QString& fileName, const QString& reason)
 
 namespace {
 
-bool askPrinter(QPrinter& printer, QWidget* parent, const TableExport::Warn& warn) {
+// The dialog's own tab for what is printed: a worksheet or the window as shown.
+QWidget* styleTab(PrintStyle style) {
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("tabVelora"));
+    tab->setWindowTitle(QStringLiteral("Tabulka"));
+    auto* layout = new QVBoxLayout(tab);
+    auto* sheet = new QRadioButton(QStringLiteral("&pracovní list"), tab);
+    sheet->setObjectName(QStringLiteral("optPracovniList"));
+    auto* shown = new QRadioButton(QStringLiteral("&jako na obrazovce"), tab);
+    shown->setObjectName(QStringLiteral("optObrazovka"));
+    (style == PrintStyle::Worksheet ? sheet : shown)->setChecked(true);
+    layout->addWidget(sheet);
+    layout->addWidget(shown);
+    layout->addStretch();
+    return tab;
+}
+
+bool askPrinter(QPrinter& printer, QWidget* parent, const TableExport::Warn& warn, PrintStyle& style) {
     CheckedPrintDialog d(&printer, parent, warn);
     // One page: ranges and collation mean nothing here.
     d.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    return d.exec() == QDialog::Accepted;
+    QWidget* tab = styleTab(style);
+    d.setOptionTabs({tab});
+    if (d.exec() != QDialog::Accepted) return false;
+    style = tab->findChild<QRadioButton*>(QStringLiteral("optObrazovka"))->isChecked() ? PrintStyle::AsShown
+                                                                                       : PrintStyle::Worksheet;
+    return true;
 }
 
 }  // namespace
 
 TableExport::TableExport(QWidget* area, QSize designSize, Warn warn, QMenu* menu)
     : QObject(area), area_(area), design_(designSize), warn_(std::move(warn)),
-      saveDialog_(askFileName),
-      last_{QStringLiteral("tabulka.pdf"), QString::fromUtf8(kTypes[0].filter)} {
+      last_{QStringLiteral("tabulka.pdf"), QString::fromUtf8(kTypes[0].filter)},
+      worksheetDialog_(askWorksheetKind),
+      today_([] { return QDate::currentDate(); }),
+      lastWorksheet_{QStringLiteral("pracovni-list.pdf"), QString::fromUtf8(kTypes[0].filter)} {
     setObjectName(QStringLiteral("tableExport"));
-    printDialog_ = [this](QPrinter& printer, QWidget* parent) { return askPrinter(printer, parent, warn_); };
+    saveDialog_ = [](QWidget* parent, const SaveChoice& suggestion, const QString& filters) {
+        return askFileName(parent, suggestion, filters, QStringLiteral("Uložit obrázek"));
+    };
+    worksheetSaveDialog_ = [](QWidget* parent, const SaveChoice& suggestion, const QString& filters) {
+        return askFileName(parent, suggestion, filters, QStringLiteral("Uložit pracovní list"));
+    };
+    printDialog_ = [this](QPrinter& printer, QWidget* parent) {
+        return askPrinter(printer, parent, warn_, printStyle_);
+    };
+    worksheetSource_ = [] { return WorksheetContent{}; };
     save_ = menu->addAction(QStringLiteral("&Uložit obrázek…"));
     save_->setObjectName(QStringLiteral("mnuUlozit"));
     save_->setShortcuts(withStandardKeys({QKeySequence(Qt::CTRL | Qt::Key_S)}, QKeySequence::Save));
+    saveWorksheet_ = menu->addAction(QStringLiteral("Uložit pracovní &list…"));
+    saveWorksheet_->setObjectName(QStringLiteral("mnuPracovniList"));
+    saveWorksheet_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     print_ = menu->addAction(QStringLiteral("&Tisk…"));
     print_->setObjectName(QStringLiteral("mnuTisk"));
     print_->setShortcuts(withStandardKeys({QKeySequence(Qt::CTRL | Qt::Key_P)}, QKeySequence::Print));
     preview_ = menu->addAction(QStringLiteral("Ná&hled tisku…"));
     preview_->setObjectName(QStringLiteral("mnuNahled"));
     // The keys work also while the menu bar is hidden or a menu disabled.
-    area->window()->addActions({save_, print_, preview_});
+    area->window()->addActions({save_, saveWorksheet_, print_, preview_});
     connect(save_, &QAction::triggered, this, &TableExport::saveImage);
+    connect(saveWorksheet_, &QAction::triggered, this, &TableExport::saveWorksheet);
     connect(print_, &QAction::triggered, this, &TableExport::print);
     connect(preview_, &QAction::triggered, this, &TableExport::preview);
 }
@@ -295,6 +339,7 @@ bool TableExport::paintPage(QPagedPaintDevice& device) const {
 QPrinter& TableExport::printer() {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setPageSize(QPageSize(QPageSize::A4));
         printer_->setPageOrientation(QPageLayout::Landscape);
         printer_->setColorMode(QPrinter::Color);
         printer_->setDocName(QStringLiteral("Velora"));
@@ -314,17 +359,44 @@ SaveChoice TableExport::savedName(const SaveChoice& c) {
     return {name, t ? QString::fromUtf8(info(*t).filter) : QString()};
 }
 
-void TableExport::saveImage() {
-    const SaveChoice c = saveDialog_(area_->window(), last_, filters());
-    if (c.fileName.isEmpty()) return;
+std::optional<SaveChoice> TableExport::chooseFile(const SaveDialog& dialog, SaveChoice& last, const QString& what) {
+    const SaveChoice c = dialog(area_->window(), last, filters());
+    if (c.fileName.isEmpty()) return std::nullopt;
     const SaveChoice chosen = savedName(c);
-    const std::optional<ImageType> t = typeOfName(chosen.fileName);
-    if (!t) {
-        warn_(saveFailed(chosen.fileName, QStringLiteral("Neznámý typ souboru: obrázek lze uložit jako PDF, PNG nebo SVG.")));
-        return;
+    if (!typeOfName(chosen.fileName)) {
+        warn_(saveFailed(chosen.fileName,
+                         QStringLiteral("Neznámý typ souboru: %1 lze uložit jako PDF, PNG nebo SVG.").arg(what), what));
+        return std::nullopt;
     }
-    last_ = chosen;
-    if (const QString reason = save(chosen.fileName, *t); !reason.isEmpty()) warn_(saveFailed(chosen.fileName, reason));
+    last = chosen;
+    return chosen;
+}
+
+void TableExport::saveImage() {
+    const std::optional<SaveChoice> chosen = chooseFile(saveDialog_, last_, QStringLiteral("obrázek"));
+    if (!chosen) return;
+    if (const QString reason = save(chosen->fileName, *typeOfName(chosen->fileName)); !reason.isEmpty())
+        warn_(saveFailed(chosen->fileName, reason));
+}
+
+QByteArray TableExport::renderWorksheet(ImageType t, WorksheetKind kind) const {
+    return velora::renderWorksheet(t, worksheetSource_(), kind, today_());
+}
+
+void TableExport::saveWorksheet() {
+    const std::optional<WorksheetKind> kind = worksheetDialog_(area_->window());
+    if (!kind) return;
+    const std::optional<SaveChoice> chosen = chooseFile(worksheetSaveDialog_, lastWorksheet_, QStringLiteral("pracovní list"));
+    if (!chosen) return;
+    const QByteArray bytes = renderWorksheet(*typeOfName(chosen->fileName), *kind);
+    const QString reason = bytes.isEmpty() ? QStringLiteral("Pracovní list se nepodařilo vytvořit.")
+                                           : writeFile(chosen->fileName, bytes);
+    if (!reason.isEmpty()) warn_(saveFailed(chosen->fileName, reason, QStringLiteral("pracovní list")));
+}
+
+bool TableExport::printPage(QPagedPaintDevice& device) const {
+    if (printStyle_ == PrintStyle::AsShown) return paintPage(device);
+    return printWorksheet(device, worksheetSource_(), WorksheetKind::WithSymbols, today_());
 }
 
 void TableExport::print() { (void)printChosen(); }
@@ -337,7 +409,7 @@ bool TableExport::printChosen() {
         printToFile(pr);
         return true;
     }
-    if (!paintPage(pr)) warn_(printerRefused(pr.printerName()));
+    if (!printPage(pr)) warn_(printerRefused(pr.printerName()));
     return true;
 }
 
@@ -354,7 +426,7 @@ void TableExport::printToFile(const QPrinter& pr) {
         pdf.setTitle(pr.docName());
         pdf.setResolution(pr.resolution());
         pdf.setPageLayout(pr.pageLayout());
-        if (!paintPage(pdf)) reason = QStringLiteral("Stránku se nepodařilo vytvořit.");
+        if (!printPage(pdf)) reason = QStringLiteral("Stránku se nepodařilo vytvořit.");
     }
     if (reason.isEmpty()) reason = writeFile(file, buffer.data());
     if (!reason.isEmpty()) warn_(printFailed(file, reason));
@@ -380,7 +452,7 @@ void TableExport::preview() {
             printToFile(*p);
             return;
         }
-        if (!paintPage(*p))
+        if (!printPage(*p))
             warn_(printerRefused(p->outputFileName().isEmpty() ? p->printerName()
                                                                : QDir::toNativeSeparators(p->outputFileName())));
     });

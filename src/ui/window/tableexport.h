@@ -1,7 +1,9 @@
-// Saving and printing the table as the window shows it: the client area is
-// painted again onto a PDF, SVG or printer page (vectors, text stays text) or
-// onto a PNG at three times its design size, sharp at that resolution.
+// Saving and printing the table: as the window shows it (the client area
+// painted again onto a PDF, SVG or printer page, vectors and text, or onto a
+// PNG at three times its design size), or as a worksheet for paper.
 #pragma once
+
+#include <QDate>
 
 #include <QByteArray>
 #include <QObject>
@@ -23,6 +25,12 @@ namespace velora {
 
 enum class ImageType { Pdf, Png, Svg };
 
+// What "Tisk…" puts on paper: a worksheet, or the window as it is shown.
+enum class PrintStyle { Worksheet, AsShown };
+
+enum class WorksheetKind;
+struct WorksheetContent;
+
 // A file name and the dialog filter it was chosen with; an empty name means
 // the dialog was cancelled.
 struct SaveChoice {
@@ -38,6 +46,10 @@ public:
     // Lets the user set up `printer`; false when printing was cancelled.
     using PrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
     using Warn = std::function<void(const QString& text)>;
+    // Asks for a worksheet with the symbols or a blank one; nothing when cancelled.
+    using WorksheetDialog = std::function<std::optional<WorksheetKind>(QWidget* parent)>;
+    // What the current mode puts on a worksheet.
+    using WorksheetSource = std::function<WorksheetContent()>;
 
     // `area` is what is saved and printed and `designSize` its logical size at
     // 100 %; the three items are added to `menu` and to the area's window, so
@@ -46,6 +58,7 @@ public:
     ~TableExport() override;
 
     QAction* saveAction() const { return save_; }
+    QAction* worksheetAction() const { return saveWorksheet_; }
     QAction* printAction() const { return print_; }
     QAction* previewAction() const { return preview_; }
 
@@ -54,6 +67,17 @@ public:
     // refuses a print file the program would not write.
     void setSaveDialog(SaveDialog d) { saveDialog_ = std::move(d); }
     void setPrintDialog(PrintDialog d) { printDialog_ = std::move(d); }
+    // Defaults: the dialog "Pracovní list", then a file dialog titled
+    // "Uložit pracovní list"; the date on the sheet is today's.
+    void setWorksheetDialog(WorksheetDialog d) { worksheetDialog_ = std::move(d); }
+    void setWorksheetSaveDialog(SaveDialog d) { worksheetSaveDialog_ = std::move(d); }
+    void setWorksheetSource(WorksheetSource s) { worksheetSource_ = std::move(s); }
+    void setToday(std::function<QDate()> today) { today_ = std::move(today); }
+
+    // The print dialog's choice, a worksheet unless the user picks
+    // "jako na obrazovce"; kept for the next print and the preview.
+    PrintStyle printStyle() const { return printStyle_; }
+    void setPrintStyle(PrintStyle s) { printStyle_ = s; }
 
     static QString filters();
     // The type a file name's extension names (any case).
@@ -74,9 +98,12 @@ public:
     QString save(const QString& fileName, ImageType t) const;
     // Paints the area onto the first page of `device`, as large as it fits.
     bool paintPage(QPagedPaintDevice& device) const;
+    // The current mode's worksheet as the bytes of a file of type `t`.
+    QByteArray renderWorksheet(ImageType t, WorksheetKind kind) const;
 
     // The menu items' commands: dialog, then the work or a warning box.
     void saveImage();
+    void saveWorksheet();
     void print();
     void preview();
 
@@ -88,17 +115,29 @@ private:
     // The print dialog, then the printing: false when it was cancelled.
     bool printChosen();
     void printToFile(const QPrinter& printer);
+    // The page of the chosen print style.
+    bool printPage(QPagedPaintDevice& device) const;
+    // The file dialog, then the type the name gives; nothing when cancelled
+    // or, after the warning box, when the name names no known type.
+    std::optional<SaveChoice> chooseFile(const SaveDialog& dialog, SaveChoice& last, const QString& what);
     QString writeFile(const QString& fileName, const QByteArray& bytes) const;
 
     QWidget* area_;
     QSize design_;
     Warn warn_;
     QAction* save_;
+    QAction* saveWorksheet_;
     QAction* print_;
     QAction* preview_;
     SaveDialog saveDialog_;
     PrintDialog printDialog_;
     SaveChoice last_;
+    WorksheetDialog worksheetDialog_;
+    SaveDialog worksheetSaveDialog_;
+    WorksheetSource worksheetSource_;
+    std::function<QDate()> today_;
+    SaveChoice lastWorksheet_;
+    PrintStyle printStyle_ = PrintStyle::Worksheet;
     std::unique_ptr<QPrinter> printer_;
 };
 

@@ -169,6 +169,8 @@ struct Fixture {
             ++printCalls;
             return false;
         });
+        // These tests hold the page against the window; worksheets have their own.
+        ex->setPrintStyle(PrintStyle::AsShown);
     }
     QString path(const QString& name) const { return env.dir.filePath(name); }
     QImage shown;  // the client area as the last key found it
@@ -256,14 +258,17 @@ private slots:
         QCOMPARE(m->objectName(), QStringLiteral("mnuZobrazeni"));
         QCOMPARE(viewMenu(bar, test::item(t.w, "mnuNazvy")), m);  // made once
         QCOMPARE(bar->actions().size(), 9);
-        // Other items may share the menu; these three keep their order in it.
-        const QList<QAction*> mine{t.ex->saveAction(), t.ex->printAction(), t.ex->previewAction()};
+        // Other items may share the menu; these four keep their order in it.
+        const QList<QAction*> mine{t.ex->saveAction(), t.ex->worksheetAction(), t.ex->printAction(),
+                                   t.ex->previewAction()};
         QList<QPair<QString, QKeySequence>> items;
         for (QAction* a : mine) items << qMakePair(a->text(), a->shortcut());
         QVERIFY(m->actions().indexOf(mine[0]) >= 0);
         QVERIFY(m->actions().indexOf(mine[0]) < m->actions().indexOf(mine[1]));
         QVERIFY(m->actions().indexOf(mine[1]) < m->actions().indexOf(mine[2]));
+        QVERIFY(m->actions().indexOf(mine[2]) < m->actions().indexOf(mine[3]));
         QCOMPARE(items, (QList<QPair<QString, QKeySequence>>{{"&Uložit obrázek…", QKeySequence("Ctrl+S")},
+                                                             {"Uložit pracovní &list…", QKeySequence("Ctrl+Shift+S")},
                                                              {"&Tisk…", QKeySequence("Ctrl+P")},
                                                              {"Ná&hled tisku…", QKeySequence()}}));
         // Access keys clash neither on the bar nor in the menu.

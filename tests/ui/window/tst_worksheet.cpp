@@ -1,0 +1,393 @@
+// Worksheets: an A4 landscape page of vectors and text with a title, the
+// legend when there is one, the symbols or none, in PDF, SVG and PNG, and
+// the small dialog that asks which.
+#include "window/worksheet.h"
+
+#include "support/scenes.h"
+#include "support/testenv.h"
+#include "window/tableexport.h"
+
+#include "catalogue.h"
+#include "properties.h"
+#include "controls/colors.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QPointer>
+#include <QImage>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace velora;
+
+namespace {
+
+QString runTool(const char* name, const QStringList& args) {
+    const QString exe = QStandardPaths::findExecutable(QString::fromLatin1(name));
+    if (exe.isEmpty()) qFatal("%s is missing: scripts/deps.sh installs poppler-utils", name);
+    QProcess p;
+    p.start(exe, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QSet<QString> words(const QString& text) {
+    const QStringList w = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return QSet<QString>(w.begin(), w.end());
+}
+
+// The state classification as the properties view shows it.
+WorksheetContent stateContent() {
+    WorksheetContent c;
+    c.subject = QStringLiteral("Vlastnosti: Skupenství");
+    c.cellFill = [](int z) -> std::optional<QColor> { return toQColor(propertyColor(0, z)); };
+    for (int k : classificationLabels(0))
+        c.legend.append({QString::fromUtf8(legendLabel(k).caption), toQColor(legendLabel(k).color)});
+    return c;
+}
+
+const QDate kDay(2026, 12, 25);
+
+QString writeFile(const QTemporaryDir& dir, const char* name, const QByteArray& bytes) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return {};
+    return path;
+}
+
+// A window whose worksheet and file dialogs answer as a user would.
+struct SheetFixture {
+    test::TestEnv env;
+    std::unique_ptr<MainWindow> w;
+    TableExport* ex = nullptr;
+    std::optional<WorksheetKind> kind = WorksheetKind::WithSymbols;
+    QString file;  // what the file dialog answers
+    int kindAsked = 0;
+    int fileAsked = 0;
+    QString fileTitle;
+
+    SheetFixture() {
+        w = env.makeWindow();
+        w->activateWindow();
+        (void)QTest::qWaitForWindowActive(w.get());
+        ex = w->findChild<TableExport*>();
+        if (!ex) return;
+        ex->setToday([] { return kDay; });
+        ex->setWorksheetDialog([this](QWidget*) {
+            ++kindAsked;
+            return kind;
+        });
+        ex->setWorksheetSaveDialog([this](QWidget*, const SaveChoice&, const QString&) {
+            ++fileAsked;
+            return SaveChoice{file, QStringLiteral("Dokument PDF (*.pdf)")};
+        });
+    }
+    void pressCtrlShiftS() {
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
+        QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+};
+
+// Runs `act` on the modal dialog of type D once it is up; after five
+// seconds without one, whatever modal window there is gets closed.
+template <class D>
+void whenModal(std::function<void(D*)> act) {
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act, tries = 0]() mutable {
+        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+        if (!d && ++tries < 250) return;
+        timer->stop();
+        timer->deleteLater();
+        if (d)
+            act(d);
+        else if (QWidget* other = QApplication::activeModalWidget())
+            other->close();
+    });
+    timer->start(20);
+}
+
+}  // namespace
+
+class WorksheetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void titleNamesProgramModeAndDate_data();
+    void titleNamesProgramModeAndDate();
+    void pdfIsAnA4PageOfTextAndVectors();
+    void blankSheetHasNoSymbol_data();
+    void blankSheetHasNoSymbol();
+    void svgNamesAGenericFamily();
+    void pngIsAtLeast300Dpi();
+    void genericFamilyIsAddedOnce_data();
+    void genericFamilyIsAddedOnce();
+    void dialogAsksWithOrWithoutSymbols_data();
+    void dialogAsksWithOrWithoutSymbols();
+    void windowSavesTheWorksheetOfItsMode_data();
+    void windowSavesTheWorksheetOfItsMode();
+    void cancelledWorksheetAsksNoFile();
+    void printingGivesAWorksheetUnlessAsShown_data();
+    void printingGivesAWorksheetUnlessAsShown();
+    void printDialogOffersAsShown();
+};
+
+void WorksheetTest::titleNamesProgramModeAndDate_data() {
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("properties at Christmas") << QStringLiteral("Vlastnosti: Skupenství") << kDay
+                                             << QStringLiteral("Velora — Vlastnosti: Skupenství — 25. 12. 2026");
+    QTest::newRow("single-digit day and month") << QStringLiteral("Ox. čísla: + 8") << QDate(2027, 1, 5)
+                                                << QStringLiteral("Velora — Ox. čísla: + 8 — 5. 1. 2027");
+}
+
+void WorksheetTest::titleNamesProgramModeAndDate() {
+    QFETCH(QString, subject);
+    QFETCH(QDate, date);
+    QFETCH(QString, title);
+    QCOMPARE(worksheetTitle(subject, date), title);
+}
+
+void WorksheetTest::pdfIsAnA4PageOfTextAndVectors() {
+    QTemporaryDir dir;
+    const QString file = writeFile(dir, "list.pdf", renderWorksheet(ImageType::Pdf, stateContent(),
+                                                                    WorksheetKind::WithSymbols, kDay));
+    QVERIFY(!file.isEmpty());
+    const QString info = runTool("pdfinfo", {file});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)"))),
+             qPrintable(info));
+    QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    // pdfimages lists a heading of two lines and then one line per image.
+    const QStringList images = runTool("pdfimages", {QStringLiteral("-list"), file}).split(
+        QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(images.size(), 2);
+    const QString text = runTool("pdftotext", {file, QStringLiteral("-")});
+    QVERIFY2(text.contains(QStringLiteral("Velora — Vlastnosti: Skupenství — 25. 12. 2026")), qPrintable(text));
+    const QSet<QString> w = words(text);
+    for (const char* legend : {"plynné", "kapalné", "pevné"}) QVERIFY2(w.contains(QString::fromUtf8(legend)), legend);
+    for (const char* symbol : {"H", "Fe", "Mt", "Lu", "Lr"}) QVERIFY2(w.contains(QString::fromLatin1(symbol)), symbol);
+    QVERIFY(!text.contains(QStringLiteral("Schránka")));
+}
+
+void WorksheetTest::blankSheetHasNoSymbol_data() {
+    QTest::addColumn<QString>("subject");
+    QTest::newRow("position test") << QStringLiteral("Test: umístění v tabulce");
+    QTest::newRow("properties") << QStringLiteral("Vlastnosti: Skupenství");
+}
+
+void WorksheetTest::blankSheetHasNoSymbol() {
+    QFETCH(QString, subject);
+    WorksheetContent c = stateContent();
+    c.subject = subject;
+    QTemporaryDir dir;
+    const QString file = writeFile(dir, "prazdny.pdf", renderWorksheet(ImageType::Pdf, c, WorksheetKind::Blank, kDay));
+    QVERIFY(!file.isEmpty());
+    const QString text = runTool("pdftotext", {file, QStringLiteral("-")});
+    QVERIFY(text.contains(QStringLiteral("Velora")));
+    QVERIFY(text.contains(QStringLiteral("Lanthanoidy")));
+    const QSet<QString> w = words(text);
+    for (int z = 1; z <= ElementCount; ++z) QVERIFY2(!w.contains(elementSymbol(z)), qPrintable(elementSymbol(z)));
+}
+
+void WorksheetTest::svgNamesAGenericFamily() {
+    const QByteArray svg = renderWorksheet(ImageType::Svg, stateContent(), WorksheetKind::WithSymbols, kDay);
+    QVERIFY(!svg.isEmpty());
+    const QString s = QString::fromUtf8(svg);
+    QVERIFY(s.contains(QStringLiteral("width=\"297mm\"")) || s.contains(QStringLiteral("width=\"296.")));
+    static const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
+    int families = 0;
+    for (auto it = family.globalMatch(s); it.hasNext(); ++families)
+        QVERIFY2(it.next().captured(1).endsWith(QStringLiteral("sans-serif")), "a family without a generic one");
+    QVERIFY(families > 0);
+    QVERIFY(s.contains(QStringLiteral(">Fe<")));
+    QVERIFY(s.contains(QStringLiteral("<image")) == false);
+}
+
+void WorksheetTest::pngIsAtLeast300Dpi() {
+    QImage image;
+    QVERIFY(image.loadFromData(renderWorksheet(ImageType::Png, stateContent(), WorksheetKind::WithSymbols, kDay),
+                               "PNG"));
+    QVERIFY2(image.width() >= 3507 && image.height() >= 2480, qPrintable(QStringLiteral("%1x%2").arg(image.width()).arg(image.height())));
+    QVERIFY(image.dotsPerMeterX() >= qRound(300 / 0.0254) - 1);
+    // White paper, and the table drawn on it: the corner is white, the
+    // middle of the page has black borders and coloured cells.
+    QCOMPARE(image.pixelColor(5, 5), QColor(Qt::white));
+    QSet<QRgb> colours;
+    for (int x = 0; x < image.width(); x += 7) colours.insert(image.pixel(x, image.height() / 2));
+    QVERIFY(colours.contains(qRgb(0, 0, 0)));
+    QVERIFY(colours.contains(toQColor(legendLabel(2).color).rgb()));
+}
+
+void WorksheetTest::genericFamilyIsAddedOnce_data() {
+    QTest::addColumn<QByteArray>("in");
+    QTest::addColumn<QByteArray>("out");
+    QTest::newRow("face with a blank") << QByteArray("<text font-family=\"Liberation Sans\">Fe</text>")
+                                       << QByteArray("<text font-family=\"'Liberation Sans', sans-serif\">Fe</text>");
+    QTest::newRow("face without") << QByteArray("<g font-family=\"Arial\" ><g font-family=\"DejaVu\">")
+                                  << QByteArray("<g font-family=\"Arial, sans-serif\" ><g font-family=\"DejaVu, sans-serif\">");
+    QTest::newRow("already generic") << QByteArray("<g font-family=\"Arial, sans-serif\">")
+                                     << QByteArray("<g font-family=\"Arial, sans-serif\">");
+    QTest::newRow("no family") << QByteArray("<rect x=\"1\"/>") << QByteArray("<rect x=\"1\"/>");
+}
+
+void WorksheetTest::genericFamilyIsAddedOnce() {
+    QFETCH(QByteArray, in);
+    QFETCH(QByteArray, out);
+    QCOMPARE(withGenericFontFamily(in), out);
+}
+
+void WorksheetTest::dialogAsksWithOrWithoutSymbols_data() {
+    QTest::addColumn<QString>("keys");  // what the user does in the dialog
+    QTest::addColumn<int>("result");    // -1 cancelled, else a WorksheetKind
+    QTest::newRow("Enter takes the default") << QStringLiteral("enter") << int(WorksheetKind::WithSymbols);
+    QTest::newRow("Alt+P then Enter") << QStringLiteral("alt-p enter") << int(WorksheetKind::Blank);
+    QTest::newRow("Escape cancels") << QStringLiteral("escape") << -1;
+}
+
+void WorksheetTest::dialogAsksWithOrWithoutSymbols() {
+    QFETCH(QString, keys);
+    QFETCH(int, result);
+    bool seen = false;
+    bool left = false;  // the keys did not close the dialog
+    QTimer::singleShot(0, this, [&] {
+        QPointer<QWidget> d = QApplication::activeModalWidget();
+        if (!d) return;
+        seen = d->objectName() == QStringLiteral("dlgPracovniList");
+        // A mnemonic is a shortcut of the active window.
+        d->activateWindow();
+        if (QTest::qWaitForWindowActive(d)) {
+            for (const QString& k : keys.split(QLatin1Char(' '))) {
+                QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : d.data();
+                if (k == QLatin1String("enter")) QTest::keyClick(focus, Qt::Key_Return);
+                if (k == QLatin1String("escape")) QTest::keyClick(focus, Qt::Key_Escape);
+                if (k == QLatin1String("alt-p")) {
+                    // A mnemonic clicks its button a moment later, as a click is shown.
+                    QTest::keyClick(focus, Qt::Key_P, Qt::AltModifier);
+                    auto* blank = d->findChild<QRadioButton*>(QStringLiteral("optPrazdna"));
+                    if (!QTest::qWaitFor([&] { return blank->isChecked(); }, 2000)) break;
+                }
+            }
+        }
+        // Never left open when a key went astray: the result then says so.
+        if (d && d->isVisible()) {
+            left = true;
+            static_cast<QDialog*>(d.data())->reject();
+        }
+    });
+    const std::optional<WorksheetKind> kind = askWorksheetKind(nullptr);
+    QVERIFY(seen);
+    QVERIFY(!left);
+    QCOMPARE(kind ? int(*kind) : -1, result);
+}
+
+void WorksheetTest::windowSavesTheWorksheetOfItsMode_data() {
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<bool>("blank");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("names with iron, the panel showing")
+        << QStringLiteral("names with iron") << false << QStringLiteral("Velora — Názvy prvků — 25. 12. 2026");
+    QTest::newRow("names, blank") << QStringLiteral("names with iron") << true
+                                  << QStringLiteral("Velora — Názvy prvků — 25. 12. 2026");
+    QTest::newRow("position test, blank") << QStringLiteral("position test") << true
+                                          << QStringLiteral("Velora — Test: umístění v tabulce — 25. 12. 2026");
+}
+
+void WorksheetTest::windowSavesTheWorksheetOfItsMode() {
+    QFETCH(QString, scene);
+    QFETCH(bool, blank);
+    QFETCH(QString, title);
+    SheetFixture t;
+    QVERIFY(t.ex);
+    test::goToScene(*t.w, scene);
+    t.kind = blank ? WorksheetKind::Blank : WorksheetKind::WithSymbols;
+    // No extension: the chosen filter's is added.
+    t.file = t.env.dir.filePath(QStringLiteral("list"));
+    t.pressCtrlShiftS();
+    QCOMPARE(t.kindAsked, 1);
+    QCOMPARE(t.fileAsked, 1);
+    QVERIFY2(t.env.boxes.isEmpty(), qPrintable(t.env.boxes.value(0).text));
+    const QString pdf = t.file + QStringLiteral(".pdf");
+    QVERIFY(QFileInfo::exists(pdf));
+    QVERIFY(runTool("pdfinfo", {pdf}).contains(QStringLiteral("(A4)")));
+    const QString text = runTool("pdftotext", {pdf, QStringLiteral("-")});
+    QVERIFY2(text.contains(title), qPrintable(text));
+    for (const char* transient : {"Schránka", "Najít", "Ferrum", "správně", "Pravda"})
+        QVERIFY2(!text.contains(QString::fromUtf8(transient)), transient);
+    QCOMPARE(words(text).contains(QStringLiteral("Fe")), !blank);
+}
+
+void WorksheetTest::cancelledWorksheetAsksNoFile() {
+    SheetFixture t;
+    QVERIFY(t.ex);
+    t.kind = std::nullopt;
+    t.file = t.env.dir.filePath(QStringLiteral("list.pdf"));
+    t.pressCtrlShiftS();
+    QCOMPARE(t.kindAsked, 1);
+    QCOMPARE(t.fileAsked, 0);
+    QVERIFY(!QFileInfo::exists(t.file));
+}
+
+void WorksheetTest::printingGivesAWorksheetUnlessAsShown_data() {
+    QTest::addColumn<bool>("asShown");
+    QTest::newRow("default: worksheet") << false;
+    QTest::newRow("as on screen") << true;
+}
+
+void WorksheetTest::printingGivesAWorksheetUnlessAsShown() {
+    QFETCH(bool, asShown);
+    SheetFixture t;
+    QVERIFY(t.ex);
+    QCOMPARE(t.ex->printStyle(), PrintStyle::Worksheet);
+    test::goToScene(*t.w, QStringLiteral("names with iron"));
+    const QString file = t.env.dir.filePath(QStringLiteral("tisk.pdf"));
+    t.ex->setPrintDialog([&](QPrinter& p, QWidget*) {
+        if (asShown) t.ex->setPrintStyle(PrintStyle::AsShown);
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(file);
+        return true;
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY2(t.env.boxes.isEmpty(), qPrintable(t.env.boxes.value(0).text));
+    const QString info = runTool("pdfinfo", {file});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)"))),
+             qPrintable(info));
+    const QString text = runTool("pdftotext", {file, QStringLiteral("-")});
+    QVERIFY(words(text).contains(QStringLiteral("Fe")));
+    QCOMPARE(text.contains(QStringLiteral("Velora — Názvy prvků — 25. 12. 2026")), !asShown);
+    // The window as shown keeps its clipboard panel; the worksheet has none.
+    QCOMPARE(text.contains(QStringLiteral("Schránka")), asShown);
+}
+
+void WorksheetTest::printDialogOffersAsShown() {
+    SheetFixture t;
+    QVERIFY(t.ex);
+    bool offered = false;
+    bool sheetFirst = false;
+    whenModal<QPrintDialog>([&](QPrintDialog* d) {
+        auto* sheet = d->findChild<QRadioButton*>(QStringLiteral("optPracovniList"));
+        auto* shown = d->findChild<QRadioButton*>(QStringLiteral("optObrazovka"));
+        offered = sheet && shown && shown->text() == QStringLiteral("&jako na obrazovce");
+        sheetFirst = sheet && sheet->isChecked();
+        if (shown) shown->setChecked(true);
+        // Into a file in the test's folder, so nothing reaches a real printer.
+        if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("filename"))) edit->setText(t.env.dir.filePath(QStringLiteral("d.pdf")));
+        d->reject();
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(offered);
+    QVERIFY(sheetFirst);
+    // Cancelled: the choice is not taken.
+    QCOMPARE(t.ex->printStyle(), PrintStyle::Worksheet);
+}
+
+VELORA_TEST_MAIN(WorksheetTest)
+#include "tst_worksheet.moc"
