@@ -174,7 +174,7 @@ void NamesMode::cellClick(int z) {
     cells.paint(z, s.selectedCell);
     host.model().setSelectedCell(z);
     const Element& e = host.model().lastElement();
-    texts_[1]->setText(QStringLiteral("  ") + elementName(z) + QStringLiteral("  "));
+    texts_[1]->setText(QStringLiteral("  ") + elementName(z, host.model().edition()) + QStringLiteral("  "));
     texts_[2]->setText(QStringLiteral("  ") + e.latinName);
     texts_[3]->setText(QStringLiteral("  ") + e.englishName);
     texts_[4]->setText(QStringLiteral("  ") + e.germanName);

@@ -147,7 +147,7 @@ void PositionTestMode::showCounts() { velora::showCounts(host, test_.right(), te
 
 void PositionTestMode::askNext(int z) {
     host.model().setAskedElement(z);
-    asked_->setCaption(elementSymbol(z));
+    asked_->setCaption(elementSymbol(z, host.model().edition()));
 }
 
 void PositionTestMode::beforeLeave() {
@@ -156,6 +156,8 @@ void PositionTestMode::beforeLeave() {
 }
 
 void PositionTestMode::enterOwn() {
+    // The table cannot change during a test: it is taken at the start.
+    if (test_.edition() != host.model().edition()) test_.setEdition(host.model().edition());
     test_.resetScore();
     showCounts();
     placeCounters(host, 2280, 2620);
@@ -164,7 +166,7 @@ void PositionTestMode::enterOwn() {
     host.menus().coloursMenu()->menuAction()->setEnabled(false);
     markCurrent();
     test_.openBoard();
-    for (int z = 1; z <= ElementCount; ++z) host.cells().setToolTip(z, QString());
+    for (int z = 1; z <= host.cells().cellCount(); ++z) host.cells().setToolTip(z, QString());
     paintBoard();
     setCountersVisible(host, true);
     for (QWidget* c : std::initializer_list<QWidget*>{lanthanoids_, actinoids_, countBox_, countLabel_}) c->show();
@@ -174,7 +176,7 @@ void PositionTestMode::enterOwn() {
 }
 
 void PositionTestMode::cellClick(int z) {
-    if (!isElement(z)) return;
+    if (!isElement(z, host.model().edition())) return;
     const AnswerCount count = countForAnswer(countBox_->text(), test_.answered(), test_.limit());
     if (!count.isNumber) {
         warnCount();

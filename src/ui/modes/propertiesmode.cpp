@@ -28,10 +28,10 @@ constexpr QRect ButtonPlaces[ClassificationCount] = {
 const char* const ButtonCaptions[ClassificationCount] = {"Skupenství", "Radioaktivita", "Doba objevu"};
 
 // Each legend row stands right of its button.
-constexpr QRect LegendPlaces[LegendLabelCount] = {
+constexpr QRect LegendPlaces[LegendLabelCount + 1] = {
     {3000, 700, 800, 270},   {3900, 700, 800, 270}, {4800, 700, 800, 270}, {3000, 1050, 1000, 270},
     {4100, 1050, 1005, 270}, {3000, 350, 900, 270}, {4000, 350, 900, 270}, {5000, 350, 900, 270},
-    {6000, 350, 900, 270},   {7000, 350, 900, 270},
+    {6000, 350, 900, 270},   {7000, 350, 900, 270}, {5700, 700, 800, 270},
 };
 
 constexpr int Liquid = 1;
@@ -52,9 +52,10 @@ std::vector<ControlDecl> controls() {
                          .flags = ControlFlag::Hidden,
                          .caption = QString::fromUtf8(ButtonCaptions[k]),
                          .backColor = fromQColor(palette.color(QPalette::Button))});
-    for (int k = 0; k < LegendLabelCount; ++k) {
-        const LegendLabel& s = legendLabel(k);
-        const bool clickable = k >= Before1800;
+    // The unknown state's label is built for both tables; only today's shows it.
+    for (int k = 0; k < legendLabelCount(TableEdition::Current); ++k) {
+        const LegendLabel& s = legendLabel(k, TableEdition::Current);
+        const bool clickable = k >= Before1800 && k < LegendLabelCount;
         ControlFlags flags = ControlFlag::Border | ControlFlag::Hidden;
         // Only the discovery classes react; the keyboard reaches them with Tab.
         if (clickable) flags |= ControlFlag::TabStop;
@@ -86,9 +87,9 @@ PropertiesMode::PropertiesMode(ModeHost& h) : Mode(h, ModeId::Properties) {
         connect(b, &Button::mouseMoved, this, [this] { host.pointerOverBackground(); });
         buttons_[std::size_t(k)] = b;
     }
-    for (int k = 0; k < LegendLabelCount; ++k) {
+    for (int k = 0; k < legendLabelCount(TableEdition::Current); ++k) {
         Label* l = set.get<Label>(QStringLiteral("lblVl%1").arg(k));
-        if (k >= Before1800) {
+        if (k >= Before1800 && k < LegendLabelCount) {
             l->setCursor(TableView::HandPointer);
             connect(l, &Label::clicked, this, [this, k] { highlightClass(k); });
         }
@@ -119,14 +120,15 @@ void PropertiesMode::enterOwn() {
 void PropertiesMode::showClassification(int k) {
     if (k < 0 || k >= ClassificationCount) return;
     TableView& cells = host.cells();
+    const TableEdition e = host.model().edition();
     const StoredColor rest = legend_[Solid]->backColor();
-    for (int z = 1; z <= ElementCount; ++z) cells.paint(z, rest);
+    for (int z = 1; z <= elementCount(e); ++z) cells.paint(z, rest);
     // The classes' colours take the selection's place.
     host.model().setSelectedCell(0);
     for (Label* l : legend_) l->hide();
-    for (int s : classificationLabels(k)) legend_[std::size_t(s)]->show();
+    for (int s : classificationLabels(k, e)) legend_[std::size_t(s)]->show();
     if (k != 0) host.blinkTimer().stop();
-    for (const PropertyClass& t : propertyClasses(k)) {
+    for (const PropertyClass& t : propertyClasses(k, e)) {
         const StoredColor c = legend_[std::size_t(t.label)]->backColor();
         for (int z : t.members) cells.paint(z, c);
     }
@@ -141,7 +143,7 @@ void PropertiesMode::highlightClass(int k) {
     TableView& cells = host.cells();
     const StoredColor kept = legend_[std::size_t(k)]->backColor();
     const StoredColor pale = k == Before1800 ? PalerBefore1800 : Pale;
-    for (int z = 1; z <= ElementCount; ++z)
+    for (int z = 1; z <= cells.cellCount(); ++z)
         if (cells.colour(z) != kept) cells.paint(z, pale);
 }
 
@@ -166,7 +168,7 @@ void PropertiesMode::leave() {
     TableView& cells = host.cells();
     for (Label* l : legend_) l->hide();
     for (Button* b : buttons_) b->hide();
-    for (int z = 1; z <= ElementCount; ++z)
+    for (int z = 1; z <= cells.cellCount(); ++z)
         if (cells.colour(z) != s.cellBackground) cells.paint(z, s.cellBackground);
     host.blinkTimer().stop();
     markLeft();

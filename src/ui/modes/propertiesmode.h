@@ -36,7 +36,7 @@ private:
     void highlightClass(int k);
 
     std::array<Button*, ClassificationCount> buttons_{};  // btnVl0..btnVl2
-    std::array<Label*, LegendLabelCount> legend_{};       // lblVl0..lblVl9
+    std::array<Label*, LegendLabelCount + 1> legend_{};   // lblVl0..lblVl10, the last in today's table only
 };
 
 }  // namespace velora

@@ -28,8 +28,12 @@ public:
 
     // Ctrl+F on parent's window opens the field, which is made on the first
     // press (not at start-up); `chosen` gets each element chosen in it.
+    // `edition` names the table searched, asked at each opening (the 2001 table without it).
     static void addShortcut(QWidget* parent, std::function<bool()> available, const QList<QAction*>& watched,
-                            std::function<void(int)> chosen);
+                            std::function<void(int)> chosen, std::function<TableEdition()> edition = {});
+
+    // The table whose names and symbols are found; the list is made anew.
+    void setEdition(TableEdition edition);
 
     // Opens the field empty with the focus in it; when it is open already,
     // selects its text. False when it is not offered now.

@@ -105,7 +105,7 @@ MainWindow::MainWindow(Services services, QWidget* parent) : QMainWindow(parent)
     FindBar::addShortcut(
         clientArea_, [this] { return !isCurrent(ModeId::PositionTest) && !isCurrent(ModeId::TruthTest); },
         {menus_->modeItem(ModeId::PositionTest), menus_->modeItem(ModeId::TruthTest)},
-        [this](int z) { cellClicked(z); });
+        [this](int z) { cellClicked(z); }, [this] { return model_->edition(); });
     HelpWindow::addShortcut(this);
 
     qApp->installEventFilter(this);
@@ -131,6 +131,15 @@ void MainWindow::buildMenu() {
     connect(cas, &QAction::triggered, this, [this] { setGroupSystem(GroupSystem::Cas); });
     connect(iupac, &QAction::triggered, this, [this] { setGroupSystem(GroupSystem::Iupac); });
     connect(oldIupac, &QAction::triggered, this, [this] { setGroupSystem(GroupSystem::OldIupac); });
+    for (TableEdition e : {TableEdition::Y2001, TableEdition::Current})
+        connect(menus_->editionItem(e), &QAction::triggered, this, [this, e] { model_->setEdition(e); });
+    connect(model_, &TableModel::editionChanged, this, &MainWindow::showEdition);
+    // A test keeps the table it started on.
+    connect(model_, &TableModel::modeChanged, this, [this](std::optional<ModeId> m) {
+        const bool testing = m == ModeId::PositionTest || m == ModeId::TruthTest;
+        menus_->editionMenu()->menuAction()->setEnabled(!testing);
+        for (TableEdition e : {TableEdition::Y2001, TableEdition::Current}) menus_->editionItem(e)->setEnabled(!testing);
+    });
     connect(menus_->aboutItem(), &QAction::triggered, this, &MainWindow::openAbout);
     connect(menus_->clearLogItem(), &QAction::triggered, this, &MainWindow::clearTestLog);
 }
@@ -221,6 +230,7 @@ Mode* MainWindow::current() const { return modes_->current(); }
 WorksheetContent MainWindow::worksheetContent() const {
     WorksheetContent c;
     c.groups = groupSystem();
+    c.edition = model_->edition();
     Mode* m = current();
     if (!m) {
         c.subject = QStringLiteral("Tabulka prvků");
@@ -320,6 +330,22 @@ void MainWindow::applyAllLooks() {
     for (LookPart v : {LookPart::WindowBackground, LookPart::CellFont, LookPart::CellBackground, LookPart::SymbolText,
                        LookPart::OtherText})
         applyLook(v);
+}
+
+void MainWindow::showEdition(TableEdition e) {
+    menus_->showEdition(e);
+    cells_->setEdition(e);
+    // While the settings file is read the looks are not on the controls yet.
+    if (!looksShown_) return;
+    // The current mode shows itself again on the new cells; entered anew
+    // it sets every cell it paints, and the new cells take the looks.
+    if (Mode* m = current()) {
+        m->leave();
+        applyAllLooks();
+        m->enter();
+    } else {
+        applyAllLooks();
+    }
 }
 
 void MainWindow::setGroupSystem(GroupSystem s) {

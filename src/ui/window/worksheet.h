@@ -7,6 +7,7 @@
 #pragma once
 
 #include "groupsystems.h"
+#include "tableedition.h"
 #include "window/tableexport.h"
 
 #include <QByteArray>
@@ -43,6 +44,8 @@ struct WorksheetContent {
     std::function<std::optional<QColor>(int z)> cellFill;
     QList<WorksheetLegendEntry> legend;
     GroupSystem groups = GroupSystem::Cas;
+    // The table on the sheet: 109 or 118 cells.
+    TableEdition edition = TableEdition::Y2001;
 };
 
 // "Velora — Vlastnosti: Skupenství — 25. 12. 2026".
