@@ -27,11 +27,13 @@ constexpr QRect ButtonPlaces[ClassificationCount] = {
 };
 const char* const ButtonCaptions[ClassificationCount] = {"Skupenství", "Radioaktivita", "Doba objevu"};
 
-// Each legend row stands right of its button.
+// Each legend row stands right of its button. The unknown state's label
+// has no room right of "pevné" (boron's cell is there): it stands under
+// "plynné", where the radioactivity legend, hidden with the states, goes.
 constexpr QRect LegendPlaces[LegendLabelCount + 1] = {
     {3000, 700, 800, 270},   {3900, 700, 800, 270}, {4800, 700, 800, 270}, {3000, 1050, 1000, 270},
     {4100, 1050, 1005, 270}, {3000, 350, 900, 270}, {4000, 350, 900, 270}, {5000, 350, 900, 270},
-    {6000, 350, 900, 270},   {7000, 350, 900, 270}, {5700, 700, 800, 270},
+    {6000, 350, 900, 270},   {7000, 350, 900, 270}, {3000, 1050, 800, 270},
 };
 
 constexpr int Liquid = 1;

@@ -6,6 +6,7 @@
 #include "controls/framebox.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
+#include "controls/placement.h"
 #include "controls/units.h"
 #include "controls/tableview.h"
 #include "window/choosers.h"
@@ -43,12 +44,17 @@ namespace {
 constexpr int ClientWidth = 9075;
 constexpr int ClientHeight = 5190;
 
+// The notice stands right of meitnerium in the seventh period; today's table
+// fills that place, so there it stands in the band under Nh to Og.
+constexpr QRect NoticePlace{5880, 3465, 2760, 240};
+constexpr QRect NoticePlaceToday{6100, 3840, 2850, 240};
+
 // The notice and the focus sink.
 std::vector<ControlDecl> labelControls() {
     std::vector<ControlDecl> decls;
     // The menu's face: one font engine fewer at start-up.
     decls.push_back({.name = QStringLiteral("AboutBox"),
-                     .place = {5880, 3465, 2760, 240},
+                     .place = NoticePlace,
                      .font = {QStringLiteral("MS Sans Serif"), 8.25},
                      .flags = ControlFlag::Transparent,
                      .alignment = Qt::AlignHCenter,
@@ -335,6 +341,7 @@ void MainWindow::applyAllLooks() {
 void MainWindow::showEdition(TableEdition e) {
     menus_->showEdition(e);
     cells_->setEdition(e);
+    placeTw(aboutLabel_, e == TableEdition::Current ? NoticePlaceToday : NoticePlace);
     // While the settings file is read the looks are not on the controls yet.
     if (!looksShown_) return;
     // The current mode shows itself again on the new cells; entered anew

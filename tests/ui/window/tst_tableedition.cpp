@@ -348,6 +348,32 @@ private slots:
         QCOMPARE(test::cell(w, 109).backColor(), propertyColor(0, 109));
     }
 
+    void noticeAndLegendClearOfTheCells_data() {
+        QTest::addColumn<bool>("today");
+        QTest::newRow("today") << true;
+        QTest::newRow("2001") << false;
+    }
+    void noticeAndLegendClearOfTheCells() {
+        QFETCH(bool, today);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        test::item(w, "mnuVl")->trigger();
+        if (today) chooseFromMenu(w.get(), TableEdition::Current);
+        if (QTest::currentTestFailed()) return;
+        QTest::mouseClick(test::control<QWidget>(w.get(), QStringLiteral("btnVl0")), Qt::LeftButton);
+        QList<QWidget*> shown{test::label(w, "AboutBox")};
+        for (int k = 0; k <= UnknownStateLabel; ++k)
+            if (Label* l = test::label(w, QStringLiteral("lblVl%1").arg(k).toLatin1().constData()); l->isVisible()) shown << l;
+        QCOMPARE(shown.size(), today ? 5 : 4);
+        for (QWidget* c : shown) {
+            for (int z = 1; z <= w->cells().cellCount(); ++z)
+                QVERIFY2(!c->geometry().intersects(test::cell(w, z).geometry()),
+                         qPrintable(c->objectName() + QStringLiteral(" over Z%1").arg(z)));
+            for (QWidget* other : shown)
+                if (other != c) QVERIFY2(!c->geometry().intersects(other->geometry()), qPrintable(c->objectName()));
+        }
+    }
+
     void oxidationShowsNoNumberBeyondMeitnerium() {
         test::TestEnv env;
         auto w = env.makeWindow();
