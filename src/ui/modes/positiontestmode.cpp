@@ -27,6 +27,12 @@ namespace {
 
 constexpr StoredColor kBlack = 0x00000000;
 
+// What the actinoid box leaves out: in today's table everything after actinium runs to oganesson.
+const QString kActinoidTip =
+    QStringLiteral("Vynechány jsou všechny prvky ležící za Aktiniem! (navíc tedy i Rutherdfordium až Meitnerium)");
+const QString kActinoidTipToday =
+    QStringLiteral("Vynechány jsou všechny prvky ležící za Aktiniem! (navíc tedy i Rutherfordium až Oganesson)");
+
 std::vector<ControlDecl> controls() {
     return {
         {.name = QStringLiteral("TestP"),
@@ -56,8 +62,7 @@ std::vector<ControlDecl> controls() {
          .kind = ControlKind::Custom,
          .place = {3480, 850, 1800, 195},
          .flags = ControlFlag::Hidden,
-         .toolTip = QStringLiteral(
-             "Vynechány jsou všechny prvky ležící za Aktiniem! (navíc tedy i Rutherdfordium až Meitnerium)"),
+         .toolTip = kActinoidTip,
          .make = [](QWidget* parent) -> QWidget* { return new CheckBox(QStringLiteral("včetně Aktinoidů"), parent); }},
     };
 }
@@ -158,6 +163,7 @@ void PositionTestMode::beforeLeave() {
 void PositionTestMode::enterOwn() {
     // The table cannot change during a test: it is taken at the start.
     if (test_.edition() != host.model().edition()) test_.setEdition(host.model().edition());
+    actinoids_->setToolTip(host.model().edition() == TableEdition::Current ? kActinoidTipToday : kActinoidTip);
     test_.resetScore();
     showCounts();
     placeCounters(host, 2280, 2620);

@@ -290,6 +290,7 @@ private slots:
         QVERIFY(mode);
         QCOMPARE(mode->engine().edition(), today ? TableEdition::Current : TableEdition::Y2001);
         auto* box = test::control<CheckBox>(w.get(), QStringLiteral("chbAct"));
+        QCOMPARE(box->toolTip().contains(QStringLiteral("až Oganesson")), today);
         if (box->isChecked() != actinoids) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
         QCOMPARE(box->isChecked(), actinoids);
         QCOMPARE(mode->engine().asked(), 29);
