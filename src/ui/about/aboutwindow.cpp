@@ -163,8 +163,7 @@ QUrl AboutWindow::mailUrl() const {
 QUrl AboutWindow::webUrl() const { return QUrl(withSlash(webPage())); }
 
 AboutWindow::AboutWindow(Services services, QWidget* parent) : QDialog(parent), services_(std::move(services)) {
-    // A window of its own, at its own size whatever the main window's zoom.
-    const ScopedZoom ownSize(1.0);
+    // A window of its own, at its own size (100 %) whatever the main window's zoom.
     setObjectName(QStringLiteral("dlgAbout"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);

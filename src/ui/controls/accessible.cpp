@@ -58,7 +58,7 @@ QString labelName(const Label* l) {
 }
 
 // Read-only text: the caption, with no caret and no selection of its own.
-class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class LabelAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit LabelAccessible(Label* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
 
@@ -98,13 +98,6 @@ public:
     }
 
     // QAccessibleTextInterface
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override {
         const QString t = shownText(label()->caption());
         startOffset = std::clamp(startOffset, 0, int(t.size()));
@@ -114,13 +107,6 @@ public:
     int characterCount() const override { return int(shownText(label()->caption()).size()); }
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override {
-        // One run in the label's own font and colours.
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return QString();
-    }
 
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();

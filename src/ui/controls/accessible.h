@@ -8,6 +8,7 @@
 // presented as nothing at all.
 #pragma once
 
+#include <QAccessibleTextInterface>
 #include <QLineEdit>
 
 class QAccessibleInterface;
@@ -18,6 +19,25 @@ class Label;
 
 // Installs the interfaces of Label, FocusSink and TableView; safe to call often.
 void installAccessibility();
+
+// Text that a reader can read but not change: no caret and no selection of
+// its own, one run of attributes.
+class ReadOnlyText : public QAccessibleTextInterface {
+public:
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+};
 
 // The interface of a TableView with its pieces (tableviewaccessible.cpp); nullptr for anything else.
 QAccessibleInterface* tableViewAccessible(QObject* o);

@@ -49,7 +49,7 @@ void zoomInheritedFont(QWidget* root, double factor) {
 }  // namespace
 
 void applyZoom(QWidget* root, double factor) {
-    const double old = zoomFactor();
+    const double old = zoomOf(root);
     struct Control {
         QWidget* widget;
         std::optional<QRect> place;
@@ -71,7 +71,7 @@ void applyZoom(QWidget* root, double factor) {
         if (const double p = pointsOf(root, old, true); p > 0) controls.push_back({root, std::nullopt, p});
     }
 
-    setZoomFactor(factor);
+    setZoomOf(root->window(), factor);
     zoomInheritedFont(root, factor);
     for (const Control& c : controls) {
         if (c.points > 0) {

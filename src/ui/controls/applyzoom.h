@@ -6,7 +6,7 @@ class QWidget;
 
 namespace velora {
 
-// Sets the zoom (units.h) to `factor` (1 at 100 %) and gives every control
+// Sets the zoom of root's window (placement.h) to `factor` (1 at 100 %) and gives every control
 // under `root` its remembered place and font size at it; `root` itself keeps
 // its size (its owner sizes it) and gets the inherited font at the new size,
 // so that controls without a font of their own follow. A control that was

@@ -1,4 +1,4 @@
-// The clipboard panel: the frame "Schránka" (Frame) with its box Text(8),
+// The clipboard panel: the frame "Schránka" (Frame) with its box Text8,
 // shared by the names mode, the Mr mode and the keyboard find.
 #pragma once
 

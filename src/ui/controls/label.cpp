@@ -164,7 +164,7 @@ void Label::paintEvent(QPaintEvent*) {
         p.drawText(r.adjusted(inset, inset, -inset, -inset),
                    int(align_) | Qt::AlignTop | Qt::TextSingleLine, caption_);
     }
-    if (border_) drawBorder(p, r, zoomFactor());
+    if (border_) drawBorder(p, r, zoomOf(this));
     if (focusFrame_ && hasFocus()) drawFocusFrame(p, r);
 }
 

@@ -9,7 +9,12 @@ class QWidget;
 
 namespace velora {
 
-// Places `w` at the rectangle given in twips and remembers that rectangle.
+// The zoom of the window `w` is in (1 at 100 %); each window has its own, which
+// applyZoom sets; a window never zoomed is at 100 %.
+double zoomOf(const QWidget* w);
+void setZoomOf(QWidget* window, double factor);
+
+// Places `w` at the rectangle given in twips, at its window's zoom, and remembers that rectangle.
 void placeTw(QWidget* w, const QRect& twips);
 // The rectangle last given in twips; a null rectangle when none was.
 QRect placeTwOf(const QWidget* w);
@@ -23,7 +28,7 @@ void rememberPointSize(QWidget* w, double points);
 double pointSizeOf(const QWidget* w);
 
 // Gives `w` the font `f`, its point size taken as the size at 100 %: `w`
-// remembers it and shows it at the zoom (units.h).
+// remembers it and shows it at its window's zoom.
 void setFontPt(QWidget* w, QFont f);
 
 }  // namespace velora

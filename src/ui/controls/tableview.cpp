@@ -243,7 +243,7 @@ QRect TableView::rectAt(int i, double zoom) const {
     return QRect(pxAt(p.left, zoom), pxAt(p.top, zoom), pxAt(p.width, zoom), pxAt(p.height, zoom));
 }
 
-QRect TableView::pieceRect(int i) const { return rectAt(i, zoomFactor()); }
+QRect TableView::pieceRect(int i) const { return rectAt(i, zoomOf(this)); }
 
 int TableView::pieceAt(QPoint pos) const {
     for (int i = pieceCount() - 1; i >= 0; --i)
@@ -260,7 +260,7 @@ QFont TableView::fontAt(int i, double zoom) const {
     return f.resolve(font());
 }
 
-QFont TableView::shownFont(int i) const { return fontAt(i, zoomFactor()); }
+QFont TableView::shownFont(int i) const { return fontAt(i, zoomOf(this)); }
 
 void TableView::paintPiece(QPainter& p, int i, const PaintOptions& o) const {
     const Piece& s = piece(i);
@@ -283,14 +283,13 @@ void TableView::paintPiece(QPainter& p, int i, const PaintOptions& o) const {
 }
 
 void TableView::paint(QPainter& p, const PaintOptions& options) const {
-    for (int i = 0; i < pieceCount(); ++i) paintPiece(p, i, options);
+    for (int i = 0; i < pieceCount(); ++i)
+        if (options.clip.isEmpty() || options.clip.intersects(rectAt(i, options.zoom))) paintPiece(p, i, options);
 }
 
 void TableView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    const PaintOptions options{.zoom = zoomFactor()};
-    for (int i = 0; i < pieceCount(); ++i)
-        if (e->rect().intersects(rectAt(i, options.zoom))) paintPiece(p, i, options);
+    paint(p, {.zoom = zoomOf(this), .clip = e->rect()});
 }
 
 bool TableView::event(QEvent* e) {

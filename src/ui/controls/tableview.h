@@ -27,6 +27,8 @@ namespace velora {
 // How the table is painted: at which zoom (1 at 100 %), and later in which style.
 struct PaintOptions {
     double zoom = 1.0;
+    // Only the pieces that meet this rectangle (the view's pixels); empty: all.
+    QRect clip{};
     // A worksheet to print: white background, black text, every border, no
     // symbols. Not drawn yet; the place for it is here.
     bool worksheet = false;
@@ -118,7 +120,8 @@ public:
     // Whether the piece reacts to clicks: the cells do.
     bool isPressable(int i) const { return piece(i).kind == PointerTarget::Kind::Cell; }
 
-    // Paints every piece into `p`, in the view's coordinates at `options.zoom`.
+    // Paints the pieces into `p`, in the view's coordinates at `options.zoom`:
+    // the screen, and the saved and printed table, which render the view.
     void paint(QPainter& p, const PaintOptions& options) const;
 
 signals:

@@ -17,7 +17,7 @@
 
 namespace velora {
 
-class PieceAccessible : public QAccessibleInterface, public QAccessibleActionInterface, public QAccessibleTextInterface {
+class PieceAccessible : public QAccessibleInterface, public QAccessibleActionInterface, public ReadOnlyText {
 public:
     PieceAccessible(TableView* view, int index) : view_(view), index_(index) {}
 
@@ -95,13 +95,6 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     // QAccessibleTextInterface: the caption, read-only.
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override {
         const QString t = isValid() ? piece().caption : QString();
         startOffset = std::clamp(startOffset, 0, int(t.size()));
@@ -133,12 +126,6 @@ public:
         if (p.x() < std::min(from, to) || p.x() >= std::max(from, to)) return -1;
         const int pos = line.xToCursor(p.x(), QTextLine::CursorOnCharacter);
         return pos < line.textLength() ? pos : -1;
-    }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return QString();
     }
 
 private:

@@ -1,6 +1,7 @@
 // Places and sizes are written in twips; this is the one place that turns
-// them into logical pixels: 15 twips per pixel at 96 dots per inch, times the
-// zoom of the main window's contents (1 at 100 %).
+// them into logical pixels: 15 twips per pixel at 96 dots per inch, times a
+// zoom (1 at 100 %) that the caller passes in. Each window keeps its own zoom
+// (placement.h: zoomOf); there is none for the whole program.
 #pragma once
 
 #include <QPoint>
@@ -11,19 +12,6 @@
 namespace velora {
 
 inline constexpr int TwipsPerPixel = 15;
-
-namespace detail {
-inline double& zoomFactorStore() {
-    static double factor = 1.0;
-    return factor;
-}
-}  // namespace detail
-
-// The zoom every conversion below multiplies by. Only applyZoom
-// (controls/applyzoom.h) changes it, together with the controls it lays out
-// again, and ScopedZoom for a window of its own.
-inline double zoomFactor() { return detail::zoomFactorStore(); }
-inline void setZoomFactor(double factor) { detail::zoomFactorStore() = factor; }
 
 // Twips to pixels at a given zoom.
 constexpr int pxAt(int twips, double zoom) {
@@ -36,27 +24,18 @@ constexpr int pxAt(int twips, double zoom) {
     return v >= 0 ? int(v + 0.5) : -int(-v + 0.5);
 }
 
-inline int px(int twips) { return pxAt(twips, zoomFactor()); }
+// Twips to pixels at 100 %, the size a window was designed at.
+inline int px(int twips) { return pxAt(twips, 1.0); }
 
-// A font size in points as shown at the zoom.
-inline double zoomedPoints(double points) { return points * zoomFactor(); }
-
-// Holds another zoom for the time of a scope: a window of its own (the About
-// window) is built at its own size, whatever the main window's zoom.
-class ScopedZoom {
-public:
-    explicit ScopedZoom(double factor) : saved_(zoomFactor()) { setZoomFactor(factor); }
-    ~ScopedZoom() { setZoomFactor(saved_); }
-    ScopedZoom(const ScopedZoom&) = delete;
-    ScopedZoom& operator=(const ScopedZoom&) = delete;
-
-private:
-    double saved_;
-};
+// A place in twips as pixels at a given zoom.
+inline QRect rectAt(const QRect& twips, double zoom) {
+    return QRect(pxAt(twips.x(), zoom), pxAt(twips.y(), zoom), pxAt(twips.width(), zoom), pxAt(twips.height(), zoom));
+}
 
 // Pixels at 100 % to twips.
 constexpr int tw(int pixels) { return pixels * TwipsPerPixel; }
 
+// At 100 %.
 inline QRect rectTw(int left, int top, int width, int height) {
     return QRect(px(left), px(top), px(width), px(height));
 }

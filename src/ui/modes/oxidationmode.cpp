@@ -69,7 +69,7 @@ void OxidationMode::numberClicked(int n) {
     for (int z = 1; z <= cells.cellCount(); ++z) cells.paint(z, host.settings().cellBackground);
     // The row's colours take the selection's place.
     host.model().setSelectedCell(0);
-    const StoredColor c = buttons_[std::size_t(n)]->backColor();
+    const StoredColor c = n < 4 ? NegativeColour : PositiveColour;  // the button's own
     for (int z : oxidationRow(n, uncommon_)) cells.paint(z, c);
     numbers_->setCaption(QString());
     // Keys go on to the window's find, not to the pressed button.

@@ -123,7 +123,7 @@ void PropertiesMode::showClassification(int k) {
     if (k < 0 || k >= ClassificationCount) return;
     TableView& cells = host.cells();
     const TableEdition e = host.model().edition();
-    const StoredColor rest = legend_[Solid]->backColor();
+    const StoredColor rest = legendLabel(Solid, e).color;
     for (int z = 1; z <= elementCount(e); ++z) cells.paint(z, rest);
     // The classes' colours take the selection's place.
     host.model().setSelectedCell(0);
@@ -131,7 +131,7 @@ void PropertiesMode::showClassification(int k) {
     for (int s : classificationLabels(k, e)) legend_[std::size_t(s)]->show();
     if (k != 0) host.blinkTimer().stop();
     for (const PropertyClass& t : propertyClasses(k, e)) {
-        const StoredColor c = legend_[std::size_t(t.label)]->backColor();
+        const StoredColor c = legendLabel(t.label, e).color;
         for (int z : t.members) cells.paint(z, c);
     }
     // Sets the pace; the cells blink from the first tick on.
@@ -143,7 +143,7 @@ void PropertiesMode::highlightClass(int k) {
     if (k < Before1800 || k >= LegendLabelCount) return;
     showClassification(Discovery);
     TableView& cells = host.cells();
-    const StoredColor kept = legend_[std::size_t(k)]->backColor();
+    const StoredColor kept = legendLabel(k).color;
     const StoredColor pale = k == Before1800 ? PalerBefore1800 : Pale;
     for (int z = 1; z <= cells.cellCount(); ++z)
         if (cells.colour(z) != kept) cells.paint(z, pale);
@@ -153,7 +153,7 @@ void PropertiesMode::timerTick() {
     BlinkTimer& timer = host.blinkTimer();
     TableView& cells = host.cells();
     if (timer.phase() == 1) {
-        const StoredColor c = legend_[Liquid]->backColor();
+        const StoredColor c = legendLabel(Liquid).color;
         for (int z : blinkingElements()) cells.paint(z, c);
         timer.setPhase(2);
     } else if (timer.phase() == 2) {

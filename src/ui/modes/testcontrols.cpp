@@ -1,6 +1,7 @@
 #include "modes/testcontrols.h"
 
 #include "controls/colors.h"
+#include "controls/placement.h"
 #include "controls/units.h"
 
 #include <QFocusEvent>
@@ -65,7 +66,7 @@ void TelevisionPicture::setFrame(const QPixmap& pm, int leftTw, int topTw) {
 
 QRect TelevisionPicture::frameRect() const {
     if (frame_.isNull()) return {};
-    const QPoint at = pointTw(frameTw_.x(), frameTw_.y()) - pos();
+    const QPoint at = rectAt(QRect(frameTw_, QSize()), zoomOf(this)).topLeft() - pos();
     return QRect(at, frame_.deviceIndependentSize().toSize());
 }
 

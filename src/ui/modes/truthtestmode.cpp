@@ -111,7 +111,7 @@ TruthTestMode::TruthTestMode(ModeHost& h)
 const QPixmap& TruthTestMode::atomFrame(int f) {
     // Nothing shows the frames before the first win, so they are drawn then,
     // which keeps the work off the start-up path; and again at another zoom.
-    const QSize size = sizeTw(kAtomWidth, kAtomHeight);
+    const QSize size = rectAt(QRect(0, 0, kAtomWidth, kAtomHeight), zoomOf(host.clientArea())).size();
     if (framesPending_ || frames_[0].deviceIndependentSize().toSize() != size) {
         framesPending_ = false;
         const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;

@@ -2,6 +2,7 @@
 #include "window/standardkeys.h"
 
 #include "window/keyrelease.h"
+#include "controls/placement.h"
 #include "controls/units.h"
 
 #include <QAccessibleWidget>
@@ -202,8 +203,9 @@ void FindBar::choose(int z) {
 }
 
 void FindBar::place() {
-    const QRect anchor = rectTw(BarLeft, BarTop, BarWidth, 0);
-    const int roomBottom = rectTw(0, RoomBottom, 0, 0).top();
+    const double zoom = zoomOf(this);
+    const QRect anchor = rectAt(QRect(BarLeft, BarTop, BarWidth, 0), zoom);
+    const int roomBottom = pxAt(RoomBottom, zoom);
     if (list_->isVisibleTo(this)) {
         const int rowHeight = std::max(1, list_->sizeHintForRow(0));
         const int frame = 2 * list_->frameWidth();

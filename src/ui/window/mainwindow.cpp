@@ -242,7 +242,7 @@ WorksheetContent MainWindow::worksheetContent() const {
         c.subject = QStringLiteral("Tabulka prvků");
         return c;
     }
-    QString caption = modeAction(m->id())->text().remove(QLatin1Char('&'));
+    QString caption = QString::fromUtf8(modeRow(m->id()).caption).remove(QLatin1Char('&'));
     if (m->id() == ModeId::PositionTest || m->id() == ModeId::TruthTest) caption = QStringLiteral("Test: ") + caption;
     c.subject = caption;
     return c;

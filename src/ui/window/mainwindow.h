@@ -1,5 +1,5 @@
 // The main window. It owns the model (what the window knows), the settings
-// record, the cells, the clipboard panel, the timer and the modes; each
+// record, the table view, the clipboard panel, the timer and the modes; each
 // mode's own controls and steps live in the mode's class.
 #pragma once
 
@@ -14,7 +14,6 @@
 #include "tablemodel.h"
 
 #include <QMainWindow>
-#include <array>
 #include <memory>
 
 class QAction;
@@ -58,7 +57,7 @@ private:
     Label* aboutLabel_ = nullptr;
     QLineEdit* focusSink_ = nullptr;  // the focus sink, above the client area
     FrameBox* panelFrame_ = nullptr;  // "Schránka"
-    TextBox* panelText_ = nullptr;    // the clipboard text, Text(8)
+    TextBox* panelText_ = nullptr;    // the clipboard text, Text8
     Label* rightCounter_ = nullptr;   // right answers of both tests
     Label* wrongCounter_ = nullptr;   // wrong answers of both tests
     QTimer* sharedTimer_ = nullptr;   // blinkTimer_'s timer

@@ -68,7 +68,7 @@ void MainWindow::writeSettingsFile() {
     z.fontFamily = settings_.fontFamily;
     const ControlFont& f = cells_->cellFont();
     // The size as chosen, not as the zoom shows it.
-    z.fontSize = f.points > 0 ? f.points : cells_->shownFont(cells_->cellPiece(1)).pointSizeF() / zoomFactor();
+    z.fontSize = f.points > 0 ? f.points : cells_->shownFont(cells_->cellPiece(1)).pointSizeF() / zoomOf(cells_);
     z.bold = f.bold;
     z.italic = f.italic;
     z.cellBackground = qint32(settings_.cellBackground);

@@ -5,6 +5,7 @@
 #include "controls/applyzoom.h"
 #include "window/viewmenu.h"
 #include "controls/framebox.h"
+#include "controls/placement.h"
 #include "controls/units.h"
 
 #include <QAction>
@@ -143,8 +144,7 @@ Zoom::Zoom(QMainWindow* window, QWidget* area, QSize designTw)
 }
 
 Zoom::~Zoom() {
-    // The zoom is the window's: other windows and the next window start at 100 %.
-    if (zoomFactor() != 1.0) setZoomFactor(1.0);
+    // The zoom is the window's own: nothing to give back.
 }
 
 QAction* Zoom::levelAction(int percent) const {
@@ -185,7 +185,7 @@ bool Zoom::setLevel(int percent) {
         updateActions();
         return false;
     }
-    if (percent != level_ || zoomFactor() != percent / 100.0) {
+    if (percent != level_ || zoomOf(area_) != percent / 100.0) {
         level_ = percent;
         zoomMenus(percent / 100.0);
         layOut(percent / 100.0);
@@ -251,7 +251,7 @@ void Zoom::fitToScreen() {
     // Rounding must not carry the area past the room by a pixel.
     while (f > 0.05 && (pxAt(design_.width(), f) > room.width() || pxAt(design_.height(), f) > room.height()))
         f -= 0.0005;
-    if (f > 0.05 && f != zoomFactor()) layOut(f);
+    if (f > 0.05 && f != zoomOf(area_)) layOut(f);
     centreArea();
 }
 

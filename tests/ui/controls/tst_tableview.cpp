@@ -6,7 +6,10 @@
 #include "catalogue.h"
 #include "tablegeometry.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QTest>
 
 using namespace velora;
@@ -21,7 +24,38 @@ private slots:
     void clickReportsIndex();
     void outsideIndicesIgnored();
     void todaysTablePlugsIn();
+    void tooltipAndPointerFollowThePiece();
 };
+
+void TestTableView::tooltipAndPointerFollowThePiece() {
+    QWidget area;
+    area.resize(605, 346);
+    Settings s;
+    TableView grid(&area, QSize(9075, 5190), s);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    const auto at = [&](const QString& name) { return grid.pieceRect(grid.pieceNamed(name)).center(); };
+    auto tipAt = [&](QPoint pos) {
+        QHelpEvent e(QEvent::ToolTip, pos, grid.mapToGlobal(pos));
+        QApplication::sendEvent(&grid, &e);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(tipAt(at(QStringLiteral("Z26"))), QStringLiteral("  Železo  "));
+    QCOMPARE(tipAt(at(QStringLiteral("Skupina17"))), QStringLiteral(" Halogeny "));
+    QTRY_VERIFY(tipAt(at(QStringLiteral("Perioda3"))).isEmpty());  // a label without one hides it
+    // The hand over a cell, the arrow over a label and over the background.
+    QTest::mouseMove(&grid, at(QStringLiteral("Z26")));
+    QCOMPARE(grid.cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(&grid, at(QStringLiteral("Perioda3")));
+    QCOMPARE(grid.cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseMove(&grid, at(QStringLiteral("Z8")));
+    QCOMPARE(grid.cursor().shape(), Qt::PointingHandCursor);
+    grid.setHandPointer(false);  // the properties view
+    QTest::mouseMove(&grid, at(QStringLiteral("Z9")));
+    QCOMPARE(grid.cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseMove(&grid, QPoint(3, 340));
+    QCOMPARE(grid.cursor().shape(), Qt::ArrowCursor);
+}
 
 void TestTableView::todaysTablePlugsIn() {
     QWidget area;

@@ -4,6 +4,7 @@
 #include "support/testenv.h"
 #include "controls/framebox.h"
 #include "controls/label.h"
+#include "controls/placement.h"
 #include "controls/units.h"
 
 #include <QAction>
@@ -446,6 +447,25 @@ private slots:
         QTest::mouseClick(test::client(w), Qt::LeftButton, {}, QPoint(3, 340));
         QCOMPARE(test::cell(w, 26)->backColor(), kept ? test::settings(w).selectedCell : test::settings(w).cellBackground);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(test::blank(w)));
+    }
+
+    // The zoom belongs to its window: a second window, and one built while
+    // the first is zoomed, stand at 100 %.
+    void zoomIsTheWindowsOwn() {
+        test::TestEnv env;
+        auto first = env.makeWindow();
+        auto second = env.makeWindow();
+        test::item(first, "mnuZvetsit")->trigger();
+        QCOMPARE(zoomOf(first.get()), 1.25);
+        auto third = env.makeWindow();
+        const CellPlace iron = TableGeometry::cellPlace(26);
+        const QRect at100 = rectTw(iron.left, iron.top, 450, 480);
+        QCOMPARE(test::cell(first, 26)->geometry(), rectAt(QRect(iron.left, iron.top, 450, 480), 1.25));
+        for (MainWindow* w : {second.get(), third.get()}) {
+            QCOMPARE(zoomOf(w), 1.0);
+            QCOMPARE(test::cell(w, 26)->geometry(), at100);
+            QCOMPARE(test::label(w, "AboutBox")->geometry(), rectTw(5880, 3465, 2760, 240));
+        }
     }
 
     void backgroundClickKeepsAViewsColours_data() {

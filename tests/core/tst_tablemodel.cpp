@@ -1,0 +1,78 @@
+// The window's model: what changes it reports, the question of the tests,
+// and the element looked up last.
+#include "tablemodel.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace velora;
+
+class TestTableModel : public QObject {
+    Q_OBJECT
+private slots:
+    void modeChangesAreReportedOnce() {
+        TableModel m;
+        QSignalSpy changed(&m, &TableModel::modeChanged);
+        QCOMPARE(m.currentMode(), std::nullopt);
+        m.setCurrentMode(ModeId::Oxidation);
+        m.setCurrentMode(ModeId::Oxidation);
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(m.isCurrent(ModeId::Oxidation));
+        QVERIFY(!m.isCurrent(ModeId::Names));
+        m.setCurrentMode(std::nullopt);
+        QCOMPARE(changed.size(), 2);
+        QVERIFY(!m.isCurrent(ModeId::Oxidation));
+    }
+
+    void pointerIsTyped() {
+        TableModel m;
+        QSignalSpy moved(&m, &TableModel::pointerChanged);
+        m.setPointer(PointerTarget::period(3));
+        // Period 3 is not cell 3, nor group 3.
+        QVERIFY(m.pointer() != PointerTarget::cell(3));
+        QVERIFY(m.pointer() != PointerTarget::group(3));
+        m.setPointer(PointerTarget::period(3));
+        QCOMPARE(moved.size(), 1);
+        m.setPointer({});
+        QCOMPARE(m.pointer().kind, PointerTarget::Kind::Nothing);
+        QCOMPARE(moved.size(), 2);
+    }
+
+    void questionEndsIntoTheLastAsked() {
+        TableModel m;
+        QSignalSpy asked(&m, &TableModel::questionChanged);
+        m.setAskedElement(26);
+        m.endQuestion();
+        QCOMPARE(m.askedElement(), 0);
+        QCOMPARE(m.lastAskedElement(), 26);
+        m.endQuestion();  // none asked: none was asked last
+        QCOMPARE(m.lastAskedElement(), 0);
+        QCOMPARE(asked.size(), 3);
+    }
+
+    void lookUpKeepsWhatAnOutsideIndexDoesNotSet() {
+        TableModel m;
+        QSignalSpy looked(&m, &TableModel::elementChanged);
+        m.lookUp(79);
+        QCOMPARE(m.lastElement().protonNumber, 79);
+        QCOMPARE(m.lastElement().latinName, QStringLiteral("Aurum"));
+        m.lookUp(0);  // the hidden cell: only the proton number
+        QCOMPARE(m.lastElement().protonNumber, 0);
+        QCOMPARE(m.lastElement().latinName, QStringLiteral("Aurum"));
+        QCOMPARE(looked.size(), 2);
+    }
+
+    void selectionIsReportedOnChange() {
+        TableModel m;
+        QSignalSpy selected(&m, &TableModel::selectionChanged);
+        m.setSelectedCell(8);
+        m.setSelectedCell(8);
+        m.setSelectedCell(0);
+        QCOMPARE(selected.size(), 2);
+        QCOMPARE(selected.at(0).at(0).toInt(), 8);
+        QCOMPARE(m.selectedCell(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTableModel)
+#include "tst_tablemodel.moc"
