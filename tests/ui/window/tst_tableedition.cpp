@@ -351,14 +351,19 @@ private slots:
 
     void noticeAndLegendClearOfTheCells_data() {
         QTest::addColumn<bool>("today");
-        QTest::newRow("today") << true;
-        QTest::newRow("2001") << false;
+        QTest::addColumn<QString>("zoom");
+        QTest::newRow("today") << true << QString();
+        QTest::newRow("2001") << false << QString();
+        QTest::newRow("today at 125 %") << true << QStringLiteral("mnuZoom125");
     }
     void noticeAndLegendClearOfTheCells() {
         QFETCH(bool, today);
+        QFETCH(QString, zoom);
         test::TestEnv env;
         auto w = env.makeWindow();
+        if (!zoom.isEmpty()) test::item(w, zoom.toLatin1().constData())->trigger();
         test::item(w, "mnuVl")->trigger();
+        QCOMPARE(test::cell(w, 1).width() > 30, !zoom.isEmpty());
         if (today) chooseFromMenu(w.get(), TableEdition::Current);
         if (QTest::currentTestFailed()) return;
         QTest::mouseClick(test::control<QWidget>(w.get(), QStringLiteral("btnVl0")), Qt::LeftButton);
@@ -366,6 +371,11 @@ private slots:
         for (int k = 0; k <= UnknownStateLabel; ++k)
             if (Label* l = test::label(w, QStringLiteral("lblVl%1").arg(k).toLatin1().constData()); l->isVisible()) shown << l;
         QCOMPARE(shown.size(), today ? 5 : 4);
+        // The notice stands in the band between the seventh period and the lanthanoids.
+        if (today) {
+            QVERIFY(test::label(w, "AboutBox")->geometry().top() >= test::cell(w, 118).geometry().bottom());
+            QVERIFY(test::label(w, "AboutBox")->geometry().bottom() < test::cell(w, 71).geometry().top());
+        }
         for (QWidget* c : shown) {
             for (int z = 1; z <= w->cells().cellCount(); ++z)
                 QVERIFY2(!c->geometry().intersects(test::cell(w, z).geometry()),
@@ -373,6 +383,29 @@ private slots:
             for (QWidget* other : shown)
                 if (other != c) QVERIFY2(!c->geometry().intersects(other->geometry()), qPrintable(c->objectName()));
         }
+    }
+
+    void typedSymbolAndConfigurationOfTodaysElements_data() {
+        QTest::addColumn<bool>("today");
+        QTest::newRow("today") << true;
+        QTest::newRow("2001") << false;
+    }
+    void typedSymbolAndConfigurationOfTodaysElements() {
+        QFETCH(bool, today);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        test::item(w, "mnuEln")->trigger();
+        if (today) chooseFromMenu(w.get(), TableEdition::Current);
+        if (QTest::currentTestFailed()) return;
+        QTest::mouseClick(test::cell(w, 26), Qt::LeftButton);
+        QCOMPARE(w->model().lastElement().protonNumber, 26);
+        // Typing a symbol chooses its cell; Ts is no symbol in the 2001 table.
+        for (QChar c : QStringLiteral("Ts")) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QCOMPARE(w->model().lastElement().protonNumber, today ? 117 : 26);
+        if (!today) return;
+        QCOMPARE(test::label(w, "NazevCfg")->caption(), QStringLiteral("Tennessin:"));
+        QTest::mouseClick(test::cell(w, 118), Qt::LeftButton);
+        QCOMPARE(test::label(w, "NazevCfg")->caption(), QStringLiteral("Oganesson:"));
     }
 
     void oxidationShowsNoNumberBeyondMeitnerium() {
