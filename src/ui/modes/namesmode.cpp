@@ -156,6 +156,8 @@ void NamesMode::enterOwn() {
         texts_[2]->setText(QStringLiteral("  Latinský název"));
         texts_[3]->setText(QStringLiteral("  Anglický název"));
         texts_[4]->setText(QStringLiteral("  Německý název"));
+        // Empty before the first lookup; after a change of table they held an element it lacks.
+        for (int k = 5; k <= 7; ++k) texts_[k]->setText(QString());
     } else {
         host.clickCell(z);
     }

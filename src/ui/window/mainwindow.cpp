@@ -342,6 +342,10 @@ void MainWindow::showEdition(TableEdition e) {
     menus_->showEdition(e);
     cells_->setEdition(e);
     placeTw(aboutLabel_, e == TableEdition::Current ? NoticePlaceToday : NoticePlace);
+    // An element the table shown has no longer is neither selected nor the one looked up last.
+    if (const int z = model_->lastElement().protonNumber; z != 0 && !isElement(z, e)) model_->setLastElement(Element{});
+    if (!isElement(model_->selectedCell(), e)) model_->setSelectedCell(0);
+    if (!isElement(model_->activeCell(), e)) model_->setActiveCell(0);
     // While the settings file is read the looks are not on the controls yet.
     if (!looksShown_) return;
     // The current mode shows itself again on the new cells; entered anew

@@ -132,6 +132,16 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         QTRY_COMPARE(w->model().lastElement().protonNumber, 117);
         QCOMPARE(text(1), QStringLiteral("Tennessin"));
+        // Back in the 2001 table the boxes no longer show an element it lacks.
+        chooseFromMenu(w.get(), TableEdition::Y2001);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(w->model().lastElement().protonNumber, 0);
+        QCOMPARE(w->model().selectedCell(), 0);
+        QCOMPARE(text(1), QStringLiteral("Český název"));
+        QCOMPARE(text(2), QStringLiteral("Latinský název"));
+        for (int k = 5; k <= 7; ++k) QVERIFY2(text(k).isEmpty(), qPrintable(text(k)));
+        QTest::mouseClick(test::cell(w, 109), Qt::LeftButton);
+        QCOMPARE(text(2), QStringLiteral("Meitnerium"));
     }
 
     void mrTakesTheMassOfTodaysTable() {
