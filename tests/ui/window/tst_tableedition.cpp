@@ -153,6 +153,17 @@ private slots:
         QTest::mouseClick(test::cell(w, 118), Qt::LeftButton);
         QCOMPARE(w->model().lastElement().atomicMass, 294.0);
         QVERIFY2(test::cell(w, 118).toolTip().contains(QStringLiteral("294")), qPrintable(test::cell(w, 118).toolTip()));
+        // An element whose weight IUPAC has changed since 2001 weighs as in the table shown.
+        int changed = 0;
+        for (int z = 1; z <= ElementCount && !changed; ++z)
+            if (elementRow(z)->atomicMass != elementRow(z, TableEdition::Current)->atomicMass) changed = z;
+        QVERIFY(changed);
+        QTest::mouseClick(test::cell(w, changed), Qt::LeftButton);
+        QCOMPARE(w->model().lastElement().atomicMass, elementRow(changed, TableEdition::Current)->atomicMass);
+        chooseFromMenu(w.get(), TableEdition::Y2001);
+        if (QTest::currentTestFailed()) return;
+        QTest::mouseClick(test::cell(w, changed), Qt::LeftButton);
+        QCOMPARE(w->model().lastElement().atomicMass, elementRow(changed)->atomicMass);
     }
 
     void findBarFindsTodaysNames_data() {
