@@ -105,6 +105,10 @@ private slots:
         if (mode == QLatin1String("mnuNazvy")) QTRY_COMPARE(test::cell(w, 87).backColor(), test::settings(w).litCell);
         QCOMPARE(test::cell(w, 118).backColor(), test::cell(w, 87).backColor());
         QCOMPARE(test::cell(w, 113).backColor(), test::cell(w, 87).backColor());
+        test::hover(test::group(w, 17));
+        if (mode == QLatin1String("mnuNazvy")) QTRY_COMPARE(test::cell(w, 85).backColor(), test::settings(w).litCell);
+        QCOMPARE(test::cell(w, 117).backColor(), test::cell(w, 85).backColor());
+        if (mode == QLatin1String("mnuNazvy")) QCOMPARE(test::cell(w, 118).backColor(), test::settings(w).cellBackground);
 
         chooseFromMenu(w.get(), TableEdition::Y2001);
         if (QTest::currentTestFailed()) return;
