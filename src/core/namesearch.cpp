@@ -61,6 +61,13 @@ QList<NameSearch::Match> NameSearch::find(const QString& query) const {
     if (blank > 0 && isGermanArticle(q.left(blank))) q = q.mid(blank + 1);
     QList<Match> out;
     if (q.isEmpty()) return out;
+    // Digits are a proton number, whole: "2" is helium, not every element from 20 to 29.
+    if (std::all_of(q.begin(), q.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); })) {
+        bool ok = false;
+        const int z = q.size() <= 3 ? q.toInt(&ok) : 0;
+        if (ok && z >= 1 && z <= elementCount(edition_)) out.append({z, Rank::ProtonNumber});
+        return out;
+    }
     for (int i = 0; i < elementCount(edition_); ++i) {
         const Keys& k = keys_[i];
         const auto& n = k.names;

@@ -1,8 +1,8 @@
 // Finding an element by what a user types: its Czech, Latin, English or
 // German name or its symbol, in any letter case, with or without diacritics
 // ("zelezo", "ŽELEZO", "ferrum", "iron", "eisen", "Fe" are all iron), and
-// completing from the first letters. A search covers one edition of the
-// table, the 2001 one unless told otherwise.
+// completing from the first letters; or by its proton number ("26"). A
+// search covers one edition of the table, the 2001 one unless told otherwise.
 #pragma once
 
 #include "catalogue.h"
@@ -17,6 +17,7 @@ class NameSearch {
 public:
     // How an element matches a query; the lower, the better.
     enum class Rank {
+        ProtonNumber, // the query is the proton number ("26")
         Symbol,       // the query is the symbol ("fe")
         Name,         // the query is a whole name in any of the four languages ("iron")
         CzechPrefix,  // the Czech name begins with it ("zel")

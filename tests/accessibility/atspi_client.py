@@ -10,6 +10,16 @@ command per line on standard input with one line of JSON on standard output:
           screen coordinates and whether it is showing
   events  the text and property changes (names, descriptions) reported
           since the last "events"
+  windows every object of every window of the program, each also with the
+          names of its actions, whether it is checked, and its links
+          (Hypertext interface: each link's text and the actions of its
+          object), for the menus' items and the help document
+  object ROLE|NAME
+          the first object of that role and name in any window and its
+          children, each as "windows" gives it
+  press ROLE|NAME
+          does the first action of the first object of that role and
+          name in any window, as a reader's user presses a link or an item
 
 It keeps one connection for its whole life, so names that the library caches
 are only fresh when the program reports their changes, as for a real reader.
@@ -68,12 +78,66 @@ def node(acc):
     }
 
 
-def walk(acc, out, depth=0):
+def actions_of(acc):
+    try:
+        a = acc.queryAction()
+    except NotImplementedError:
+        return []
+    return [a.getName(i) for i in range(a.nActions)]
+
+
+def links_of(acc):
+    try:
+        h = acc.queryHypertext()
+    except NotImplementedError:
+        return None
+    out = []
+    for i in range(h.getNLinks()):
+        link = h.getLink(i)
+        if link is None:
+            continue
+        target = None
+        try:
+            target = link.getObject(0)
+        except Exception:
+            pass
+        out.append({
+            "uri": link.getURI(0),
+            "actions": actions_of(target) if target is not None else [],
+        })
+    return out
+
+
+def full_node(acc):
+    n = node(acc)
+    n["actions"] = actions_of(acc)
+    n["checked"] = acc.getState().contains(pyatspi.STATE_CHECKED)
+    n["links"] = links_of(acc)
+    try:
+        n["image"] = acc.queryImage().imageDescription
+    except NotImplementedError:
+        n["image"] = None
+    return n
+
+
+def find(acc, role, name, depth=0):
+    if acc is None or depth > 50:
+        return None
+    if acc.getRoleName() == role and acc.name == name:
+        return acc
+    for i in range(acc.childCount):
+        found = find(acc.getChildAtIndex(i), role, name, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def walk(acc, out, depth=0, make=node):
     if acc is None or depth > 50:
         return
-    out.append(node(acc))
+    out.append(make(acc))
     for i in range(acc.childCount):
-        walk(acc.getChildAtIndex(i), out, depth + 1)
+        walk(acc.getChildAtIndex(i), out, depth + 1, make)
 
 
 def on_event(event):
@@ -102,6 +166,30 @@ def run(command):
             out = []
             walk(app.getChildAtIndex(0), out)
             answer({"tree": out})
+        elif command == "windows":
+            out = []
+            for i in range(app.childCount):
+                walk(app.getChildAtIndex(i), out, 0, full_node)
+            answer({"tree": out})
+        elif command.startswith("object "):
+            role, _, name = command[len("object "):].partition("|")
+            target = None
+            for i in range(app.childCount):
+                target = target or find(app.getChildAtIndex(i), role, name)
+            if target is None:
+                answer({"tree": []})
+            else:
+                answer({"tree": [full_node(target)] +
+                        [full_node(target.getChildAtIndex(i)) for i in range(target.childCount)]})
+        elif command.startswith("press "):
+            role, _, name = command[len("press "):].partition("|")
+            target = None
+            for i in range(app.childCount):
+                target = target or find(app.getChildAtIndex(i), role, name)
+            if target is None:
+                answer({"error": "no %s named %s" % (role, name)})
+            else:
+                answer({"pressed": target.queryAction().doAction(0)})
         elif command == "events":
             answer({"events": events[:]})
             events.clear()

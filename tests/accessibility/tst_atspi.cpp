@@ -9,15 +9,21 @@
 #include "support/testenv.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
+#include "window/helpwindow.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <algorithm>
@@ -64,6 +70,28 @@ public:
         QList<Node> out;
         for (const QJsonValue& v : ask("tree").value(QStringLiteral("tree")).toArray()) out.append(node(v.toObject()));
         return out;
+    }
+
+    // Every object of every window, with its actions, check state, links and picture text.
+    QList<QJsonObject> windows() {
+        QList<QJsonObject> out;
+        for (const QJsonValue& v : ask("windows").value(QStringLiteral("tree")).toArray()) out.append(v.toObject());
+        return out;
+    }
+
+    // The object of that role and name, then its children.
+    QList<QJsonObject> object(const QString& role, const QString& name) {
+        QList<QJsonObject> out;
+        const QByteArray command = (QStringLiteral("object ") + role + QLatin1Char('|') + name).toUtf8();
+        for (const QJsonValue& v : ask(command.constData()).value(QStringLiteral("tree")).toArray()) out.append(v.toObject());
+        return out;
+    }
+
+    // Presses the object of that role and name, as the reader's user does.
+    bool press(const QString& role, const QString& name) {
+        return ask((QStringLiteral("press ") + role + QLatin1Char('|') + name).toUtf8().constData())
+            .value(QStringLiteral("pressed"))
+            .toBool();
     }
 
     // Waits until an event satisfies ok, taking in what the reader heard.
@@ -463,6 +491,90 @@ private slots:
     }
 
     // Every label that shows a caption, and every text box, in every scene.
+    // The zoom levels are read as a choice of one: radio buttons of the
+    // "Zobrazení" menu, the level shown checked, the check following the level.
+    void zoomLevelsAreAChoice() {
+        auto levels = [this] {
+            QMap<QString, bool> out;
+            for (const QJsonObject& o : reader_.windows()) {
+                const QString name = o.value(QStringLiteral("name")).toString();
+                if (!name.endsWith(QLatin1String(" %"))) continue;
+                if (o.value(QStringLiteral("role")).toString() != QLatin1String("radio button")) {
+                    qWarning("%s is a %s", qPrintable(name), qPrintable(o.value(QStringLiteral("role")).toString()));
+                    continue;
+                }
+                out.insert(name, o.value(QStringLiteral("checked")).toBool());
+            }
+            return out;
+        };
+        auto checked = [](const QMap<QString, bool>& m) {
+            QStringList on;
+            for (auto it = m.begin(); it != m.end(); ++it)
+                if (it.value()) on << it.key();
+            return on;
+        };
+        QMap<QString, bool> m = levels();
+        QCOMPARE(m.size(), 7);
+        QCOMPARE(checked(m), QStringList{QStringLiteral("100 %")});
+        QAction* level = test::item(w_, "mnuZoom125");
+        QVERIFY(level->isEnabled());
+        level->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(checked(levels()), QStringList{QStringLiteral("125 %")}, 10000);
+        // A level the screen holds can be pressed, as a reader's user chooses.
+        int pressable = 0;
+        for (const QJsonObject& o : reader_.windows()) {
+            const QString name = o.value(QStringLiteral("name")).toString();
+            if (!name.endsWith(QLatin1String(" %"))) continue;
+            const QAction* a = test::item(w_, qPrintable(QStringLiteral("mnuZoom") + name.chopped(2)));
+            QVERIFY(a);
+            QCOMPARE(o.value(QStringLiteral("actions")).toArray().contains(QStringLiteral("Press")), a->isEnabled());
+            pressable += a->isEnabled();
+        }
+        QVERIFY(pressable >= 2);
+        test::item(w_, "mnuZoom100")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(checked(levels()), QStringList{QStringLiteral("100 %")}, 10000);
+    }
+
+    // The help is a document to the reader: text to read, links to follow,
+    // each picture named by its text alternative.
+    void theHelpIsADocument() {
+        HelpWindow* h = HelpWindow::showFor(w_.get());
+        QVERIFY(QTest::qWaitForWindowExposed(h));
+        QTest::qWait(200);
+        const QList<QJsonObject> nodes = reader_.object(QStringLiteral("document frame"), QStringLiteral("Text nápovědy"));
+        QVERIFY(!nodes.isEmpty());
+        const QJsonObject doc = nodes.first();
+        QVERIFY(doc.value(QStringLiteral("text")).toString().contains(QStringLiteral("Ordaxo.ini")));
+        QStringList links, pictures;
+        for (const QJsonObject& o : nodes) {
+            const QString role = o.value(QStringLiteral("role")).toString();
+            if (role == QLatin1String("link")) {
+                links << o.value(QStringLiteral("name")).toString();
+                QVERIFY(o.value(QStringLiteral("actions")).toArray().contains(QStringLiteral("Press")));
+            } else if (role == QLatin1String("image")) {
+                pictures << o.value(QStringLiteral("name")).toString();
+            }
+        }
+        QVERIFY2(links.size() >= 10, qPrintable(links.join(QLatin1Char(','))));
+        QVERIFY(links.contains(QStringLiteral("Pro učitele")));
+        // Every picture of the document by the alt of its <img>.
+        QFile source(QStringLiteral(":/help/napoveda.html"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        static const QRegularExpression alt(QStringLiteral("<img [^>]*alt=\"([^\"]+)\""));
+        int alts = 0;
+        for (const auto& m : alt.globalMatch(QString::fromUtf8(source.readAll()))) {
+            QVERIFY2(pictures.contains(m.captured(1)), qPrintable(m.captured(1)));
+            ++alts;
+        }
+        QCOMPARE(alts, 8);
+        // A link pressed over the bus is followed.
+        QScrollBar* scroll = h->browser()->verticalScrollBar();
+        QCOMPARE(scroll->value(), 0);
+        QVERIFY(reader_.press(QStringLiteral("link"), QStringLiteral("Klávesnice")));
+        QTRY_VERIFY(scroll->value() > 0);
+        h->close();
+    }
+
     void everyShownCaptionReachesTheReader_data() {
         QTest::addColumn<QString>("scene");
         QTest::addColumn<bool>("today");

@@ -47,6 +47,20 @@ private slots:
         QTest::newRow("co is cobalt") << "co" << 27 << Rank::Symbol;
         // Within one rank the lighter element comes first.
         QTest::newRow("ka: cadmium before californium") << "ka" << 48 << Rank::CzechPrefix;
+        // A proton number, whole and alone.
+        QTest::newRow("26 is iron") << "26" << 26 << Rank::ProtonNumber;
+        QTest::newRow("1 is hydrogen") << "1" << 1 << Rank::ProtonNumber;
+        QTest::newRow("2 is helium, not zinc") << "2" << 2 << Rank::ProtonNumber;
+        QTest::newRow("leading zero") << "026" << 26 << Rank::ProtonNumber;
+        QTest::newRow("blanks around a number") << " 79 " << 79 << Rank::ProtonNumber;
+        QTest::newRow("the last element") << QString::number(ElementCount) << ElementCount << Rank::ProtonNumber;
+    }
+
+    // A number finds that one element, no other.
+    void protonNumberFindsOne() {
+        NameSearch s;
+        for (int z = 1; z <= ElementCount; ++z)
+            QCOMPARE(s.find(QString::number(z)), (QList<NameSearch::Match>{{z, Rank::ProtonNumber}}));
     }
 
     void best() {
@@ -117,6 +131,11 @@ private slots:
         QTest::newRow("no such name") << "unobtainium";
         QTest::newRow("an article alone before nothing") << "das ";
         QTest::newRow("letters inside a name") << "sen";  // in Eisen, but not its beginning
+        QTest::newRow("zero") << "0";
+        QTest::newRow("past the last element") << QString::number(ElementCount + 1);
+        QTest::newRow("a huge number") << "99999999999999999999";
+        QTest::newRow("digits and letters") << "26fe";
+        QTest::newRow("a negative number") << "-26";
     }
 
     void nothing() {

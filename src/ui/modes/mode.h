@@ -12,6 +12,7 @@
 namespace velora {
 
 class ModeHost;
+struct WorksheetContent;
 
 // What a settings change touches; each mode applies its own members of the set.
 enum class LookPart {
@@ -63,6 +64,10 @@ public:
     // Runs on the current mode at each key release the window does not keep
     // for itself (Tab moves the focus; the arrows move the selection first).
     virtual void keyReleased(Qt::Key /*key*/, Qt::KeyboardModifiers /*mods*/) {}
+
+    // What the mode shows, for a worksheet: it adds to the subject (the
+    // mode's caption) and gives the cells' colours and a legend.
+    virtual void describeWorksheet(WorksheetContent& /*content*/) const {}
 
 protected:
     // The steps before leaving the other mode (the tests reset their score).

@@ -6,6 +6,8 @@
 #include "catalogue.h"
 #include "tablemodel.h"
 #include "modes/modehost.h"
+#include "modes/worksheetcontent.h"
+#include "controls/colors.h"
 #include "settings.h"
 #include "controls/tableview.h"
 
@@ -60,6 +62,7 @@ OxidationMode::OxidationMode(ModeHost& h) : Mode(h, ModeId::Oxidation) {
 
 void OxidationMode::enterOwn() {
     for (Button* b : buttons_) b->show();
+    marked_ = -1;
     markCurrent();
     numbers_->show();
 }
@@ -69,7 +72,8 @@ void OxidationMode::numberClicked(int n) {
     for (int z = 1; z <= cells.cellCount(); ++z) cells.paint(z, host.settings().cellBackground);
     // The row's colours take the selection's place.
     host.model().setSelectedCell(0);
-    const StoredColor c = n < 4 ? NegativeColour : PositiveColour;  // the button's own
+    marked_ = n;
+    const StoredColor c = colourOf(n);
     for (int z : oxidationRow(n, uncommon_)) cells.paint(z, c);
     numbers_->setCaption(QString());
     // Keys go on to the window's find, not to the pressed button.
@@ -79,6 +83,7 @@ void OxidationMode::numberClicked(int n) {
 void OxidationMode::cellClick(int z) {
     if (!isCurrent() || !isElement(z, host.model().edition())) return;
     host.cells().resetColours();
+    marked_ = -1;
     host.model().setSelectedCell(0);
     host.cells().paint(z, host.settings().selectedCell);
     numbers_->setCaption(oxidationNumbersOf(z, uncommon_));
@@ -88,7 +93,20 @@ void OxidationMode::leave() {
     for (Button* b : buttons_) b->hide();
     numbers_->hide();
     host.cells().resetColours();
+    marked_ = -1;
     markLeft();
+}
+
+void OxidationMode::describeWorksheet(WorksheetContent& content) const {
+    if (marked_ < 0) return;
+    content.subject += QStringLiteral(": ") + oxidationCaption(marked_);
+    QList<int> uncommon;
+    const QList<int> members = oxidationRow(marked_, uncommon);
+    const QColor c = toQColor(colourOf(marked_));
+    content.cellFill = [members, c](int z) -> std::optional<QColor> {
+        if (members.contains(z)) return c;
+        return std::nullopt;
+    };
 }
 
 }  // namespace velora

@@ -21,9 +21,12 @@ public:
 
     void leave() override;
     void cellClick(int z) override;
+    void describeWorksheet(WorksheetContent& content) const override;
 
     static constexpr StoredColor NegativeColour = 0x008080FF;  // light red
     static constexpr StoredColor PositiveColour = 0x0080FF80;  // light green
+    // The colour of number n's button and of the elements it marks.
+    static constexpr StoredColor colourOf(int n) { return n < 4 ? NegativeColour : PositiveColour; }
 
 protected:
     void enterOwn() override;
@@ -36,6 +39,8 @@ private:
     Label* numbers_ = nullptr;                     // lblOx
     // The uncommon list of the row listed last.
     QList<int> uncommon_;
+    // The number whose elements are marked, -1 while none is.
+    int marked_ = -1;
 };
 
 }  // namespace velora

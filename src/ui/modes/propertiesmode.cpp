@@ -6,6 +6,7 @@
 #include "controls/textbox.h"
 #include "catalogue.h"
 #include "modes/modehost.h"
+#include "modes/worksheetcontent.h"
 #include "tablemodel.h"
 #include "window/menus.h"
 #include "settings.h"
@@ -115,12 +116,15 @@ void PropertiesMode::enterOwn() {
     markCurrent();
     // The cell background cannot change while the classes are shown.
     host.menus().colourItem(Menus::Colour::CellBackground)->setEnabled(false);
+    shown_ = highlighted_ = -1;
     for (Label* l : legend_) l->hide();
     for (Button* b : buttons_) b->show();
 }
 
 void PropertiesMode::showClassification(int k) {
     if (k < 0 || k >= ClassificationCount) return;
+    shown_ = k;
+    highlighted_ = -1;
     TableView& cells = host.cells();
     const TableEdition e = host.model().edition();
     const StoredColor rest = legendLabel(Solid, e).color;
@@ -142,6 +146,7 @@ void PropertiesMode::showClassification(int k) {
 void PropertiesMode::highlightClass(int k) {
     if (k < Before1800 || k >= LegendLabelCount) return;
     showClassification(Discovery);
+    highlighted_ = k;
     TableView& cells = host.cells();
     const StoredColor kept = legendLabel(k).color;
     const StoredColor pale = k == Before1800 ? PalerBefore1800 : Pale;
@@ -173,8 +178,24 @@ void PropertiesMode::leave() {
     for (int z = 1; z <= cells.cellCount(); ++z)
         if (cells.colour(z) != s.cellBackground) cells.paint(z, s.cellBackground);
     host.blinkTimer().stop();
+    shown_ = highlighted_ = -1;
     markLeft();
     host.menus().colourItem(Menus::Colour::CellBackground)->setEnabled(true);
+}
+
+void PropertiesMode::describeWorksheet(WorksheetContent& content) const {
+    if (shown_ < 0) return;
+    const int k = shown_;
+    content.subject += QStringLiteral(": ") + QString::fromUtf8(ButtonCaptions[k]);
+    const int kept = highlighted_;
+    const TableEdition e = host.model().edition();
+    content.cellFill = [k, kept, e](int z) -> std::optional<QColor> {
+        const StoredColor c = propertyColor(k, z, e);
+        if (kept >= 0 && c != legendLabel(kept, e).color) return toQColor(kept == Before1800 ? PalerBefore1800 : Pale);
+        return toQColor(c);
+    };
+    for (int s : classificationLabels(k, e))
+        content.legend.append({QString::fromUtf8(legendLabel(s, e).caption), toQColor(legendLabel(s, e).color)});
 }
 
 }  // namespace velora

@@ -35,6 +35,13 @@ private:
     void showClassification(int k);
     void highlightClass(int k);
 
+public:
+    void describeWorksheet(WorksheetContent& content) const override;
+
+private:
+    int shown_ = -1;        // the classification shown, -1 before a button is pressed
+    int highlighted_ = -1;  // the discovery class highlighted, -1 for none
+
     std::array<Button*, ClassificationCount> buttons_{};  // btnVl0..btnVl2
     std::array<Label*, LegendLabelCount + 1> legend_{};   // lblVl0..lblVl10, the last in today's table only
 };

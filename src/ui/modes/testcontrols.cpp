@@ -4,10 +4,17 @@
 #include "controls/placement.h"
 #include "controls/units.h"
 
+#include <QApplication>
+
 #include <QFocusEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+#include <cmath>
 
 namespace velora {
 
@@ -18,10 +25,40 @@ void EntryBox::focusOutEvent(QFocusEvent* e) {
     if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) emit lostFocus();
 }
 
+namespace {
+
+// The application's style with the check box's indicator and the gap after
+// it as large as the box's font is against its size at 100 %: the zoom
+// grows the mark with the text.
+class ZoomedIndicatorStyle : public QProxyStyle {
+public:
+    ZoomedIndicatorStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        const int base = QProxyStyle::pixelMetric(m, o, w);
+        if (!w || (m != PM_IndicatorWidth && m != PM_IndicatorHeight && m != PM_CheckBoxLabelSpacing)) return base;
+        const double at100 = pointSizeOf(w);
+        const double factor = at100 > 0 ? w->font().pointSizeF() / at100 : zoomOf(w);
+        return factor > 0 ? int(std::lround(base * factor)) : base;
+    }
+};
+
+QStyle* zoomedIndicatorStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new ZoomedIndicatorStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+}  // namespace
+
 CheckBox::CheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {
     // Buttons fill with the button colour; this one stands on the window.
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
+    setStyle(zoomedIndicatorStyle());
 }
 
 void CheckBox::setBackColor(StoredColor c) {

@@ -1,5 +1,4 @@
 #include "window/findbar.h"
-#include "window/standardkeys.h"
 
 #include "window/keyrelease.h"
 #include "controls/placement.h"
@@ -13,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QShortcut>
 
 #include <algorithm>
 
@@ -28,6 +26,14 @@ constexpr int BarTop = 45;
 constexpr int BarWidth = 3600;
 // The list grows down to just above the cells of period 4 (top 1830).
 constexpr int RoomBottom = 1800;
+// Where that leaves fewer rows, it shows these many, over the cells below.
+constexpr int MinRows = 4;
+// Gap below the boxes the bar keeps clear of.
+constexpr int ClearGap = 30;
+
+// The boxes that the chosen element fills: the names mode's values and the
+// Mr formula. The bar opens below those that are shown, so that they stay in sight.
+const char* const kKeepClear[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Vzorec"};
 
 constexpr int ElementRole = Qt::UserRole;
 
@@ -47,6 +53,12 @@ FindBar::FindBar(QWidget* parent, std::function<bool()> available, const QList<Q
     static const bool factory = (QAccessible::installFactory(&accessibleBar), true);
     Q_UNUSED(factory);
     setAccessibleName(QStringLiteral("Hledání prvku"));
+    // The field and its list at the zoom of the table, and at each later one.
+    const double points = QApplication::font(this).pointSizeF();
+    QFont f = font();
+    f.setPointSizeF(points * zoomOf(parent));
+    setFont(f);
+    rememberPointSize(this, points);
 
     caption_ = new QLabel(QStringLiteral("Najít:"), this);
     field_ = new QLineEdit(this);
@@ -99,11 +111,13 @@ FindBar::FindBar(QWidget* parent, std::function<bool()> available, const QList<Q
     hide();
 }
 
-void FindBar::addShortcut(QWidget* parent, std::function<bool()> available, const QList<QAction*>& watched,
-                          std::function<void(int)> chosen, std::function<TableEdition()> edition) {
-    auto* shortcut = new QShortcut(parent->window());
-    shortcut->setKeys(withStandardKeys({QKeySequence(Qt::CTRL | Qt::Key_F)}, QKeySequence::Find));
-    QObject::connect(shortcut, &QShortcut::activated, parent,
+void FindBar::connectItem(QAction* item, QWidget* parent, std::function<bool()> available,
+                          const QList<QAction*>& watched, std::function<void(int)> chosen,
+                          std::function<TableEdition()> edition) {
+    auto offer = [item, available] { item->setEnabled(available()); };
+    for (QAction* a : watched) QObject::connect(a, &QAction::changed, item, offer);
+    offer();
+    QObject::connect(item, &QAction::triggered, parent,
                      [parent, available = std::move(available), watched, chosen = std::move(chosen),
                       edition = std::move(edition)] {
                          auto* bar = parent->findChild<FindBar*>(QString(), Qt::FindDirectChildrenOnly);
@@ -204,14 +218,20 @@ void FindBar::choose(int z) {
 
 void FindBar::place() {
     const double zoom = zoomOf(this);
-    const QRect anchor = rectAt(QRect(BarLeft, BarTop, BarWidth, 0), zoom);
+    QRect anchor = rectAt(QRect(BarLeft, BarTop, BarWidth, 0), zoom);
+    for (const char* name : kKeepClear) {
+        const auto* box = parentWidget()->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        if (box && box->isVisible() && box->geometry().left() <= anchor.right() &&
+            box->geometry().right() >= anchor.left())
+            anchor.moveTop(std::max(anchor.top(), box->geometry().bottom() + 1 + pxAt(ClearGap, zoom)));
+    }
     const int roomBottom = pxAt(RoomBottom, zoom);
     if (list_->isVisibleTo(this)) {
         const int rowHeight = std::max(1, list_->sizeHintForRow(0));
         const int frame = 2 * list_->frameWidth();
         const QMargins m = layout()->contentsMargins();
         const int above = anchor.top() + m.top() + field_->sizeHint().height() + layout()->spacing();
-        const int fit = std::max(1, (roomBottom - above - m.bottom() - frame) / rowHeight);
+        const int fit = std::max(MinRows, (roomBottom - above - m.bottom() - frame) / rowHeight);
         list_->setFixedHeight(frame + rowHeight * std::min<int>(fit, list_->count()));
     }
     layout()->activate();

@@ -1,18 +1,24 @@
 #include "window/helpwindow.h"
-#include "window/standardkeys.h"
 
+#include "window/helpdocument.h"
 #include "window/keyrelease.h"
+#include "window/zoom.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace velora {
 
 const char* const HelpWindow::Source = "qrc:/help/napoveda.html";
+const char* const HelpWindow::KeysAnchor = "klavesy";
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HelpWindow"));
@@ -21,6 +27,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
 
     browser_ = new QTextBrowser(this);
+    presentAsDocument(browser_);  // before anything asks for its interface
     browser_->setObjectName(QStringLiteral("HelpText"));
     browser_->setAccessibleName(QStringLiteral("Text nápovědy"));
     browser_->setOpenExternalLinks(false);
@@ -37,11 +44,28 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         close();
     });
 
-    // Wide enough for the pictures and the key table, as tall as the screen allows.
-    QSize size(660, 620);
+    basePoints_ = browser_->font().pointSizeF();
+    // The text at the level the window's table is shown at, and at each new one.
+    int percent = 100;
+    if (auto* zoom = parent ? parent->findChild<Zoom*>(QString(), Qt::FindDirectChildrenOnly) : nullptr) {
+        percent = zoom->level();
+        connect(zoom, &Zoom::levelChanged, this, &HelpWindow::setLevel);
+    }
+    setLevel(percent);
+
+    // Wide enough for the pictures and the key table (wider with larger
+    // text), as tall as the screen allows.
+    QSize size = QSize(660, 620) * std::max(1.0, 0.5 + percent / 200.0);
     if (const QScreen* s = parent ? parent->screen() : QGuiApplication::primaryScreen())
         size = size.boundedTo(s->availableGeometry().size() * 9 / 10);
     resize(size);
+}
+
+void HelpWindow::setLevel(int percent) {
+    if (basePoints_ <= 0) return;
+    QFont f = browser_->font();
+    f.setPointSizeF(basePoints_ * percent / 100.0);
+    browser_->setFont(f);
 }
 
 HelpWindow* HelpWindow::showFor(QWidget* owner) {
@@ -67,13 +91,17 @@ HelpWindow* HelpWindow::showFor(QWidget* owner) {
     return help;
 }
 
-void HelpWindow::addShortcut(QWidget* window) {
-    auto* f1 = new QShortcut(window);
-    f1->setKeys(withStandardKeys({QKeySequence(Qt::Key_F1)}, QKeySequence::HelpContents));
-    QObject::connect(f1, &QShortcut::activated, window, [window] {
-        // Its release would reach the table, which takes a key release as a move.
+void HelpWindow::connectItems(QWidget* window, QAction* help, QAction* keys) {
+    QObject::connect(help, &QAction::triggered, window, [window] {
+        // The release of F1 would reach the table, which takes a key release as a move.
         swallowKeyRelease(Qt::Key_F1);
         showFor(window);
+    });
+    QObject::connect(keys, &QAction::triggered, window, [window] {
+        HelpWindow* help = showFor(window);
+        help->browser()->scrollToAnchor(QString::fromLatin1(KeysAnchor));
+        // Once more when a window just made has laid its text out at its size.
+        QTimer::singleShot(0, help, [help] { help->browser()->scrollToAnchor(QString::fromLatin1(KeysAnchor)); });
     });
 }
 

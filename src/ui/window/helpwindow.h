@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QAction;
 class QTextBrowser;
 
 namespace velora {
@@ -20,13 +21,20 @@ public:
 
     QTextBrowser* browser() const { return browser_; }
 
+    // The anchor of the table of keys in the document.
+    static const char* const KeysAnchor;
+
     // Opens the help window of `owner`'s window, or raises it when it is open.
     static HelpWindow* showFor(QWidget* owner);
-    // F1 on `window` opens its help.
-    static void addShortcut(QWidget* window);
+    // `help` (F1) opens the help of `window`, `keys` opens it at the table of keys.
+    static void connectItems(QWidget* window, QAction* help, QAction* keys);
+
+    // The text at `percent` of its size, as the window's zoom shows the table.
+    void setLevel(int percent);
 
 private:
     QTextBrowser* browser_ = nullptr;
+    double basePoints_ = 0;
 };
 
 }  // namespace velora

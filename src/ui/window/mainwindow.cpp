@@ -108,11 +108,12 @@ MainWindow::MainWindow(Services services, QWidget* parent) : QMainWindow(parent)
     modes_->ensure(ModeId::Names);
     connectChoosers(this, *menus_, settings_, [this](LookPart part) { applyLook(part); });
     // Find by name (never while a test asks: it would give the answer away) and help on F1.
-    FindBar::addShortcut(
-        clientArea_, [this] { return !isCurrent(ModeId::PositionTest) && !isCurrent(ModeId::TruthTest); },
+    FindBar::connectItem(
+        menus_->findItem(), clientArea_,
+        [this] { return !isCurrent(ModeId::PositionTest) && !isCurrent(ModeId::TruthTest); },
         {menus_->modeItem(ModeId::PositionTest), menus_->modeItem(ModeId::TruthTest)},
         [this](int z) { cellClicked(z); }, [this] { return model_->edition(); });
-    HelpWindow::addShortcut(this);
+    HelpWindow::connectItems(this, menus_->helpItem(), menus_->keysItem());
 
     qApp->installEventFilter(this);
     startUp();
@@ -245,6 +246,7 @@ WorksheetContent MainWindow::worksheetContent() const {
     QString caption = QString::fromUtf8(modeRow(m->id()).caption).remove(QLatin1Char('&'));
     if (m->id() == ModeId::PositionTest || m->id() == ModeId::TruthTest) caption = QStringLiteral("Test: ") + caption;
     c.subject = caption;
+    m->describeWorksheet(c);
     return c;
 }
 

@@ -1,16 +1,44 @@
 #include "window/menus.h"
 
 #include "window/moderegistry.h"
+#include "window/standardkeys.h"
 #include "window/viewmenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+#include <algorithm>
 
 namespace velora {
 
 namespace {
+
+// The application's style with a narrower gap between the bar's items, so
+// that all ten stand on one line of the window's width at every zoom.
+class CompactBarStyle : public QProxyStyle {
+public:
+    CompactBarStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        const int base = QProxyStyle::pixelMetric(m, o, w);
+        return m == PM_MenuBarItemSpacing ? std::min(base, 1) : base;
+    }
+};
+
+QStyle* compactBarStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new CompactBarStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
 
 template <class T>
 T* named(T* item, const char* name) {
@@ -21,6 +49,7 @@ T* named(T* item, const char* name) {
 }  // namespace
 
 Menus::Menus(QMenuBar* bar) : QObject(bar) {
+    bar->setStyle(compactBarStyle());
     // The mode items, in the order of ModeId; the tests in their own menu.
     modeGroup_ = new QActionGroup(this);
     modeGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
@@ -66,6 +95,15 @@ Menus::Menus(QMenuBar* bar) : QObject(bar) {
 
     about_ = named(bar->addAction(QStringLiteral("O &autorovi")), "mnuAutor");
     view_ = velora::viewMenu(bar, about_);  // "Zobrazení" just before "O autorovi"
+
+    // The access keys of the bar's other items are N, E, O, M, V, T, S, Z and A.
+    QMenu* help = named(bar->addMenu(QStringLiteral("Nápově&da")), "mnuNapoveda");
+    help_ = named(help->addAction(QStringLiteral("&Nápověda")), "mnuNapovedaText");
+    help_->setShortcuts(withStandardKeys({QKeySequence(Qt::Key_F1)}, QKeySequence::HelpContents));
+    find_ = named(help->addAction(QStringLiteral("Na&jít prvek…")), "mnuNajit");
+    find_->setShortcuts(withStandardKeys({QKeySequence(Qt::CTRL | Qt::Key_F)}, QKeySequence::Find));
+    keys_ = named(help->addAction(QStringLiteral("&Klávesové zkratky")), "mnuKlavesy");
+    bar->window()->addActions({help_, find_, keys_});
 }
 
 QAction* Menus::modeItem(ModeId mode) const {

@@ -1,6 +1,8 @@
 // The menu bar of the main window: its eight items with their captions,
-// access keys and objectNames (mnuNazvy ... mnuAutor), and the
-// "Zobrazení" menu before "O autorovi" for the features that show the table.
+// The menu bar of the main window: its eight items with their captions,
+// access keys and objectNames (mnuNazvy ... mnuAutor), the "Zobrazení" menu
+// before "O autorovi" for the features that show the table, and "Nápověda"
+// after it: the help, the find and the table of keys.
 #pragma once
 
 #include "modes/mode.h"
@@ -43,6 +45,11 @@ public:
     void showEdition(TableEdition e);
     QAction* aboutItem() const { return about_; }
     QMenu* viewMenu() const { return view_; }
+    // "Nápověda" (F1), "Najít prvek…" (Ctrl+F), "Klávesové zkratky"; their
+    // keys work also while the menu bar is hidden.
+    QAction* helpItem() const { return help_; }
+    QAction* findItem() const { return find_; }
+    QAction* keysItem() const { return keys_; }
 
 private:
     QAction* modes_[ModeCount] = {};
@@ -60,6 +67,9 @@ private:
     QAction* current_ = nullptr;
     QAction* about_ = nullptr;
     QMenu* view_ = nullptr;
+    QAction* help_ = nullptr;
+    QAction* find_ = nullptr;
+    QAction* keys_ = nullptr;
 };
 
 }  // namespace velora

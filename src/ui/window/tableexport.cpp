@@ -22,8 +22,10 @@
 #include <QPicture>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QSvgGenerator>
 #include <QWidget>
@@ -436,6 +438,13 @@ void TableExport::preview() {
     QPrinter& pr = printer();
     QPrintPreviewDialog d(&pr, area_->window());
     d.setWindowTitle(QStringLiteral("Náhled tisku"));
+    // Large enough to show the whole page: about four fifths of the screen, the page fitted in.
+    if (const QScreen* s = area_->window()->screen()) {
+        const QRect room = s->availableGeometry();
+        d.resize(room.size() * 4 / 5);
+        d.move(room.center() - QRect(QPoint(), d.size()).center());
+    }
+    if (auto* view = d.findChild<QPrintPreviewWidget*>()) view->fitInView();
     // The preview's own print button would let the printer write the file
     // directly: it goes through the print command instead.
     const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");

@@ -6,17 +6,13 @@
 // controls or typed answers). Everything is drawn as vectors and text.
 #pragma once
 
-#include "groupsystems.h"
-#include "tableedition.h"
+#include "modes/worksheetcontent.h"
 #include "window/tableexport.h"
 
 #include <QByteArray>
-#include <QColor>
 #include <QDate>
-#include <QList>
 #include <QRectF>
 #include <QString>
-#include <functional>
 #include <optional>
 
 class QPageLayout;
@@ -29,23 +25,6 @@ namespace velora {
 enum class WorksheetKind {
     WithSymbols,  // the table with the elements' symbols
     Blank         // empty cells, to practise the places of the elements
-};
-
-struct WorksheetLegendEntry {
-    QString caption;
-    QColor fill;
-};
-
-// What the current mode puts on a worksheet.
-struct WorksheetContent {
-    // The mode and what it shows: "Vlastnosti: Skupenství".
-    QString subject;
-    // A cell's colour where the mode marks it; white where it returns none.
-    std::function<std::optional<QColor>(int z)> cellFill;
-    QList<WorksheetLegendEntry> legend;
-    GroupSystem groups = GroupSystem::Cas;
-    // The table on the sheet: 109 or 118 cells.
-    TableEdition edition = TableEdition::Y2001;
 };
 
 // "Velora — Vlastnosti: Skupenství — 25. 12. 2026".

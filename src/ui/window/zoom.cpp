@@ -3,6 +3,7 @@
 #include "controls/colors.h"
 
 #include "controls/applyzoom.h"
+#include "controls/choiceitem.h"
 #include "window/viewmenu.h"
 #include "controls/framebox.h"
 #include "controls/placement.h"
@@ -110,6 +111,8 @@ Zoom::Zoom(QMainWindow* window, QWidget* area, QSize designTw)
     menu_->addSeparator();
     levels_ = new QActionGroup(this);
     levels_->setExclusive(true);
+    // A choice of one, also to a screen reader.
+    installChoiceItemAccessibility();
     for (int p : Levels) {
         QAction* a = menu_->addAction(QStringLiteral("%1 %").arg(p));
         a->setObjectName(QStringLiteral("mnuZoom%1").arg(p));
@@ -181,6 +184,12 @@ bool Zoom::fits(int percent, int barHeight) const {
 }
 
 bool Zoom::setLevel(int percent) {
+    if (!showLevel(percent)) return false;
+    chosen_ = percent;
+    return true;
+}
+
+bool Zoom::showLevel(int percent) {
     if (fullScreen_ || std::find(Levels.begin(), Levels.end(), percent) == Levels.end() || !fits(percent)) {
         updateActions();
         return false;
@@ -221,6 +230,7 @@ void Zoom::layOut(double factor) {
 }
 
 void Zoom::zoomMenus(double factor) {
+    menusLevel_ = int(std::lround(factor * 100));
     QMenuBar* bar = window_->menuBar();
     QList<QWidget*> all{bar};
     for (QMenu* m : bar->findChildren<QMenu*>()) all.append(m);
@@ -241,16 +251,31 @@ void Zoom::zoomMenus(double factor) {
 void Zoom::fitToScreen() {
     if (!fullScreen_) return;
     QMenuBar* bar = window_->menuBar();
-    const int top = bar->isVisible() ? bar->geometry().bottom() + 1 : 0;
-    const QRect room(0, top, window_->width(), window_->height() - top);
+    QRect room;
+    double f = 0;
+    auto fit = [&] {
+        const int top = bar->isVisible() ? bar->geometry().bottom() + 1 : 0;
+        room = QRect(0, top, window_->width(), window_->height() - top);
+        f = std::min(room.width() * double(TwipsPerPixel) / design_.width(),
+                     room.height() * double(TwipsPerPixel) / design_.height());
+        // Rounding must not carry the area past the room by a pixel.
+        while (f > 0.05 && (pxAt(design_.width(), f) > room.width() || pxAt(design_.height(), f) > room.height()))
+            f -= 0.0005;
+    };
+    fit();
+    // The menus grow with the table: at the largest level it reaches. Once,
+    // with the room the bar leaves at that size, so the two cannot chase each other.
+    int menus = Levels.front();
+    for (int p : Levels)
+        if (p <= f * 100 + 1e-9) menus = p;
+    if (menus != menusLevel_) {
+        zoomMenus(menus / 100.0);
+        if (QLayout* l = window_->layout()) l->activate();
+        fit();
+    }
     backdrop_->setGeometry(room);
     backdrop_->stackUnder(area_);
     backdrop_->show();
-    double f = std::min(room.width() * double(TwipsPerPixel) / design_.width(),
-                        room.height() * double(TwipsPerPixel) / design_.height());
-    // Rounding must not carry the area past the room by a pixel.
-    while (f > 0.05 && (pxAt(design_.width(), f) > room.width() || pxAt(design_.height(), f) > room.height()))
-        f -= 0.0005;
     if (f > 0.05 && f != zoomOf(area_)) layOut(f);
     centreArea();
 }
@@ -279,6 +304,7 @@ void Zoom::setFullScreen(bool on) {
         backdrop_->hide();
         if (window_->windowState() & Qt::WindowFullScreen)
             window_->setWindowState(window_->windowState() & ~Qt::WindowFullScreen);
+        if (menusLevel_ != level_) zoomMenus(level_ / 100.0);
         layOut(level_ / 100.0);
         l->setSizeConstraint(QLayout::SetFixedSize);
         l->activate();
@@ -293,10 +319,15 @@ void Zoom::keepOnScreen() {
     if (!s) return;
     const QRect room = s->availableGeometry();
     const QRect frame(window_->pos(), window_->frameGeometry().size());
-    QPoint at = frame.topLeft();
+    // From where the user put the window, as near to it as the screen allows.
+    QPoint at = userPos_.value_or(frame.topLeft());
     at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - frame.width())));
     at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - frame.height())));
-    if (at != frame.topLeft()) window_->move(at);
+    if (!userPos_) userPos_ = frame.topLeft();
+    if (at != frame.topLeft()) {
+        movedTo_ = at;
+        window_->move(at);
+    }
 }
 
 void Zoom::updateActions() {
@@ -337,12 +368,17 @@ bool Zoom::eventFilter(QObject* watched, QEvent* event) {
                     int best = 100;
                     for (int p : Levels)
                         if (p < level_ && fits(p)) best = p;
-                    setLevel(best);
+                    showLevel(best);
                 }
                 updateActions();
             });
         } else if (t == QEvent::Resize) {
             fitToScreen();
+        } else if (t == QEvent::Move) {
+            // A move that is not the zoom's own is the user's (or the window system's) choice.
+            if (!fullScreen_ && !(window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) &&
+                window_->isVisible() && window_->pos() != movedTo_)
+                userPos_ = window_->pos();
         } else if (t == QEvent::ScreenChangeInternal) {
             updateActions();
         } else if (t == QEvent::WindowStateChange) {
@@ -423,12 +459,13 @@ void Zoom::restore(const QByteArray& settingsFile) {
     int best = 100;
     for (int p : Levels)
         if (p <= *stored && fits(p)) best = p;
-    setLevel(best);
+    showLevel(best);
+    chosen_ = *stored;
 }
 
 QByteArray Zoom::settingsLine() const {
-    if (level_ == 100) return {};
-    return "Zoom: " + QByteArray::number(level_) + "\r\n";
+    if (chosen_ == 100) return {};
+    return "Zoom: " + QByteArray::number(chosen_) + "\r\n";
 }
 
 }  // namespace velora

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 #include <array>
 #include <optional>
@@ -52,8 +53,11 @@ public:
     // Takes the stored level, or the largest one below it that fits.
     void restore(const QByteArray& settingsFile);
     // The line the settings file gets after its own: none at 100 %, so such a
-    // file stays what it was before there was a zoom.
+    // file stays what it was before there was a zoom. It keeps the level the
+    // user chose last, also where a smaller screen shows a smaller one.
     QByteArray settingsLine() const;
+    // That level: the one chosen, or the one stored, until another is chosen.
+    int chosenLevel() const { return chosen_; }
 
     QAction* levelAction(int percent) const;
 
@@ -64,6 +68,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool showLevel(int percent);
     void layOut(double factor);
     void zoomMenus(double factor);
     void fitToScreen();
@@ -80,6 +85,12 @@ private:
     ZoomBackdrop* backdrop_;
     QSize design_;  // twips
     int level_ = 100;
+    int chosen_ = 100;
+    int menusLevel_ = 100;  // the level the menus are shown at
+    // Where the user put the window, and where the zoom last moved it to
+    // keep it on the screen: a smaller level brings it back.
+    std::optional<QPoint> userPos_;
+    std::optional<QPoint> movedTo_;
     bool fullScreen_ = false;
     QAction* in_;
     QAction* out_;

@@ -80,6 +80,8 @@ private slots:
         QTest::newRow("symbol") << "Hg" << 80;
         QTest::newRow("prefix") << "wolfr" << 74;
         QTest::newRow("one letter") << "c" << 6;
+        QTest::newRow("proton number") << "26" << 26;
+        QTest::newRow("proton number of one digit") << "8" << 8;
     }
 
     void enterShowsTheElement() {
@@ -186,12 +188,30 @@ private slots:
         QFETCH(QString, scene);
         test::TestEnv env;
         auto w = env.makeWindow();
-        test::goToScene(*w, scene);
-        QWidget* before = QApplication::focusWidget();
+        // Made and closed before the test, so that it is there to refuse.
         FindBar* b = openFind(*w);
+        QVERIFY(b && b->isVisible());
+        key(*w, Qt::Key_Escape);
+        QAction* item = test::item(w, "mnuNajit");
+        QVERIFY(item->isEnabled());
+        test::goToScene(*w, scene);
+        QVERIFY(!item->isEnabled());
+        QWidget* before = QApplication::focusWidget();
+        QCOMPARE(openFind(*w), b);
         QVERIFY(!b->isVisible());
         QCOMPARE(QApplication::focusWidget(), before);
         QVERIFY(!b->open());
+        // Nor through the menu.
+        item->trigger();
+        QVERIFY(!b->isVisible());
+        // After the test it is offered again (the start picture of the moment of truth holds the mode until clicked).
+        if (scene == QLatin1String("moment of truth, picture")) {
+            auto* picture = test::client(w)->findChild<QWidget*>(QStringLiteral("CT_obr"));
+            QTest::mouseClick(picture, Qt::LeftButton, {}, test::centre(picture));
+        }
+        test::item(w, "mnuNazvy")->trigger();
+        QVERIFY(!test::item(w, "mnuNazvy")->isEnabled());
+        QVERIFY(item->isEnabled());
     }
 
     // Start-up does not build the field; the first Ctrl+F builds and opens it, later ones reuse it.
@@ -288,20 +308,26 @@ private slots:
         QVERIFY(selectedCells(*w).isEmpty());
     }
 
-    // However long the list, the field and its list cover no cell.
+    // However long the list, the field and its list cover no cell, where no
+    // box of the mode's values stands in their way.
     void coversNoCell_data() {
+        QTest::addColumn<QString>("scene");
         QTest::addColumn<QString>("query");
         QTest::addColumn<bool>("longList");
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("a long list") << "a" << true;
-        QTest::newRow("nothing found") << "qq" << false;
+        for (const char* scene : {"configuration of thallium", "oxidation with a button", "properties states"}) {
+            QTest::addRow("%s, empty", scene) << scene << "" << false;
+            QTest::addRow("%s, a long list", scene) << scene << "a" << true;
+            QTest::addRow("%s, nothing found", scene) << scene << "qq" << false;
+        }
     }
 
     void coversNoCell() {
+        QFETCH(QString, scene);
         QFETCH(QString, query);
         QFETCH(bool, longList);
         test::TestEnv env;
         auto w = env.makeWindow();
+        test::goToScene(*w, scene);
         FindBar* b = openFind(*w);
         type(*w, query);
         if (longList) {
@@ -316,6 +342,48 @@ private slots:
             QVERIFY2(!r.intersects(test::cell(w, z)->geometry()), qPrintable(elementSymbol(z)));
         // The field shows the whole query and a few letters more.
         QVERIFY(b->field()->width() > b->field()->fontMetrics().horizontalAdvance(QStringLiteral("Praseodym — Pr")));
+    }
+
+    // The boxes the chosen element fills stay in sight: the names mode's
+    // values and the Mr formula. The field itself still covers no cell.
+    void keepsTheValuesInSight_data() {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("boxes");
+        const QStringList names{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"};
+        for (const char* q : {"", "a", "26", "qq"}) {
+            QTest::addRow("names, '%s'", q) << "names with iron" << q << names;
+            QTest::addRow("Mr, '%s'", q) << "Mr with a formula" << q << QStringList{"Vzorec"};
+        }
+    }
+
+    void keepsTheValuesInSight() {
+        QFETCH(QString, scene);
+        QFETCH(QString, query);
+        QFETCH(QStringList, boxes);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        test::goToScene(*w, scene);
+        FindBar* b = openFind(*w);
+        QVERIFY(b && b->isVisible());
+        type(*w, query);
+        const QRect r = b->geometry();
+        QVERIFY(test::client(w)->rect().contains(r));
+        for (const QString& name : boxes) {
+            auto* box = test::client(w)->findChild<QWidget*>(name);
+            QVERIFY(box && box->isVisible());
+            QVERIFY2(!r.intersects(box->geometry()), qPrintable(name));
+        }
+        const QRect field(b->field()->mapTo(test::client(w), QPoint()), b->field()->size());
+        for (int z = 1; z <= 109; ++z)
+            QVERIFY2(!field.intersects(test::cell(w, z)->geometry()), qPrintable(elementSymbol(z)));
+        if (!query.isEmpty()) QVERIFY(b->list()->isVisible());
+        if (query == QLatin1String("a")) QVERIFY(b->list()->height() >= 3 * b->list()->sizeHintForRow(0));
+        // Still the field of the find: Enter shows the first match.
+        if (query == QLatin1String("26")) {
+            key(*w, Qt::Key_Return);
+            QCOMPARE(w->model().lastElement().protonNumber, 26);
+        }
     }
 
     void assistiveTechnologyReadsIt() {

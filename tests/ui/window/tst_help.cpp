@@ -5,15 +5,20 @@
 #include "window/helpwindow.h"
 #include "controls/label.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 using namespace velora;
@@ -142,6 +147,163 @@ private slots:
             ++links;
         }
         QVERIFY(links >= 10);
+    }
+
+    // The menu "Nápověda" beside "O autorovi", by its access keys as a
+    // keyboard user opens it: each item does what it says, and nothing
+    // changes in the table.
+    void theHelpMenuByKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("Nápověda") << int(Qt::Key_N) << "help";
+        QTest::newRow("Najít prvek…") << int(Qt::Key_J) << "find";
+        QTest::newRow("Klávesové zkratky") << int(Qt::Key_K) << "keys";
+    }
+
+    void theHelpMenuByKeys() {
+        QFETCH(int, key);
+        QFETCH(QString, opens);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QMenuBar* bar = w->menuBar();
+        const QList<QAction*> top = bar->actions();
+        QMenu* menu = test::menu(w, "mnuNapoveda");
+        QVERIFY(menu);
+        // Beside "O autorovi", last on the bar.
+        QCOMPARE(top.indexOf(menu->menuAction()), top.indexOf(test::item(w, "mnuAutor")) + 1);
+        QCOMPARE(top.last(), menu->menuAction());
+        // Its access key is none of the bar's others, its items' keys differ from each other.
+        QSet<QChar> barKeys, itemKeys;
+        for (QAction* a : top) {
+            const qsizetype amp = a->text().indexOf(QLatin1Char('&'));
+            QVERIFY2(amp >= 0, qPrintable(a->text()));
+            QVERIFY2(!barKeys.contains(a->text().at(amp + 1).toLower()), qPrintable(a->text()));
+            barKeys.insert(a->text().at(amp + 1).toLower());
+        }
+        for (QAction* a : menu->actions()) {
+            const qsizetype amp = a->text().indexOf(QLatin1Char('&'));
+            QVERIFY2(amp >= 0, qPrintable(a->text()));
+            QVERIFY2(!itemKeys.contains(a->text().at(amp + 1).toLower()), qPrintable(a->text()));
+            itemKeys.insert(a->text().at(amp + 1).toLower());
+        }
+        QCOMPARE(itemKeys.size(), 3);
+
+        QTest::keyClick(focus(*w), Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key(key));
+        QTRY_VERIFY(!menu->isVisible());
+        if (opens == QLatin1String("find")) {
+            auto* bar = test::client(w)->findChild<QWidget*>(QStringLiteral("FindBar"));
+            QTRY_VERIFY(bar && bar->isVisible());
+            QVERIFY(!helpOf(*w));
+        } else {
+            HelpWindow* h = nullptr;
+            QTRY_VERIFY((h = helpOf(*w)) && h->isVisible());
+            QTextBrowser* b = h->browser();
+            QScrollBar* scroll = b->verticalScrollBar();
+            if (opens == QLatin1String("help")) {
+                QCOMPARE(scroll->value(), 0);
+            } else {
+                // The table of keys at the top of the view: its heading is the first line shown.
+                QTRY_VERIFY(scroll->value() > 0);
+                const QTextCursor at = b->cursorForPosition(QPoint(4, 4));
+                QVERIFY2(at.block().text().contains(QStringLiteral("Klávesnice")), qPrintable(at.block().text()));
+            }
+        }
+        // The key's release reached nothing of the table (a release after start would show ruthenium).
+        QCOMPARE(w->model().lastElement().protonNumber, 0);
+        QVERIFY(env.boxes.isEmpty());
+    }
+
+    // The help's text grows with the window's zoom, when it opens and while it is open.
+    void theTextFollowsTheZoom() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        HelpWindow plain;
+        const double base = plain.browser()->font().pointSizeF();
+        QVERIFY(base > 0);
+        // The largest level the test's screen holds.
+        int asked = 0;
+        QAction* level = nullptr;
+        for (int p : {300, 250, 200, 175, 150, 125})
+            if (!level && test::item(w, qPrintable(QStringLiteral("mnuZoom%1").arg(p)))->isEnabled()) {
+                asked = p;
+                level = test::item(w, qPrintable(QStringLiteral("mnuZoom%1").arg(p)));
+            }
+        QVERIFY(level);
+        level->trigger();
+        HelpWindow* h = pressF1(*w);
+        QVERIFY(h);
+        QCOMPARE(h->browser()->font().pointSizeF(), base * asked / 100.0);
+        const int lineZoomed = h->browser()->fontMetrics().height();
+        QTest::keyClick(focus(*w), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(h->browser()->font().pointSizeF(), base);
+        QVERIFY(h->browser()->fontMetrics().height() < lineZoomed);
+    }
+
+    // To assistive technology the help is a document: its text reads by
+    // words and lines, its links are followed when pressed, its pictures are
+    // named by their text alternatives.
+    void assistiveTechnologyReadsADocument() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        HelpWindow* h = pressF1(*w);
+        QVERIFY(h);
+        QAccessibleInterface* doc = QAccessible::queryAccessibleInterface(h->browser());
+        QVERIFY(doc);
+        QCOMPARE(doc->role(), QAccessible::Document);
+        QCOMPARE(doc->text(QAccessible::Name), QStringLiteral("Text nápovědy"));
+        QVERIFY(doc->state().readOnly);
+        QAccessibleTextInterface* text = doc->textInterface();
+        QVERIFY(text);
+        const QString all = text->text(0, text->characterCount());
+        QCOMPARE(all.section(QLatin1Char('\n'), 0, 0).trimmed(), QStringLiteral("Velora – nápověda"));
+        QVERIFY(all.contains(QStringLiteral("Ordaxo.ini")));
+        int start = -1, end = -1;
+        QCOMPARE(text->textAtOffset(2, QAccessible::WordBoundary, &start, &end), QStringLiteral("Velora"));
+        QCOMPARE(start, 0);
+        QCOMPARE(text->textAtOffset(2, QAccessible::ParagraphBoundary, &start, &end).trimmed(),
+                 QStringLiteral("Velora – nápověda"));
+        QVERIFY(!text->textAfterOffset(2, QAccessible::LineBoundary, &start, &end).isEmpty());
+        QVERIFY2(start > 2, qPrintable(QStringLiteral("%1..%2").arg(start).arg(end)));
+
+        QMap<QString, QAccessibleInterface*> links;
+        QStringList pictures;
+        for (int i = 0; i < doc->childCount(); ++i) {
+            QAccessibleInterface* c = doc->child(i);
+            QVERIFY(c);
+            QCOMPARE(c->parent(), doc);
+            QCOMPARE(doc->indexOfChild(c), i);
+            if (c->role() == QAccessible::Link) {
+                QVERIFY(c->actionInterface());
+                QCOMPARE(c->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+                links.insert(c->text(QAccessible::Name), c);
+            } else if (c->role() == QAccessible::Graphic) {
+                pictures << c->text(QAccessible::Name);
+            }
+        }
+        for (const char* name : {"Názvy prvků", "Hledání prvku", "Pro učitele", "Klávesnice"})
+            QVERIFY2(links.contains(QString::fromUtf8(name)), name);
+        // Each picture by the alt of its <img>, in the order of the text.
+        static const QRegularExpression alt(QStringLiteral("<img [^>]*alt=\"([^\"]+)\""));
+        QStringList alts;
+        for (const auto& m : alt.globalMatch(documentSource())) alts << m.captured(1);
+        QCOMPARE(alts.size(), 8);
+        QCOMPARE(pictures, alts);
+        // Pressing a link follows it: the table of keys comes into view.
+        QScrollBar* scroll = h->browser()->verticalScrollBar();
+        QCOMPARE(scroll->value(), 0);
+        // The contents at the top are in view, the pictures further down are not.
+        QVERIFY(!links.value(QStringLiteral("Klávesnice"))->state().offscreen);
+        QVERIFY(doc->child(doc->childCount() - 1)->state().offscreen);
+        links.value(QStringLiteral("Klávesnice"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(scroll->value() > 0);
+        const QTextCursor at = h->browser()->cursorForPosition(QPoint(4, 4));
+        QVERIFY2(at.block().text().contains(QStringLiteral("Klávesnice")), qPrintable(at.block().text()));
+        // The contents went out of view above.
+        QVERIFY(links.value(QStringLiteral("Klávesnice"))->state().offscreen);
     }
 
     // Each key the window answers to stands in the key table, so the help

@@ -305,7 +305,13 @@ private slots:
         QStringList top;
         for (QAction* a : w->menuBar()->actions()) top << a->text();
         QCOMPARE(top, QStringList({"&Názvy prvků", "&Elektronová konfigurace", "&Ox. čísla", "&Mr", "&Vlastnosti",
-                                   "&Test", "Na&stavení", "&Zobrazení", "O &autorovi"}));
+                                   "&Test", "Na&stavení", "&Zobrazení", "O &autorovi",
+                                   "Nápově&da"}));
+        QList<QPair<QString, QKeySequence>> help;
+        for (QAction* a : test::menu(w, "mnuNapoveda")->actions()) help << qMakePair(a->text(), a->shortcut());
+        QCOMPARE(help, (QList<QPair<QString, QKeySequence>>{{"&Nápověda", QKeySequence(Qt::Key_F1)},
+                                                            {"Na&jít prvek…", QKeySequence(Qt::CTRL | Qt::Key_F)},
+                                                            {"&Klávesové zkratky", QKeySequence()}}));
         QStringList options;
         for (QAction* a : test::menu(w, "mnuOptions")->actions()) options << a->text();
         QCOMPARE(options, QStringList({"Písmo", "Barvy", "&Log testu", "&Vymazat log", "O&značení skupin", "&Tabulka"}));

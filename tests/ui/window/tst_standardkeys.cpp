@@ -31,8 +31,8 @@ private slots:
         QTest::newRow("save") << int(QKeySequence::Save) << "mnuUlozit" << QKeySequence(Qt::CTRL | Qt::Key_S);
         QTest::newRow("print") << int(QKeySequence::Print) << "mnuTisk" << QKeySequence(Qt::CTRL | Qt::Key_P);
         QTest::newRow("full screen") << int(QKeySequence::FullScreen) << "mnuCelaObrazovka" << QKeySequence(Qt::Key_F11);
-        QTest::newRow("find") << int(QKeySequence::Find) << "" << QKeySequence(Qt::CTRL | Qt::Key_F);
-        QTest::newRow("help") << int(QKeySequence::HelpContents) << "" << QKeySequence(Qt::Key_F1);
+        QTest::newRow("find") << int(QKeySequence::Find) << "mnuNajit" << QKeySequence(Qt::CTRL | Qt::Key_F);
+        QTest::newRow("help") << int(QKeySequence::HelpContents) << "mnuNapovedaText" << QKeySequence(Qt::Key_F1);
     }
     void standardBesideOwn() {
         QFETCH(int, command);

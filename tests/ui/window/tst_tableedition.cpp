@@ -353,6 +353,15 @@ private slots:
             runTool("pdftotext", {path, QStringLiteral("-")}).split(QRegularExpression(QStringLiteral("\\s+")));
         QVERIFY(words.contains(QStringLiteral("Mt")));
         for (const char* s : {"Ds", "Nh", "Ts", "Og"}) QCOMPARE(words.contains(QString::fromLatin1(s)), today);
+        // The states' sheet has the unknown state in its legend and colours in today's table.
+        test::item(w, "mnuVl")->trigger();
+        QTest::mouseClick(test::control<QWidget>(w.get(), QStringLiteral("btnVl0")), Qt::LeftButton);
+        const WorksheetContent states = w->worksheetContent();
+        QStringList legend;
+        for (const WorksheetLegendEntry& l : states.legend) legend << l.caption;
+        QCOMPARE(legend.contains(QStringLiteral("neznámé")), today);
+        QVERIFY(states.cellFill);
+        if (today) QCOMPARE(*states.cellFill(113), toQColor(propertyColor(0, 113, TableEdition::Current)));
     }
 
     void propertiesShowTheUnknownState() {

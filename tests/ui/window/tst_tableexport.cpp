@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QDir>
 #include <QFileDialog>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +28,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
@@ -253,11 +257,12 @@ private slots:
         QStringList top;
         for (QAction* a : bar->actions()) top << a->text();
         QCOMPARE(top, QStringList({"&Názvy prvků", "&Elektronová konfigurace", "&Ox. čísla", "&Mr", "&Vlastnosti",
-                                   "&Test", "Na&stavení", "&Zobrazení", "O &autorovi"}));
+                                   "&Test", "Na&stavení", "&Zobrazení", "O &autorovi",
+                                   "Nápově&da"}));
         QMenu* m = viewMenu(bar);
         QCOMPARE(m->objectName(), QStringLiteral("mnuZobrazeni"));
         QCOMPARE(viewMenu(bar, test::item(t.w, "mnuNazvy")), m);  // made once
-        QCOMPARE(bar->actions().size(), 9);
+        QCOMPARE(bar->actions().size(), 10);
         // Other items may share the menu; these four keep their order in it.
         const QList<QAction*> mine{t.ex->saveAction(), t.ex->worksheetAction(), t.ex->printAction(),
                                    t.ex->previewAction()};
@@ -718,6 +723,45 @@ private slots:
         QTest::keyClick(w.get(), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(seen);
         QVERIFY(env.boxes.isEmpty());
+    }
+
+    // The preview opens large enough for the whole page: about four fifths
+    // of the screen, on the screen, with the page fitted in its view.
+    void previewOpensLarge() {
+        Fixture t;
+        QVERIFY(t.ex);
+        QSize size;
+        QRect frame;
+        bool fitted = false;
+        QRectF page;
+        QRect viewport;
+        whenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* d) {
+            QApplication::processEvents();
+            size = d->size();
+            frame = d->frameGeometry();
+            if (auto* view = d->findChild<QPrintPreviewWidget*>()) {
+                fitted = view->zoomMode() == QPrintPreviewWidget::FitInView;
+                if (auto* g = view->findChild<QGraphicsView*>()) {
+                    const QList<QGraphicsItem*> items = g->scene()->items();
+                    for (QGraphicsItem* i : items) page = page.united(g->mapFromScene(i->sceneBoundingRect()).boundingRect());
+                    viewport = g->viewport()->rect();
+                }
+            }
+            d->reject();
+        });
+        t.ex->previewAction()->trigger();
+        const QRect room = t.w->screen()->availableGeometry();
+        QVERIFY2(std::abs(size.width() - room.width() * 0.8) <= room.width() * 0.05 &&
+                     std::abs(size.height() - room.height() * 0.8) <= room.height() * 0.05,
+                 qPrintable(QStringLiteral("%1 x %2 on %3 x %4").arg(size.width()).arg(size.height())
+                                .arg(room.width()).arg(room.height())));
+        QVERIFY(room.contains(frame));
+        QVERIFY(fitted);
+        // The whole page is in view.
+        QVERIFY(!page.isEmpty());
+        QVERIFY2(QRectF(viewport).adjusted(-1, -1, 1, 1).contains(page),
+                 qPrintable(QStringLiteral("page %1,%2 %3x%4").arg(page.x()).arg(page.y()).arg(page.width()).arg(page.height())));
+        QVERIFY(t.env.boxes.isEmpty());
     }
 
     // Every print into a file, from the print dialog or from the preview's

@@ -8,6 +8,8 @@
 #include "window/tableexport.h"
 
 #include "catalogue.h"
+#include "oxidation.h"
+#include "modes/oxidationmode.h"
 #include "properties.h"
 #include "controls/colors.h"
 
@@ -135,6 +137,8 @@ private slots:
     void windowSavesTheWorksheetOfItsMode_data();
     void windowSavesTheWorksheetOfItsMode();
     void cancelledWorksheetAsksNoFile();
+    void modesDescribeTheirWorksheet_data();
+    void modesDescribeTheirWorksheet();
     void printingGivesAWorksheetUnlessAsShown_data();
     void printingGivesAWorksheetUnlessAsShown();
     void printDialogOffersAsShown();
@@ -323,6 +327,64 @@ void WorksheetTest::windowSavesTheWorksheetOfItsMode() {
     for (const char* transient : {"Schránka", "Najít", "Ferrum", "správně", "Pravda"})
         QVERIFY2(!text.contains(QString::fromUtf8(transient)), transient);
     QCOMPARE(words(text).contains(QStringLiteral("Fe")), !blank);
+}
+
+void WorksheetTest::modesDescribeTheirWorksheet_data() {
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<int>("marked");    // a cell the sheet colours
+    QTest::addColumn<QColor>("fill");   // its colour
+    QTest::addColumn<int>("unmarked");  // a cell it leaves white; 0 for none
+    QTest::addColumn<QStringList>("legend");
+    const auto colourOf = [](int label) { return toQColor(legendLabel(label).color); };
+    QList<int> uncommon;
+    const QList<int> row5 = oxidationRow(5, uncommon);
+    int outside5 = 1;
+    while (row5.contains(outside5)) ++outside5;
+    QTest::newRow("properties states") << QStringLiteral("properties states") << QStringLiteral("Vlastnosti: Skupenství")
+                                       << 8 << colourOf(0) << 0
+                                       << QStringList{QStringLiteral("plynné"), QStringLiteral("kapalné"),
+                                                      QStringLiteral("pevné")};
+    QTest::newRow("properties radioactivity")
+        << QStringLiteral("properties radioactivity") << QStringLiteral("Vlastnosti: Radioaktivita") << 43
+        << toQColor(propertyColor(1, 43)) << 0 << QStringList{QString::fromUtf8(legendLabel(3).caption),
+                                                                QString::fromUtf8(legendLabel(4).caption)};
+    QTest::newRow("oxidation with a button")
+        << QStringLiteral("oxidation with a button") << QStringLiteral("Ox. čísla: ") + oxidationCaption(5)
+        << row5.first() << toQColor(OxidationMode::colourOf(5)) << outside5 << QStringList{};
+    // A clicked cell is a lookup, not a mark: the sheet stays white.
+    QTest::newRow("oxidation with iron") << QStringLiteral("oxidation with iron") << QStringLiteral("Ox. čísla") << 0
+                                         << QColor() << 26 << QStringList{};
+    QTest::newRow("names with iron") << QStringLiteral("names with iron") << QStringLiteral("Názvy prvků") << 0
+                                     << QColor() << 26 << QStringList{};
+}
+
+void WorksheetTest::modesDescribeTheirWorksheet() {
+    QFETCH(QString, scene);
+    QFETCH(QString, subject);
+    QFETCH(int, marked);
+    QFETCH(QColor, fill);
+    QFETCH(int, unmarked);
+    QFETCH(QStringList, legend);
+    SheetFixture t;
+    QVERIFY(t.ex);
+    test::goToScene(*t.w, scene);
+    const WorksheetContent c = t.w->worksheetContent();
+    QCOMPARE(c.subject, subject);
+    if (marked) {
+        QVERIFY(c.cellFill);
+        QCOMPARE(c.cellFill(marked), std::optional<QColor>(fill));
+    }
+    if (unmarked && c.cellFill) QCOMPARE(c.cellFill(unmarked), std::optional<QColor>());
+    QStringList captions;
+    for (const WorksheetLegendEntry& e : c.legend) captions << e.caption;
+    QCOMPARE(captions, legend);
+    // What the sheet says is what the file holds.
+    t.file = t.env.dir.filePath(QStringLiteral("list.pdf"));
+    t.pressCtrlShiftS();
+    const QString text = runTool("pdftotext", {t.file, QStringLiteral("-")});
+    QVERIFY2(text.contains(worksheetTitle(subject, kDay)), qPrintable(text));
+    for (const QString& l : legend) QVERIFY2(text.contains(l), qPrintable(l));
 }
 
 void WorksheetTest::cancelledWorksheetAsksNoFile() {

@@ -19,7 +19,10 @@
 #include "about/aboutwindow.h"
 #include "window/zoom.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -123,6 +126,18 @@ int darkRun(const QImage& img, int x, int y, int dx, int dy, int limit) {
     return run;
 }
 
+// Width in pixels of a check box's indicator: the first run of pixels, across
+// its middle row, that differ from the box's background.
+int indicatorWidth(const QImage& img) {
+    const QRgb back = img.pixel(0, 0);
+    const int y = img.height() / 2;
+    int x = 0;
+    while (x < img.width() && img.pixel(x, y) == back) ++x;
+    int run = 0;
+    while (x + run < img.width() && img.pixel(x + run, y) != back) ++run;
+    return run;
+}
+
 QByteArray fileBytes(const test::TestEnv& env) {
     QFile f(QDir(env.dir.path()).filePath(QStringLiteral("Ordaxo.ini")));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -210,7 +225,7 @@ private slots:
         QList<QChar> bar;
         for (QAction* a : w->menuBar()->actions())
             if (const qsizetype amp = a->text().indexOf(QLatin1Char('&')); amp >= 0) bar << a->text().at(amp + 1).toLower();
-        QCOMPARE(bar.size(), 9);
+        QCOMPARE(bar.size(), 10);
         for (QChar k : {QChar(u'z'), QChar(u'i'), QChar(u'p'), QChar(u'c')}) {
             QVERIFY(keys.contains(k));
             // Not one of the eight the bar had before the view menu.
@@ -220,7 +235,26 @@ private slots:
         QCOMPARE(item(w.get(), "mnuZmensit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
         QCOMPARE(item(w.get(), "mnuPuvodniVelikost")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
         QCOMPARE(item(w.get(), "mnuCelaObrazovka")->shortcut(), QKeySequence(Qt::Key_F11));
-        for (int p : levels()) QVERIFY(item(w.get(), QStringLiteral("mnuZoom%1").arg(p))->isCheckable());
+        // The levels are one choice: an exclusive group, each item a radio button to assistive technology.
+        QActionGroup* group = item(w.get(), QStringLiteral("mnuZoom100"))->actionGroup();
+        QVERIFY(group && group->isExclusive());
+        for (int p : levels()) {
+            QAction* a = item(w.get(), QStringLiteral("mnuZoom%1").arg(p));
+            QVERIFY(a->isCheckable());
+            QCOMPARE(a->actionGroup(), group);
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(a);
+            QVERIFY(i);
+            QCOMPARE(i->role(), QAccessible::RadioButton);
+            QCOMPARE(i->text(QAccessible::Name), QStringLiteral("%1 %").arg(p));
+            QCOMPARE(i->state().checked, p == 100);
+            QCOMPARE(i->parent()->object(), m);
+        }
+        // The other items stay commands.
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(m);
+        QAccessibleInterface* zoomIn = menu->child(int(m->actions().indexOf(item(w.get(), "mnuZvetsit"))));
+        QVERIFY(zoomIn);
+        QCOMPARE(zoomIn->role(), QAccessible::MenuItem);
+        QCOMPARE(menu->child(int(m->actions().indexOf(item(w.get(), "mnuZoom150"))))->role(), QAccessible::RadioButton);
     }
 
     void theWholeWindowScales_data() {
@@ -670,8 +704,6 @@ private slots:
         press(w.get(), Qt::Key_F11);
         QTRY_VERIFY(w->windowState() & Qt::WindowFullScreen);
         QTRY_COMPARE(w->geometry(), w->screen()->geometry());
-        // Nothing but the table changes: the menu bar keeps the level's font.
-        QVERIFY(std::abs(w->menuBar()->font().pointSizeF() - QApplication::font().pointSizeF() * 1.5) < 1e-6);
         QWidget* k = client(w.get());
         const QRect room(0, w->menuBar()->geometry().bottom() + 1, w->width(), w->height() - w->menuBar()->height());
         // As large as fits: it fills one way, keeps its proportions the other.
@@ -680,6 +712,18 @@ private slots:
         const double f = k->width() / double(DesignWidth);
         QVERIFY(f > 1.5);
         QVERIFY(std::abs(k->height() - DesignHeight * f) <= 1);
+        // The menu bar grows with the table, at the largest level the table reaches, on one line.
+        int barLevel = 100;
+        for (int p : levels())
+            if (p <= f * 100) barLevel = p;
+        QVERIFY(barLevel > 150);
+        QMenuBar* bar = w->menuBar();
+        QVERIFY(std::abs(bar->font().pointSizeF() - QApplication::font().pointSizeF() * barLevel / 100.0) < 1e-6);
+        QVERIFY(std::abs(test::menu(w, "mnuNapoveda")->font().pointSizeF() -
+                         QApplication::font().pointSizeF() * barLevel / 100.0) < 1e-6);
+        QSet<int> tops;
+        for (QAction* a : bar->actions()) tops << bar->actionGeometry(a).top();
+        QCOMPARE(tops.size(), 1);
         // Centred.
         const QRect g(k->mapTo(w.get(), QPoint(0, 0)), k->size());
         QVERIFY(std::abs((g.left() - room.left()) - (room.right() - g.right())) <= 1);
@@ -705,6 +749,106 @@ private slots:
         QCOMPARE(zoomOf(w.get())->level(), 150);
         QCOMPARE(k->size(), clientAt(150));
         QVERIFY(item(w.get(), "mnuZoom150")->isChecked());
+        QVERIFY(std::abs(bar->font().pointSizeF() - QApplication::font().pointSizeF() * 1.5) < 1e-6);
+    }
+
+    // The check boxes' marks grow with their text: measured by their pixels,
+    // checked and not, at each level the screen holds.
+    void checkBoxesGrowWithTheLevel_data() {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<bool>("checked");
+        for (int p : {150, 200, 300}) {
+            QTest::addRow("%d %%", p) << p << false;
+            QTest::addRow("%d %%, checked", p) << p << true;
+        }
+    }
+
+    void checkBoxesGrowWithTheLevel() {
+        QFETCH(int, percent);
+        QFETCH(bool, checked);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        test::goToScene(*w, QStringLiteral("position test"));
+        auto* box = test::control<QCheckBox>(w.get(), "chbLant");
+        QVERIFY(box && box->isVisible());
+        if (box->isChecked() != checked) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        QCOMPARE(box->isChecked(), checked);
+        const int at100 = indicatorWidth(box->grab().toImage());
+        QVERIFY(at100 >= 8);
+        if (!setLevel(w.get(), percent)) QSKIP("the level does not fit this screen");
+        const int zoomed = indicatorWidth(box->grab().toImage());
+        const double expected = at100 * percent / 100.0;
+        QVERIFY2(std::abs(zoomed - expected) <= 2 + expected / 10,
+                 qPrintable(QStringLiteral("%1 px at 100 %, %2 px at %3 %").arg(at100).arg(zoomed).arg(percent)));
+        // Still within the box, beside its text.
+        QVERIFY(zoomed < box->width() / 3);
+        QVERIFY(setLevel(w.get(), 100));
+        QCOMPARE(indicatorWidth(box->grab().toImage()), at100);
+    }
+
+    // A level chosen on a large screen survives a start on a smaller one:
+    // the window shows the largest level that fits, and the file keeps the
+    // choice until the user picks another (on a large screen it shows it again).
+    void aLevelSurvivesASmallerScreen() {
+        test::TestEnv env;
+        env.writeFile(QStringLiteral("Ordaxo.ini"), "Zoom: 300\r\n");
+        auto w = env.makeWindow();
+        Zoom* z = zoomOf(w.get());
+        int shown = 100;
+        for (int p : levels())
+            if (z->fits(p)) shown = p;
+        QCOMPARE(z->level(), shown);
+        QCOMPARE(client(w.get())->size(), clientAt(shown));
+        QVERIFY(item(w.get(), QStringLiteral("mnuZoom%1").arg(shown))->isChecked());
+        QCOMPARE(z->chosenLevel(), 300);
+        w->close();
+        QVERIFY(fileBytes(env).endsWith("Zoom: 300\r\n"));
+        // Another start on this screen: the same.
+        auto again = env.makeWindow();
+        QCOMPARE(zoomOf(again.get())->level(), shown);
+        // A level picked here is the new choice, and is kept.
+        QVERIFY(setLevel(again.get(), 125));
+        again->close();
+        QVERIFY(fileBytes(env).endsWith("Zoom: 125\r\n"));
+        auto third = env.makeWindow();
+        QCOMPARE(zoomOf(third.get())->level(), 125);
+    }
+
+    // Zooming back down brings the window back to where the user put it,
+    // from where a large level pushed it to fit the screen.
+    void zoomingBackKeepsThePlace() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        activate(w.get());
+        Zoom* z = zoomOf(w.get());
+        int big = 100;
+        for (int p : levels())
+            if (z->fits(p)) big = p;
+        if (big == 100) QSKIP("no level above 100 % fits this screen");
+        const QRect room = w->screen()->availableGeometry();
+        const QSize frame = w->frameGeometry().size();
+        // Near the bottom right corner: a larger window would reach past the screen.
+        const QPoint place = room.bottomRight() - QPoint(frame.width() + 20, frame.height() + 20);
+        w->move(place);
+        QTRY_COMPARE(w->pos(), place);
+        QVERIFY(setLevel(w.get(), big));
+        QTRY_VERIFY(room.contains(w->frameGeometry()));
+        QVERIFY(w->pos() != place);
+        QVERIFY(setLevel(w.get(), 100));
+        QTRY_COMPARE(w->pos(), place);
+        // Through the levels in between, and with the keys.
+        press(w.get(), Qt::Key_Plus, Qt::ControlModifier);
+        QTRY_VERIFY(room.contains(w->frameGeometry()));
+        press(w.get(), Qt::Key_0, Qt::ControlModifier);
+        QTRY_COMPARE(w->pos(), place);
+        // A place the user picks at a large level is the new place.
+        QVERIFY(setLevel(w.get(), big));
+        const QPoint moved = room.topLeft() + QPoint(5, 5);
+        w->move(moved);
+        QTRY_COMPARE(w->pos(), moved);
+        QVERIFY(setLevel(w.get(), 100));
+        QTest::qWait(50);
+        QCOMPARE(w->pos(), moved);
     }
 
     void theAboutWindowKeepsItsSize() {

@@ -1,0 +1,34 @@
+// What a mode puts on a worksheet: the subject of its title line, the
+// colours of the cells it marks and its legend. The modes fill it in; the
+// window draws the sheet from it (window/worksheet.h).
+#pragma once
+
+#include "groupsystems.h"
+#include "tableedition.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace velora {
+
+struct WorksheetLegendEntry {
+    QString caption;
+    QColor fill;
+};
+
+// What the current mode puts on a worksheet.
+struct WorksheetContent {
+    // The mode and what it shows: "Vlastnosti: Skupenství".
+    QString subject;
+    // A cell's colour where the mode marks it; white where it returns none.
+    std::function<std::optional<QColor>(int z)> cellFill;
+    QList<WorksheetLegendEntry> legend;
+    GroupSystem groups = GroupSystem::Cas;
+    // The table on the sheet: 109 or 118 cells.
+    TableEdition edition = TableEdition::Y2001;
+};
+
+}  // namespace velora
