@@ -24,13 +24,19 @@ void TableModel::setPointer(PointerTarget target) {
     emit pointerChanged(target);
 }
 
+void TableModel::setEdition(TableEdition edition) {
+    if (edition_ == edition) return;
+    edition_ = edition;
+    emit editionChanged(edition_);
+}
+
 void TableModel::setLastElement(const Element& element) {
     element_ = element;
     emit elementChanged(element_);
 }
 
 void TableModel::lookUp(int z) {
-    lookUpElement(z, element_);
+    lookUpElement(z, element_, edition_);
     emit elementChanged(element_);
 }
 

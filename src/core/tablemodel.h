@@ -41,6 +41,10 @@ public:
     bool isCurrent(ModeId mode) const { return mode_ == mode; }
     void setCurrentMode(std::optional<ModeId> mode);
 
+    // The table shown: that of 2001 or today's.
+    TableEdition edition() const { return edition_; }
+    void setEdition(TableEdition edition);
+
     // The selected cell, 0 = none.
     int selectedCell() const { return selected_; }
     void setSelectedCell(int z);
@@ -76,6 +80,7 @@ signals:
     void pointerChanged(PointerTarget target);
     void elementChanged(const Element& element);
     void questionChanged(const Question& question);
+    void editionChanged(TableEdition edition);
 
 private:
     std::optional<ModeId> mode_;
@@ -85,6 +90,7 @@ private:
     Element element_;
     Question question_;
     bool entryBlocked_ = false;
+    TableEdition edition_ = TableEdition::Y2001;
 };
 
 }  // namespace velora

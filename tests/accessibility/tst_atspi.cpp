@@ -577,17 +577,24 @@ private slots:
 
     void everyShownCaptionReachesTheReader_data() {
         QTest::addColumn<QString>("scene");
+        QTest::addColumn<bool>("today");
         for (const char* s : {"names with iron", "configuration of thallium", "Mr with a formula", "oxidation with iron",
                               "oxidation with a button", "Mr with a long formula", "properties states",
                               "properties radioactivity", "properties discovery", "position test",
                               "moment of truth, picture", "moment of truth, question"})
-            QTest::newRow(s) << QString::fromLatin1(s);
+            QTest::newRow(s) << QString::fromLatin1(s) << false;
+        // The reader sees the cells of today's table come, and go again in the row after.
+        for (const char* s : {"names with iron", "properties states", "position test"})
+            QTest::newRow((QByteArray(s) + ", today's table").constData()) << QString::fromLatin1(s) << true;
+        QTest::newRow("names with iron, back to 2001") << QStringLiteral("names with iron") << false;
     }
 
     void everyShownCaptionReachesTheReader() {
         QFETCH(QString, scene);
+        QFETCH(bool, today);
         // The scenes start from the names mode, where the program starts.
         test::item(w_, "mnuNazvy")->trigger();
+        test::item(w_, today ? "mnuTabulka2021" : "mnuTabulka2001")->trigger();
         test::goToScene(*w_, scene);
         const QList<Node> tree = reader_.tree();
         int labels = 0;
@@ -612,6 +619,8 @@ private slots:
         }
         // The cells, labels and captions of the table, each an object of its own.
         TableView& view = w_->cells();
+        const TableEdition e = view.edition();
+        int cells = 0;
         for (int i = 0; i < view.pieceCount(); ++i) {
             const test::TablePiece p{&view, i};
             if (p.caption().trimmed().isEmpty() || p.accessible()->state().invisible) continue;
@@ -624,8 +633,10 @@ private slots:
                 // A cell is a button named by its symbol, described by its name and proton number.
                 const int z = p.number();
                 QCOMPARE(n->role, QStringLiteral("push button"));
-                QCOMPARE(n->name, elementSymbol(z));
-                QCOMPARE(n->description, QStringLiteral("%1, %2, protonové číslo %3").arg(elementName(z), elementSymbol(z)).arg(z));
+                QCOMPARE(n->name, elementSymbol(z, e));
+                QCOMPARE(n->description,
+                         QStringLiteral("%1, %2, protonové číslo %3").arg(elementName(z, e), elementSymbol(z, e)).arg(z));
+                cells = std::max(cells, z);
                 continue;
             }
             QCOMPARE(n->role, QStringLiteral("label"));
@@ -633,6 +644,13 @@ private slots:
             QVERIFY2(n->name.contains(p.caption().simplified()), qPrintable(QStringLiteral("%1: %2").arg(p.piece().name, n->name)));
         }
         QVERIFY(labels >= 8 + 7 + 10);
+        // The last cell read is oganesson in today's table (its caption shows
+        // even on a test board), meitnerium in that of 2001.
+        if (scene != QLatin1String("position test")) QCOMPARE(cells, today ? 118 : 109);
+        QCOMPARE(std::count_if(tree.begin(), tree.end(), [](const Node& n) {
+                     return n.role == QLatin1String("push button") && n.name == QLatin1String("Og");
+                 }) > 0,
+                 today);
         for (QLineEdit* e : test::client(w_)->findChildren<QLineEdit*>()) {
             if (!e->isVisible() || QAccessible::queryAccessibleInterface(e)->state().invisible) continue;
             QString why;

@@ -99,9 +99,41 @@ TableView::TableView(QWidget* clientArea, QSize clientTwips, const Settings& set
     placeTw(this, QRect(QPoint(0, 0), clientTwips));
 }
 
-TableView::~TableView() {
+TableView::~TableView() { forgetAccessibleChildren(); }
+
+void TableView::forgetAccessibleChildren() {
     for (unsigned id : accessibleIds_)
         if (id) QAccessible::deleteAccessibleInterface(id);
+    accessibleIds_.clear();
+}
+
+void TableView::setEdition(TableEdition edition) {
+    if (edition == edition_) return;
+    std::vector<Piece> next = pieces(edition);
+    for (Piece& n : next) {
+        const int old = pieceNamed(n.name);
+        if (old >= 0) {
+            const Piece& o = piece(old);
+            n.caption = o.caption;
+            n.toolTip = o.toolTip;
+            n.back = o.back;
+            n.fore = o.fore;
+            n.border = o.border;
+            n.font = o.font;
+        } else if (n.kind == Kind::Cell) {
+            n.back = settings_.cellBackground;
+            n.fore = settings_.symbolColor;
+            n.font = cellFont_;
+        }
+    }
+    // The pieces after the cells move: the children's interfaces are built anew.
+    forgetAccessibleChildren();
+    pieces_ = std::move(next);
+    cellCount_ = elementCount(edition);
+    edition_ = edition;
+    QWidget::update();
+    QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&reorder);
 }
 
 void TableView::update(int i) {

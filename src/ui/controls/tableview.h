@@ -61,6 +61,12 @@ public:
               TableEdition edition = TableEdition::Y2001);
     ~TableView() override;
 
+    // The cells become those of `edition`. Cells, labels and captions that
+    // both tables have keep what they show; a new cell takes the cell
+    // background, the symbol colour and the cell font.
+    void setEdition(TableEdition edition);
+    TableEdition edition() const { return edition_; }
+
     // --- the cells, 1..cellCount() ----------------------------------------
     int cellCount() const { return cellCount_; }
     bool isCell(int z) const { return z >= 1 && z <= cellCount_; }
@@ -139,6 +145,7 @@ private:
     QFont fontAt(int i, double zoom) const;
     void update(int i);
     void announceCaption(int i);
+    void forgetAccessibleChildren();
 
     const Settings& settings_;
     int cellCount_ = 0;

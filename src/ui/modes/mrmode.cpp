@@ -158,10 +158,10 @@ void MrMode::unlightOwn() {
 void MrMode::enterOwn() {
     const Settings& s = host.settings();
     TableView& cells = host.cells();
-    for (int z = 1; z <= ElementCount; ++z) {
+    for (int z = 1; z <= cells.cellCount(); ++z) {
         // Looked up here only for the tooltip: the element last shown stays.
-        const ElementRow* r = elementRow(z);
-        cells.setToolTip(z, cells.czechTooltip(z) + QStringLiteral(" - ") + formatAr(r ? r->atomicMass : 0.0) +
+        const ElementRow* r = elementRow(z, host.model().edition());
+        cells.setToolTip(z, cells.czechTooltip(z, host.model().edition()) + QStringLiteral(" - ") + formatAr(r ? r->atomicMass : 0.0) +
                                 QStringLiteral(" "));
         if (cells.colour(z) == s.selectedCell) cells.paint(z, s.cellBackground);
     }
@@ -196,7 +196,7 @@ void MrMode::leave() {
 
 void MrMode::cellClick(int z) {
     if (formula_.slotsInUse() >= FormulaEngine::MaxSlots) return;
-    showOutput(formula_.addElement(z, elementSymbol(z), host.model().lastElement().atomicMass));
+    showOutput(formula_.addElement(z, elementSymbol(z, host.model().edition()), host.model().lastElement().atomicMass));
 }
 
 void MrMode::buttonClicked(int n) {
@@ -244,7 +244,7 @@ void MrMode::moveMark(KeyAction arrow) {
     const Settings& s = host.settings();
     TableView& cells = host.cells();
     const int from = markedCell_;
-    const int to = from == 0 ? 1 : TableGeometry::arrowMove(*arrowOf(arrow), from);
+    const int to = from == 0 ? 1 : TableGeometry::arrowMove(*arrowOf(arrow), from, host.model().edition());
     if (to == 0) return;
     if (from > 0 && cells.colour(from) == s.litCell) cells.paint(from, s.cellBackground);
     markedCell_ = to;

@@ -156,6 +156,8 @@ void NamesMode::enterOwn() {
         texts_[2]->setText(QStringLiteral("  Latinský název"));
         texts_[3]->setText(QStringLiteral("  Anglický název"));
         texts_[4]->setText(QStringLiteral("  Německý název"));
+        // Empty before the first lookup; after a change of table they held an element it lacks.
+        for (int k = 5; k <= 7; ++k) texts_[k]->setText(QString());
     } else {
         host.clickCell(z);
     }
@@ -174,7 +176,7 @@ void NamesMode::cellClick(int z) {
     cells.paint(z, s.selectedCell);
     host.model().setSelectedCell(z);
     const Element& e = host.model().lastElement();
-    texts_[1]->setText(QStringLiteral("  ") + elementName(z) + QStringLiteral("  "));
+    texts_[1]->setText(QStringLiteral("  ") + elementName(z, host.model().edition()) + QStringLiteral("  "));
     texts_[2]->setText(QStringLiteral("  ") + e.latinName);
     texts_[3]->setText(QStringLiteral("  ") + e.englishName);
     texts_[4]->setText(QStringLiteral("  ") + e.germanName);

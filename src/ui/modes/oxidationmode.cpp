@@ -69,7 +69,7 @@ void OxidationMode::enterOwn() {
 
 void OxidationMode::numberClicked(int n) {
     TableView& cells = host.cells();
-    for (int z = 1; z <= ElementCount; ++z) cells.paint(z, host.settings().cellBackground);
+    for (int z = 1; z <= cells.cellCount(); ++z) cells.paint(z, host.settings().cellBackground);
     // The row's colours take the selection's place.
     host.model().setSelectedCell(0);
     marked_ = n;
@@ -81,7 +81,7 @@ void OxidationMode::numberClicked(int n) {
 }
 
 void OxidationMode::cellClick(int z) {
-    if (!isCurrent() || z < 1 || z > ElementCount) return;
+    if (!isCurrent() || !isElement(z, host.model().edition())) return;
     host.cells().resetColours();
     marked_ = -1;
     host.model().setSelectedCell(0);

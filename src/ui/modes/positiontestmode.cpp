@@ -27,6 +27,12 @@ namespace {
 
 constexpr StoredColor kBlack = 0x00000000;
 
+// What the actinoid box leaves out: in today's table everything after actinium runs to oganesson.
+const QString kActinoidTip =
+    QStringLiteral("Vynechány jsou všechny prvky ležící za Aktiniem! (navíc tedy i Rutherdfordium až Meitnerium)");
+const QString kActinoidTipToday =
+    QStringLiteral("Vynechány jsou všechny prvky ležící za Aktiniem! (navíc tedy i Rutherfordium až Oganesson)");
+
 std::vector<ControlDecl> controls() {
     return {
         {.name = QStringLiteral("TestP"),
@@ -56,8 +62,7 @@ std::vector<ControlDecl> controls() {
          .kind = ControlKind::Custom,
          .place = {3480, 850, 1800, 195},
          .flags = ControlFlag::Hidden,
-         .toolTip = QStringLiteral(
-             "Vynechány jsou všechny prvky ležící za Aktiniem! (navíc tedy i Rutherdfordium až Meitnerium)"),
+         .toolTip = kActinoidTip,
          .make = [](QWidget* parent) -> QWidget* { return new CheckBox(QStringLiteral("včetně Aktinoidů"), parent); }},
     };
 }
@@ -147,7 +152,7 @@ void PositionTestMode::showCounts() { velora::showCounts(host, test_.right(), te
 
 void PositionTestMode::askNext(int z) {
     host.model().setAskedElement(z);
-    asked_->setCaption(elementSymbol(z));
+    asked_->setCaption(elementSymbol(z, host.model().edition()));
 }
 
 void PositionTestMode::beforeLeave() {
@@ -156,6 +161,9 @@ void PositionTestMode::beforeLeave() {
 }
 
 void PositionTestMode::enterOwn() {
+    // The table cannot change during a test: it is taken at the start.
+    if (test_.edition() != host.model().edition()) test_.setEdition(host.model().edition());
+    actinoids_->setToolTip(host.model().edition() == TableEdition::Current ? kActinoidTipToday : kActinoidTip);
     test_.resetScore();
     showCounts();
     placeCounters(host, 2280, 2620);
@@ -164,7 +172,7 @@ void PositionTestMode::enterOwn() {
     host.menus().coloursMenu()->menuAction()->setEnabled(false);
     markCurrent();
     test_.openBoard();
-    for (int z = 1; z <= ElementCount; ++z) host.cells().setToolTip(z, QString());
+    for (int z = 1; z <= host.cells().cellCount(); ++z) host.cells().setToolTip(z, QString());
     paintBoard();
     setCountersVisible(host, true);
     for (QWidget* c : std::initializer_list<QWidget*>{lanthanoids_, actinoids_, countBox_, countLabel_}) c->show();
@@ -174,7 +182,7 @@ void PositionTestMode::enterOwn() {
 }
 
 void PositionTestMode::cellClick(int z) {
-    if (!isElement(z)) return;
+    if (!isElement(z, host.model().edition())) return;
     const AnswerCount count = countForAnswer(countBox_->text(), test_.answered(), test_.limit());
     if (!count.isNumber) {
         warnCount();

@@ -28,11 +28,13 @@ constexpr QRect ButtonPlaces[ClassificationCount] = {
 };
 const char* const ButtonCaptions[ClassificationCount] = {"Skupenství", "Radioaktivita", "Doba objevu"};
 
-// Each legend row stands right of its button.
-constexpr QRect LegendPlaces[LegendLabelCount] = {
+// Each legend row stands right of its button. The unknown state's label
+// has no room right of "pevné" (boron's cell is there): it stands under
+// "plynné", where the radioactivity legend, hidden with the states, goes.
+constexpr QRect LegendPlaces[LegendLabelCount + 1] = {
     {3000, 700, 800, 270},   {3900, 700, 800, 270}, {4800, 700, 800, 270}, {3000, 1050, 1000, 270},
     {4100, 1050, 1005, 270}, {3000, 350, 900, 270}, {4000, 350, 900, 270}, {5000, 350, 900, 270},
-    {6000, 350, 900, 270},   {7000, 350, 900, 270},
+    {6000, 350, 900, 270},   {7000, 350, 900, 270}, {3000, 1050, 800, 270},
 };
 
 constexpr int Liquid = 1;
@@ -53,9 +55,10 @@ std::vector<ControlDecl> controls() {
                          .flags = ControlFlag::Hidden,
                          .caption = QString::fromUtf8(ButtonCaptions[k]),
                          .backColor = fromQColor(palette.color(QPalette::Button))});
-    for (int k = 0; k < LegendLabelCount; ++k) {
-        const LegendLabel& s = legendLabel(k);
-        const bool clickable = k >= Before1800;
+    // The unknown state's label is built for both tables; only today's shows it.
+    for (int k = 0; k < legendLabelCount(TableEdition::Current); ++k) {
+        const LegendLabel& s = legendLabel(k, TableEdition::Current);
+        const bool clickable = k >= Before1800 && k < LegendLabelCount;
         ControlFlags flags = ControlFlag::Border | ControlFlag::Hidden;
         // Only the discovery classes react; the keyboard reaches them with Tab.
         if (clickable) flags |= ControlFlag::TabStop;
@@ -87,9 +90,9 @@ PropertiesMode::PropertiesMode(ModeHost& h) : Mode(h, ModeId::Properties) {
         connect(b, &Button::mouseMoved, this, [this] { host.pointerOverBackground(); });
         buttons_[std::size_t(k)] = b;
     }
-    for (int k = 0; k < LegendLabelCount; ++k) {
+    for (int k = 0; k < legendLabelCount(TableEdition::Current); ++k) {
         Label* l = set.get<Label>(QStringLiteral("lblVl%1").arg(k));
-        if (k >= Before1800) {
+        if (k >= Before1800 && k < LegendLabelCount) {
             l->setCursor(TableView::HandPointer);
             connect(l, &Label::clicked, this, [this, k] { highlightClass(k); });
         }
@@ -123,15 +126,16 @@ void PropertiesMode::showClassification(int k) {
     shown_ = k;
     highlighted_ = -1;
     TableView& cells = host.cells();
-    const StoredColor rest = legendLabel(Solid).color;
-    for (int z = 1; z <= ElementCount; ++z) cells.paint(z, rest);
+    const TableEdition e = host.model().edition();
+    const StoredColor rest = legendLabel(Solid, e).color;
+    for (int z = 1; z <= elementCount(e); ++z) cells.paint(z, rest);
     // The classes' colours take the selection's place.
     host.model().setSelectedCell(0);
     for (Label* l : legend_) l->hide();
-    for (int s : classificationLabels(k)) legend_[std::size_t(s)]->show();
+    for (int s : classificationLabels(k, e)) legend_[std::size_t(s)]->show();
     if (k != 0) host.blinkTimer().stop();
-    for (const PropertyClass& t : propertyClasses(k)) {
-        const StoredColor c = legendLabel(t.label).color;
+    for (const PropertyClass& t : propertyClasses(k, e)) {
+        const StoredColor c = legendLabel(t.label, e).color;
         for (int z : t.members) cells.paint(z, c);
     }
     // Sets the pace; the cells blink from the first tick on.
@@ -146,7 +150,7 @@ void PropertiesMode::highlightClass(int k) {
     TableView& cells = host.cells();
     const StoredColor kept = legendLabel(k).color;
     const StoredColor pale = k == Before1800 ? PalerBefore1800 : Pale;
-    for (int z = 1; z <= ElementCount; ++z)
+    for (int z = 1; z <= cells.cellCount(); ++z)
         if (cells.colour(z) != kept) cells.paint(z, pale);
 }
 
@@ -171,7 +175,7 @@ void PropertiesMode::leave() {
     TableView& cells = host.cells();
     for (Label* l : legend_) l->hide();
     for (Button* b : buttons_) b->hide();
-    for (int z = 1; z <= ElementCount; ++z)
+    for (int z = 1; z <= cells.cellCount(); ++z)
         if (cells.colour(z) != s.cellBackground) cells.paint(z, s.cellBackground);
     host.blinkTimer().stop();
     shown_ = highlighted_ = -1;
@@ -184,13 +188,14 @@ void PropertiesMode::describeWorksheet(WorksheetContent& content) const {
     const int k = shown_;
     content.subject += QStringLiteral(": ") + QString::fromUtf8(ButtonCaptions[k]);
     const int kept = highlighted_;
-    content.cellFill = [k, kept](int z) -> std::optional<QColor> {
-        const StoredColor c = propertyColor(k, z);
-        if (kept >= 0 && c != legendLabel(kept).color) return toQColor(kept == Before1800 ? PalerBefore1800 : Pale);
+    const TableEdition e = host.model().edition();
+    content.cellFill = [k, kept, e](int z) -> std::optional<QColor> {
+        const StoredColor c = propertyColor(k, z, e);
+        if (kept >= 0 && c != legendLabel(kept, e).color) return toQColor(kept == Before1800 ? PalerBefore1800 : Pale);
         return toQColor(c);
     };
-    for (int s : classificationLabels(k))
-        content.legend.append({QString::fromUtf8(legendLabel(s).caption), toQColor(legendLabel(s).color)});
+    for (int s : classificationLabels(k, e))
+        content.legend.append({QString::fromUtf8(legendLabel(s, e).caption), toQColor(legendLabel(s, e).color)});
 }
 
 }  // namespace velora

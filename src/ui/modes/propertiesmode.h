@@ -43,7 +43,7 @@ private:
     int highlighted_ = -1;  // the discovery class highlighted, -1 for none
 
     std::array<Button*, ClassificationCount> buttons_{};  // btnVl0..btnVl2
-    std::array<Label*, LegendLabelCount> legend_{};       // lblVl0..lblVl9
+    std::array<Label*, LegendLabelCount + 1> legend_{};   // lblVl0..lblVl10, the last in today's table only
 };
 
 }  // namespace velora

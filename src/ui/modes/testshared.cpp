@@ -69,7 +69,7 @@ void restoreCells(ModeHost& host) {
         cells.setForeColor(z, n.symbolColor);
         cells.paint(z, n.cellBackground);
         cells.setBorder(z, true);
-        cells.setToolTip(z, TableView::czechTooltip(z));
+        cells.setToolTip(z, TableView::czechTooltip(z, cells.edition()));
     }
 }
 

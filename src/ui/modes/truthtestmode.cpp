@@ -143,9 +143,9 @@ void TruthTestMode::setReport(const QString& text) {
 void TruthTestMode::paintBoard() {
     const Board& board = game_.board();
     velora::paintBoard(host, board, host.settings().symbolColor);
-    for (int z = 1; z <= ElementCount; ++z)
+    for (int z = 1; z <= host.cells().cellCount(); ++z)
         host.cells().setToolTip(
-            z, board.isAnswered(z) ? QLatin1Char(' ') + host.cells().czechTooltip(z) + QLatin1Char(' ') : QString());
+            z, board.isAnswered(z) ? QLatin1Char(' ') + host.cells().czechTooltip(z, host.model().edition()) + QLatin1Char(' ') : QString());
 }
 
 void TruthTestMode::showCounts() { velora::showCounts(host, game_.right(), game_.wrong()); }
@@ -156,7 +156,7 @@ void TruthTestMode::nextQuestion() {
     host.model().setLastAskedElement(last);
     host.model().setAskedElement(asked);
     Element p;
-    lookUpElement(asked, p);
+    lookUpElement(asked, p, host.model().edition());
     Element e = host.model().lastElement();
     e.protonNumber = p.protonNumber;
     e.latinName = p.latinName;
@@ -181,6 +181,8 @@ void TruthTestMode::paintSeries() {
 }
 
 void TruthTestMode::enterOwn() {
+    // The table cannot change during a test: it is taken at the start.
+    if (game_.edition() != host.model().edition()) game_.setEdition(host.model().edition());
     if (!boxFontsSet_) {
         // Set on first entry: loading this font for hidden boxes would slow every start.
         boxFontsSet_ = true;
@@ -253,7 +255,7 @@ void TruthTestMode::endGame(StoredColor windowColor) {
 }
 
 void TruthTestMode::cellClick(int z) {
-    if (!isElement(z)) return;
+    if (!isElement(z, host.model().edition())) return;
     if (game_.isOver() || pictureVisible()) return;
     setReport(QString());
     report_->setBackColor(host.settings().windowBackground);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "groupsystems.h"
+#include "tableedition.h"
 
 #include <QColor>
 #include <QList>
@@ -26,6 +27,8 @@ struct WorksheetContent {
     std::function<std::optional<QColor>(int z)> cellFill;
     QList<WorksheetLegendEntry> legend;
     GroupSystem groups = GroupSystem::Cas;
+    // The table on the sheet: 109 or 118 cells.
+    TableEdition edition = TableEdition::Y2001;
 };
 
 }  // namespace velora

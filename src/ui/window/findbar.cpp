@@ -112,19 +112,28 @@ FindBar::FindBar(QWidget* parent, std::function<bool()> available, const QList<Q
 }
 
 void FindBar::connectItem(QAction* item, QWidget* parent, std::function<bool()> available,
-                          const QList<QAction*>& watched, std::function<void(int)> chosen) {
+                          const QList<QAction*>& watched, std::function<void(int)> chosen,
+                          std::function<TableEdition()> edition) {
     auto offer = [item, available] { item->setEnabled(available()); };
     for (QAction* a : watched) QObject::connect(a, &QAction::changed, item, offer);
     offer();
     QObject::connect(item, &QAction::triggered, parent,
-                     [parent, available = std::move(available), watched, chosen = std::move(chosen)] {
+                     [parent, available = std::move(available), watched, chosen = std::move(chosen),
+                      edition = std::move(edition)] {
                          auto* bar = parent->findChild<FindBar*>(QString(), Qt::FindDirectChildrenOnly);
                          if (!bar) {
                              bar = new FindBar(parent, available, watched);
                              connect(bar, &FindBar::chosen, parent, chosen);
                          }
+                         if (edition) bar->setEdition(edition());
                          bar->open();
                      });
+}
+
+void FindBar::setEdition(TableEdition edition) {
+    if (search_.edition() == edition) return;
+    search_ = NameSearch(edition);
+    if (isVisible()) refresh();
 }
 
 bool FindBar::open() {
@@ -178,7 +187,7 @@ void FindBar::refresh() {
     }
     const QList<NameSearch::Match> matches = search_.find(text);
     for (const NameSearch::Match& m : matches) {
-        auto* item = new QListWidgetItem(NameSearch::label(m.z), list_);
+        auto* item = new QListWidgetItem(NameSearch::label(m.z, search_.edition()), list_);
         item->setData(ElementRole, m.z);
     }
     if (matches.isEmpty()) {

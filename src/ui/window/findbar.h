@@ -28,9 +28,14 @@ public:
 
     // `item` (Ctrl+F) opens the field, which is made on its first use (not
     // at start-up); the item is enabled only while the field is offered.
-    // `chosen` gets each element chosen in it.
+    // `chosen` gets each element chosen in it. `edition` names the table
+    // searched, asked at each opening (the 2001 table without it).
     static void connectItem(QAction* item, QWidget* parent, std::function<bool()> available,
-                            const QList<QAction*>& watched, std::function<void(int)> chosen);
+                            const QList<QAction*>& watched, std::function<void(int)> chosen,
+                            std::function<TableEdition()> edition = {});
+
+    // The table whose names and symbols are found; the list is made anew.
+    void setEdition(TableEdition edition);
 
     // Opens the field empty with the focus in it; when it is open already,
     // selects its text. False when it is not offered now.

@@ -34,7 +34,7 @@ void MainWindow::hoverPeriodLabel(int p) {
     const PointerTarget target = PointerTarget::period(p);
     if (model_->pointer() != target) {
         unlightCells();
-        lightCells(TableGeometry::periodMembers(p));
+        lightCells(TableGeometry::periodMembers(p, model_->edition()));
     }
     model_->setPointer(target);
 }
@@ -44,7 +44,7 @@ void MainWindow::hoverGroupLabel(int g) {
     const PointerTarget target = PointerTarget::group(g);
     if (model_->pointer() != target) {
         unlightCells();
-        lightCells(TableGeometry::groupMembers(g, groupSystem()));
+        lightCells(TableGeometry::groupMembers(g, groupSystem(), model_->edition()));
     }
     model_->setPointer(target);
 }
@@ -55,10 +55,11 @@ void MainWindow::hoverSeriesLabel(bool actinoids) {
     if (model_->pointer() != target) {
         paintCell(model_->activeCell(), settings_.cellBackground);
         const Series s = actinoids ? Series::Actinoids : Series::Lanthanoids;
-        model_->setActiveCell(TableGeometry::seriesLeader(s));
+        model_->setActiveCell(TableGeometry::seriesLeader(s, model_->edition()));
         onTimerTick();
         QList<int> cells;
-        for (int z = TableGeometry::series(s).first; z <= TableGeometry::series(s).last; ++z) cells.append(z);
+        const ElementRange r = TableGeometry::series(s, model_->edition());
+        for (int z = r.first; z <= r.last; ++z) cells.append(z);
         lightCells(cells);
     }
     model_->setPointer(target);

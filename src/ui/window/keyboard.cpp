@@ -52,14 +52,14 @@ void MainWindow::characterTyped(int c) {
         typedSymbol_ = ch.toUpper();
     bool found = false;
     bool cleared = false;
-    for (int i = 1; i <= ElementCount; ++i) {
-        if (typedSymbol_ == elementSymbol(i)) {
+    for (int i = 1; i <= elementCount(model_->edition()); ++i) {
+        if (typedSymbol_ == elementSymbol(i, model_->edition())) {
             cellClicked(i);
             found = true;
         }
         if (!found && !cleared) {
             // Until a symbol matches, selected and lit cells lose their colour.
-            for (int j = 1; j <= ElementCount; ++j) {
+            for (int j = 1; j <= elementCount(model_->edition()); ++j) {
                 const StoredColor b = cells_->colour(j);
                 if (b == settings_.selectedCell || b == settings_.litCell) cells_->paint(j, settings_.cellBackground);
             }
@@ -74,7 +74,7 @@ void MainWindow::keyReleasedInWindow(int key, Qt::KeyboardModifiers mods) {
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return;
     if (isCurrent(ModeId::Names) || isCurrent(ModeId::Configuration)) {
         if (const std::optional<TableGeometry::Arrow> arrow = arrowOfKey(key))
-            if (const int target = TableGeometry::arrowMove(*arrow, model_->lastElement().protonNumber)) cellClicked(target);
+            if (const int target = TableGeometry::arrowMove(*arrow, model_->lastElement().protonNumber, model_->edition())) cellClicked(target);
         // With nothing looked up yet, any key shows ruthenium.
         if (model_->lastElement().protonNumber == 0) cellClicked(44);
     }

@@ -6,6 +6,7 @@
 #include "controls/framebox.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
+#include "controls/placement.h"
 #include "controls/units.h"
 #include "controls/tableview.h"
 #include "window/choosers.h"
@@ -43,12 +44,17 @@ namespace {
 constexpr int ClientWidth = 9075;
 constexpr int ClientHeight = 5190;
 
+// The notice stands right of meitnerium in the seventh period; today's table
+// fills that place, so there it stands in the band under Nh to Og.
+constexpr QRect NoticePlace{5880, 3465, 2760, 240};
+constexpr QRect NoticePlaceToday{6100, 3840, 2850, 240};
+
 // The notice and the focus sink.
 std::vector<ControlDecl> labelControls() {
     std::vector<ControlDecl> decls;
     // The menu's face: one font engine fewer at start-up.
     decls.push_back({.name = QStringLiteral("AboutBox"),
-                     .place = {5880, 3465, 2760, 240},
+                     .place = NoticePlace,
                      .font = {QStringLiteral("MS Sans Serif"), 8.25},
                      .flags = ControlFlag::Transparent,
                      .alignment = Qt::AlignHCenter,
@@ -106,7 +112,7 @@ MainWindow::MainWindow(Services services, QWidget* parent) : QMainWindow(parent)
         menus_->findItem(), clientArea_,
         [this] { return !isCurrent(ModeId::PositionTest) && !isCurrent(ModeId::TruthTest); },
         {menus_->modeItem(ModeId::PositionTest), menus_->modeItem(ModeId::TruthTest)},
-        [this](int z) { cellClicked(z); });
+        [this](int z) { cellClicked(z); }, [this] { return model_->edition(); });
     HelpWindow::connectItems(this, menus_->helpItem(), menus_->keysItem());
 
     qApp->installEventFilter(this);
@@ -132,6 +138,15 @@ void MainWindow::buildMenu() {
     connect(cas, &QAction::triggered, this, [this] { setGroupSystem(GroupSystem::Cas); });
     connect(iupac, &QAction::triggered, this, [this] { setGroupSystem(GroupSystem::Iupac); });
     connect(oldIupac, &QAction::triggered, this, [this] { setGroupSystem(GroupSystem::OldIupac); });
+    for (TableEdition e : {TableEdition::Y2001, TableEdition::Current})
+        connect(menus_->editionItem(e), &QAction::triggered, this, [this, e] { model_->setEdition(e); });
+    connect(model_, &TableModel::editionChanged, this, &MainWindow::showEdition);
+    // A test keeps the table it started on.
+    connect(model_, &TableModel::modeChanged, this, [this](std::optional<ModeId> m) {
+        const bool testing = m == ModeId::PositionTest || m == ModeId::TruthTest;
+        menus_->editionMenu()->menuAction()->setEnabled(!testing);
+        for (TableEdition e : {TableEdition::Y2001, TableEdition::Current}) menus_->editionItem(e)->setEnabled(!testing);
+    });
     connect(menus_->aboutItem(), &QAction::triggered, this, &MainWindow::openAbout);
     connect(menus_->clearLogItem(), &QAction::triggered, this, &MainWindow::clearTestLog);
 }
@@ -222,6 +237,7 @@ Mode* MainWindow::current() const { return modes_->current(); }
 WorksheetContent MainWindow::worksheetContent() const {
     WorksheetContent c;
     c.groups = groupSystem();
+    c.edition = model_->edition();
     Mode* m = current();
     if (!m) {
         c.subject = QStringLiteral("Tabulka prvků");
@@ -322,6 +338,27 @@ void MainWindow::applyAllLooks() {
     for (LookPart v : {LookPart::WindowBackground, LookPart::CellFont, LookPart::CellBackground, LookPart::SymbolText,
                        LookPart::OtherText})
         applyLook(v);
+}
+
+void MainWindow::showEdition(TableEdition e) {
+    menus_->showEdition(e);
+    cells_->setEdition(e);
+    placeTw(aboutLabel_, e == TableEdition::Current ? NoticePlaceToday : NoticePlace);
+    // An element the table shown has no longer is neither selected nor the one looked up last.
+    if (const int z = model_->lastElement().protonNumber; z != 0 && !isElement(z, e)) model_->setLastElement(Element{});
+    if (!isElement(model_->selectedCell(), e)) model_->setSelectedCell(0);
+    if (!isElement(model_->activeCell(), e)) model_->setActiveCell(0);
+    // While the settings file is read the looks are not on the controls yet.
+    if (!looksShown_) return;
+    // The current mode shows itself again on the new cells; entered anew
+    // it sets every cell it paints, and the new cells take the looks.
+    if (Mode* m = current()) {
+        m->leave();
+        applyAllLooks();
+        m->enter();
+    } else {
+        applyAllLooks();
+    }
 }
 
 void MainWindow::setGroupSystem(GroupSystem s) {

@@ -102,6 +102,8 @@ public:
     // Group labelling: the captions and the check marks of "Označení skupin".
     void setGroupSystem(GroupSystem s);
     GroupSystem groupSystem() const { return groupSystem_; }
+    // The table shown: the menu's check mark, the cells, the current mode again.
+    void showEdition(TableEdition e);
 
 private:
     // --- procedures shared by the modes -------------------------------------

@@ -83,6 +83,15 @@ Menus::Menus(QMenuBar* bar) : QObject(bar) {
     iupacOld_ = named(groups->addAction(QStringLiteral("IUPAC starý")), "mnuIUPAC_old");
     cas_ = named(groups->addAction(QStringLiteral("CAS")), "mnuCAS");
     for (QAction* a : {iupac_, iupacOld_, cas_}) a->setCheckable(true);
+    edition_ = named(options->addMenu(QStringLiteral("&Tabulka")), "mnuTabulka");
+    auto* editions = new QActionGroup(this);
+    y2001_ = named(edition_->addAction(QStringLiteral("&2001 (109 prvků)")), "mnuTabulka2001");
+    current_ = named(edition_->addAction(QStringLiteral("&Současná (118 prvků, IUPAC 2021)")), "mnuTabulka2021");
+    for (QAction* a : {y2001_, current_}) {
+        a->setCheckable(true);
+        editions->addAction(a);
+    }
+    y2001_->setChecked(true);
 
     about_ = named(bar->addAction(QStringLiteral("O &autorovi")), "mnuAutor");
     view_ = velora::viewMenu(bar, about_);  // "Zobrazení" just before "O autorovi"
@@ -108,6 +117,11 @@ void Menus::showCurrentMode(std::optional<ModeId> current) {
         // The current mode cannot be chosen again.
         modes_[s]->setEnabled(current != ModeId(s));
     }
+}
+
+void Menus::showEdition(TableEdition e) {
+    y2001_->setChecked(e == TableEdition::Y2001);
+    current_->setChecked(e == TableEdition::Current);
 }
 
 QAction* Menus::groupSystemItem(GroupSystem s) const {

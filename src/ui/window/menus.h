@@ -7,6 +7,7 @@
 
 #include "modes/mode.h"
 #include "groupsystems.h"
+#include "tableedition.h"
 
 #include <QObject>
 #include <optional>
@@ -37,6 +38,11 @@ public:
     QAction* clearLogItem() const { return clearLog_; }
     // The check-marked items of "Označení skupin"; nullptr for the designed labels.
     QAction* groupSystemItem(GroupSystem s) const;
+    // The exclusive items of "Tabulka": the 2001 table and today's.
+    QMenu* editionMenu() const { return edition_; }
+    QAction* editionItem(TableEdition e) const { return e == TableEdition::Current ? current_ : y2001_; }
+    // Checks the item of `e` alone.
+    void showEdition(TableEdition e);
     QAction* aboutItem() const { return about_; }
     QMenu* viewMenu() const { return view_; }
     // "Nápověda" (F1), "Najít prvek…" (Ctrl+F), "Klávesové zkratky"; their
@@ -56,6 +62,9 @@ private:
     QAction* iupac_ = nullptr;
     QAction* iupacOld_ = nullptr;
     QAction* cas_ = nullptr;
+    QMenu* edition_ = nullptr;
+    QAction* y2001_ = nullptr;
+    QAction* current_ = nullptr;
     QAction* about_ = nullptr;
     QMenu* view_ = nullptr;
     QAction* help_ = nullptr;

@@ -54,7 +54,7 @@ void MainWindow::readSettingsFile() {
             case K::SymbolColor: settings_.symbolColor = StoredColor(u.color); break;
             case K::Log: menus_->testLogItem()->setChecked(u.on); break;
             case K::GroupSystem: setGroupSystem(u.groupSystem); break;
-            case K::TableEdition: break;  // the window shows the table of 2001
+            case K::TableEdition: model_->setEdition(u.edition); break;
         }
     }
     zoom_->restore(*bytes);
@@ -81,6 +81,7 @@ void MainWindow::writeSettingsFile() {
     z.symbolColor = qint32(settings_.symbolColor);
     z.log = menus_->testLogItem()->isChecked();
     if (groupSystem_ != GroupSystem::AsDesigned) z.groupSystem = storedGroupSystemName(groupSystem_);
+    z.edition = model_->edition();
 
     const QString path = QDir(services_.dir).filePath(settingsfile::fileName());
     const QString reason = settingsfile::save(path, settingsfile::compose(z) + zoom_->settingsLine());

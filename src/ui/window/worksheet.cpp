@@ -51,9 +51,9 @@ QFont sheetFont(qreal pixels, bool bold = false) {
 }
 
 // The row of the topmost cell in column c among the periods; 0 for none.
-int topRow(int column) {
+int topRow(int column, TableEdition edition) {
     for (int row = 1; row <= TableGeometry::PeriodCount; ++row)
-        if (TableGeometry::elementAt(row, column)) return row;
+        if (TableGeometry::elementAt(row, column, edition)) return row;
     return 0;
 }
 
@@ -68,36 +68,37 @@ void drawTable(QPainter& p, const QRectF& area, const WorksheetContent& c, Works
 
     p.setPen(QPen(Qt::black, Hairline));
     p.setFont(sheetFont(cellH * s * 0.42, true));
-    for (int z = 1; z <= ElementCount; ++z) {
-        const CellPlace place = TableGeometry::cellPlace(z);
+    const TableEdition e = c.edition;
+    for (int z = 1; z <= elementCount(e); ++z) {
+        const CellPlace place = TableGeometry::cellPlace(z, e);
         const QRectF r = rectTw(place.left, place.top, cellW, cellH);
         const std::optional<QColor> fill = c.cellFill ? c.cellFill(z) : std::nullopt;
         p.setBrush(fill.value_or(Qt::white));
         p.drawRect(r);
-        if (kind == WorksheetKind::WithSymbols) p.drawText(r, Qt::AlignCenter, elementSymbol(z));
+        if (kind == WorksheetKind::WithSymbols) p.drawText(r, Qt::AlignCenter, elementSymbol(z, e));
     }
     p.setBrush(Qt::NoBrush);
 
     // Period numbers left of the periods' rows.
     p.setFont(sheetFont(cellH * s * 0.42, true));
     for (int period = 1; period <= TableGeometry::PeriodCount; ++period) {
-        const CellPlace first = TableGeometry::cellPlace(TableGeometry::periodRange(period).first);
+        const CellPlace first = TableGeometry::cellPlace(TableGeometry::periodRange(period, e).first, e);
         p.drawText(rectTw(0, first.top, TableGeometry::GridLeft - 40, cellH), Qt::AlignCenter,
                    QString::number(period));
     }
     // Group labels over the topmost cell of each column.
     p.setFont(sheetFont(cellH * s * 0.32, true));
     for (int g = 1; g <= TableGeometry::ColumnCount; ++g) {
-        const int row = topRow(g);
+        const int row = topRow(g, e);
         if (!row) continue;
-        const CellPlace top = TableGeometry::cellPlace(TableGeometry::elementAt(row, g));
+        const CellPlace top = TableGeometry::cellPlace(TableGeometry::elementAt(row, g, e), e);
         p.drawText(rectTw(top.left - 15, top.top - 300, cellW + 30, 290), Qt::AlignHCenter | Qt::AlignBottom,
                    groupCaption(c.groups, g));
     }
     // The two series, named left of their rows.
     p.setFont(sheetFont(cellH * s * 0.34, true));
     for (Series series : {Series::Lanthanoids, Series::Actinoids}) {
-        const CellPlace first = TableGeometry::cellPlace(TableGeometry::series(series).first);
+        const CellPlace first = TableGeometry::cellPlace(TableGeometry::series(series, e).first, e);
         p.drawText(rectTw(0, first.top, first.left - 60, cellH), Qt::AlignRight | Qt::AlignVCenter,
                    series == Series::Lanthanoids ? QStringLiteral("Lanthanoidy") : QStringLiteral("Aktinoidy"));
     }

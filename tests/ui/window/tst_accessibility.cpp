@@ -61,13 +61,19 @@ private slots:
 
     void everyShownControlIsNamed_data() {
         QTest::addColumn<QString>("scene");
-        for (const QString& s : sceneNames()) QTest::newRow(s.toUtf8().constData()) << s;
+        QTest::addColumn<bool>("today");
+        for (const QString& s : sceneNames()) {
+            QTest::newRow(s.toUtf8().constData()) << s << false;
+            QTest::newRow((s + QStringLiteral(", today's table")).toUtf8().constData()) << s << true;
+        }
     }
 
     void everyShownControlIsNamed() {
         QFETCH(QString, scene);
+        QFETCH(bool, today);
         test::TestEnv env;
         auto w = env.makeWindow();
+        if (today) test::item(w, "mnuTabulka2021")->trigger();
         test::goToScene(*w, scene);
         int checked = 0;
         for (QWidget* wd : test::client(w)->findChildren<QWidget*>()) {
@@ -90,8 +96,9 @@ private slots:
             QVERIFY2(!a->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(view.piece(i).name));
             QVERIFY2(a->role() == QAccessible::Button || a->role() == QAccessible::StaticText, qPrintable(view.piece(i).name));
         }
-        // The 109 cells, the 7 period and the labelled group captions at least.
-        QVERIFY(checked > 109 + 7 + 10);
+        // Every cell of the table, the 7 period and the labelled group captions at least.
+        QCOMPARE(view.cellCount(), today ? 118 : 109);
+        QVERIFY(checked > view.cellCount() + 7 + 10);
     }
 
     void controls_data() {

@@ -314,7 +314,13 @@ private slots:
                                                             {"&Klávesové zkratky", QKeySequence()}}));
         QStringList options;
         for (QAction* a : test::menu(w, "mnuOptions")->actions()) options << a->text();
-        QCOMPARE(options, QStringList({"Písmo", "Barvy", "&Log testu", "&Vymazat log", "O&značení skupin"}));
+        QCOMPARE(options, QStringList({"Písmo", "Barvy", "&Log testu", "&Vymazat log", "O&značení skupin", "&Tabulka"}));
+        QStringList editions;
+        for (QAction* a : test::menu(w, "mnuTabulka")->actions()) editions << a->text();
+        QCOMPARE(editions, QStringList({"&2001 (109 prvků)", "&Současná (118 prvků, IUPAC 2021)"}));
+        QVERIFY(test::item(w, "mnuTabulka2001")->isChecked());  // the default table
+        QVERIFY(!test::item(w, "mnuTabulka2021")->isChecked());
+        QVERIFY(test::item(w, "mnuTabulka2021")->actionGroup()->isExclusive());
         QStringList colours;
         for (QAction* a : test::menu(w, "mnuBarvy0")->actions()) colours << a->text();
         QCOMPARE(colours, QStringList({"Políčko pozadí", "Políčko po kliknutí", "Políčko průběžně", "Pozadí",

@@ -115,7 +115,7 @@ void compareCells(MainWindow& w, const QImage& shown, const QImage& saved, QPoin
     const qreal sdpr = shown.devicePixelRatio();
     QVERIFY(!saved.isNull());
     QList<QPoint> points{QPoint(3, 340)};  // the window's background below the table
-    for (int z = 1; z <= ElementCount; ++z)
+    for (int z = 1; z <= w.cells().cellCount(); ++z)
         if (test::cell(w, z)->isVisible()) points << test::cell(w, z)->geometry().topLeft() + QPoint(4, 4);
     for (const QPoint& p : points) {
         const QColor a = shown.pixelColor((QPointF(p) * sdpr).toPoint());
@@ -343,16 +343,23 @@ private slots:
     void filesHoldWhatIsShown_data() {
         QTest::addColumn<QString>("scene");
         QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("today");
         for (const char* scene : {"names with iron", "oxidation +3", "properties radioactivity", "Mr with a formula",
                                   "position test"})
             for (const char* type : {"pdf", "png", "svg"})
-                QTest::addRow("%s, %s", scene, type) << QString::fromLatin1(scene) << QString::fromLatin1(type);
+                QTest::addRow("%s, %s", scene, type) << QString::fromLatin1(scene) << QString::fromLatin1(type) << false;
+        for (const char* scene : {"names with iron", "properties radioactivity"})
+            for (const char* type : {"pdf", "png", "svg"})
+                QTest::addRow("%s, %s, today's table", scene, type)
+                    << QString::fromLatin1(scene) << QString::fromLatin1(type) << true;
     }
     void filesHoldWhatIsShown() {
         QFETCH(QString, scene);
         QFETCH(QString, type);
+        QFETCH(bool, today);
         Fixture t;
         QVERIFY(t.ex);
+        if (today) test::item(t.w, "mnuTabulka2021")->trigger();
         goTo(*t.w, scene);
         const QString file = t.path(QStringLiteral("tabulka.") + type);
         t.saveAs(file, kPdfFilter);
@@ -363,7 +370,8 @@ private slots:
         // Symbols shown, and symbols drawn in their cell's own colour (the
         // test's hidden answers), which no file may carry as text.
         QSet<QString> visible, hidden;
-        for (int z = 1; z <= ElementCount; ++z) {
+        QCOMPARE(t.w->cells().cellCount(), today ? 118 : 109);
+        for (int z = 1; z <= t.w->cells().cellCount(); ++z) {
             const auto c = test::cell(t.w, z);
             (c->foreColor() == c->backColor() ? hidden : visible).insert(c->caption());
         }
@@ -375,6 +383,7 @@ private slots:
             hidden.remove(asked->caption());
         } else {
             QVERIFY(visible.contains(QStringLiteral("Fe")));
+            QCOMPARE(visible.contains(QStringLiteral("Og")), today);
         }
 
         if (type == QLatin1String("png")) {
