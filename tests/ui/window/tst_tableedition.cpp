@@ -2,6 +2,7 @@
 // "Nastavení > Tabulka": the cells 110 to 118 come and go in every mode, the
 // lookups, the find field, the tests and the worksheet follow the table
 // chosen, and the settings file keeps the choice.
+#include "support/tools.h"
 #include "support/testenv.h"
 #include "support/window.h"
 
@@ -46,14 +47,7 @@ int accessibleChildCount(MainWindow* w) {
     return v ? v->childCount() : -1;
 }
 
-QString runTool(const char* name, const QStringList& args) {
-    const QString exe = QStandardPaths::findExecutable(QString::fromLatin1(name));
-    if (exe.isEmpty()) qFatal("%s is missing: scripts/deps.sh installs poppler-utils", name);
-    QProcess p;
-    p.start(exe, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using test::runTool;
 
 QByteArray fileBytes(const QString& path) {
     QFile f(path);

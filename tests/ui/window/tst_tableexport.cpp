@@ -3,6 +3,7 @@
 // sharp PNG at three times the size), the type chosen by extension or
 // filter, and failures that warn and leave nothing half-written.
 #include "safefile.h"
+#include "support/tools.h"
 #include "support/hostilefiles.h"
 #include "support/scenes.h"
 #include "support/testenv.h"
@@ -54,14 +55,7 @@ const QString kSvgFilter = QStringLiteral("Obrázek SVG (*.svg)");
 
 TableExport* exporter(MainWindow& w) { return w.findChild<TableExport*>(); }
 
-QString runTool(const char* name, const QStringList& args) {
-    const QString exe = QStandardPaths::findExecutable(QString::fromLatin1(name));
-    if (exe.isEmpty()) qFatal("%s is missing: scripts/deps.sh installs poppler-utils", name);
-    QProcess p;
-    p.start(exe, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using test::runTool;
 
 // The words of a PDF's text layer.
 QSet<QString> pdfWords(const QString& path) {
@@ -193,23 +187,7 @@ struct Fixture {
 
 bool runningAsRoot() { return ::geteuid() == 0; }
 
-// Runs `act` on the modal dialog of type D once it is up; after five
-// seconds without one, whatever modal window there is gets closed.
-template <class D>
-void whenModal(std::function<void(D*)> act) {
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act, tries = 0]() mutable {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (!d && ++tries < 250) return;
-        timer->stop();
-        timer->deleteLater();
-        if (d)
-            act(d);
-        else if (QWidget* other = QApplication::activeModalWidget())
-            other->close();
-    });
-    timer->start(20);
-}
+using test::whenModal;
 
 // Runs `act` on the modal window of type D should one come up within
 // `patience` milliseconds while `context` lives; closes nothing else.

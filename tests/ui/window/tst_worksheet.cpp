@@ -3,6 +3,7 @@
 // the small dialog that asks which.
 #include "window/worksheet.h"
 
+#include "support/tools.h"
 #include "support/scenes.h"
 #include "support/testenv.h"
 #include "window/tableexport.h"
@@ -34,19 +35,9 @@ using namespace velora;
 
 namespace {
 
-QString runTool(const char* name, const QStringList& args) {
-    const QString exe = QStandardPaths::findExecutable(QString::fromLatin1(name));
-    if (exe.isEmpty()) qFatal("%s is missing: scripts/deps.sh installs poppler-utils", name);
-    QProcess p;
-    p.start(exe, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using test::runTool;
 
-QSet<QString> words(const QString& text) {
-    const QStringList w = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    return QSet<QString>(w.begin(), w.end());
-}
+using test::words;
 
 // The state classification as the properties view shows it.
 WorksheetContent stateContent() {
@@ -100,23 +91,7 @@ struct SheetFixture {
     }
 };
 
-// Runs `act` on the modal dialog of type D once it is up; after five
-// seconds without one, whatever modal window there is gets closed.
-template <class D>
-void whenModal(std::function<void(D*)> act) {
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act, tries = 0]() mutable {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (!d && ++tries < 250) return;
-        timer->stop();
-        timer->deleteLater();
-        if (d)
-            act(d);
-        else if (QWidget* other = QApplication::activeModalWidget())
-            other->close();
-    });
-    timer->start(20);
-}
+using test::whenModal;
 
 }  // namespace
 
