@@ -8,6 +8,7 @@
 #include "support/controls.h"
 #include "window/helpwindow.h"
 #include "window/tableexport.h"
+#include "window/worksheet.h"
 #include "window/zoom.h"
 
 #include <QAction>
@@ -358,6 +359,9 @@ private slots:
                                              << "zoom 100";
         QTest::newRow("Ctrl+S, cancelled") << QList<int>{ctrl, Qt::Key_S} << QList<int>{Qt::Key_S, ctrl} << "save asked";
         QTest::newRow("Ctrl+P, cancelled") << QList<int>{ctrl, Qt::Key_P} << QList<int>{ctrl, Qt::Key_P} << "print asked";
+        QTest::newRow("Ctrl+Shift+S, cancelled, Shift up last")
+            << QList<int>{ctrl, Qt::Key_Shift, Qt::Key_S} << QList<int>{Qt::Key_S, ctrl, Qt::Key_Shift}
+            << "worksheet asked";
         QTest::newRow("F1") << QList<int>{Qt::Key_F1} << QList<int>{Qt::Key_F1} << "help shown";
     }
     void shortcutReleasesShowNothing() {
@@ -376,6 +380,11 @@ private slots:
             ++prints;
             return false;
         });
+        int sheets = 0;
+        ex->setWorksheetDialog([&sheets](QWidget*) {
+            ++sheets;
+            return std::optional<WorksheetKind>();
+        });
         const QString czech = test::control<TextBox>(w.get(), "Text1")->text();
         chord(target(*w), presses, releases);
         QCoreApplication::processEvents();
@@ -383,6 +392,7 @@ private slots:
             QCOMPARE(w->findChild<Zoom*>()->level(), effect.mid(5).toInt());
         QCOMPARE(saves, effect == "save asked" ? 1 : 0);
         QCOMPARE(prints, effect == "print asked" ? 1 : 0);
+        QCOMPARE(sheets, effect == "worksheet asked" ? 1 : 0);
         auto* help = w->findChild<HelpWindow*>();
         QCOMPARE(help != nullptr, effect == "help shown");
         delete help;
