@@ -24,14 +24,11 @@ class QPainter;
 
 namespace velora {
 
-// How the table is painted: at which zoom (1 at 100 %), and later in which style.
+// How the table is painted: at which zoom (1 at 100 %), and where.
 struct PaintOptions {
     double zoom = 1.0;
     // Only the pieces that meet this rectangle (the view's pixels); empty: all.
     QRect clip{};
-    // A worksheet to print: white background, black text, every border, no
-    // symbols. Not drawn yet; the place for it is here.
-    bool worksheet = false;
 };
 
 class TableView : public QWidget {

@@ -155,17 +155,12 @@ void TruthTestMode::nextQuestion() {
     const int asked = game_.nextQuestion(last);
     host.model().setLastAskedElement(last);
     host.model().setAskedElement(asked);
-    Element p;
-    lookUpElement(asked, p, host.model().edition());
-    Element e = host.model().lastElement();
-    e.protonNumber = p.protonNumber;
-    e.latinName = p.latinName;
-    e.englishName = p.englishName;
-    e.germanName = p.germanName;
-    e.atomicMass = p.atomicMass;
-    e.electronegativity = p.electronegativity;
+    Element e;
+    lookUpElement(asked, e, host.model().edition());
+    // The question is the element looked up last; the configuration stays the last click's.
+    e.configuration = host.model().lastElement().configuration;
     host.model().setLastElement(e);
-    mass_->setCaption(numberText(p.atomicMass));
+    mass_->setCaption(numberText(e.atomicMass));
 }
 
 void TruthTestMode::beforeLeave() {

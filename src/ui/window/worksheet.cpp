@@ -50,13 +50,6 @@ QFont sheetFont(qreal pixels, bool bold = false) {
     return f;
 }
 
-// The row of the topmost cell in column c among the periods; 0 for none.
-int topRow(int column, TableEdition edition) {
-    for (int row = 1; row <= TableGeometry::PeriodCount; ++row)
-        if (TableGeometry::elementAt(row, column, edition)) return row;
-    return 0;
-}
-
 void drawTable(QPainter& p, const QRectF& area, const WorksheetContent& c, WorksheetKind kind) {
     const qreal s = std::min(area.width() / TableWidthTw, area.height() / TableHeightTw);
     const QPointF origin(area.left() + (area.width() - TableWidthTw * s) / 2, area.top());
@@ -79,22 +72,15 @@ void drawTable(QPainter& p, const QRectF& area, const WorksheetContent& c, Works
     }
     p.setBrush(Qt::NoBrush);
 
-    // Period numbers left of the periods' rows.
+    // The period numbers and group captions where the window has them.
+    auto labelRect = [&](const LabelPlace& l) { return rectTw(l.left, l.top, l.width, l.height); };
     p.setFont(sheetFont(cellH * s * 0.42, true));
-    for (int period = 1; period <= TableGeometry::PeriodCount; ++period) {
-        const CellPlace first = TableGeometry::cellPlace(TableGeometry::periodRange(period, e).first, e);
-        p.drawText(rectTw(0, first.top, TableGeometry::GridLeft - 40, cellH), Qt::AlignCenter,
-                   QString::number(period));
-    }
-    // Group labels over the topmost cell of each column.
+    for (int period = 1; period <= TableGeometry::PeriodCount; ++period)
+        p.drawText(labelRect(TableGeometry::periodLabelPlace(period)), Qt::AlignCenter, QString::number(period));
     p.setFont(sheetFont(cellH * s * 0.32, true));
-    for (int g = 1; g <= TableGeometry::ColumnCount; ++g) {
-        const int row = topRow(g, e);
-        if (!row) continue;
-        const CellPlace top = TableGeometry::cellPlace(TableGeometry::elementAt(row, g, e), e);
-        p.drawText(rectTw(top.left - 15, top.top - 300, cellW + 30, 290), Qt::AlignHCenter | Qt::AlignBottom,
+    for (int g = 1; g <= TableGeometry::ColumnCount; ++g)
+        p.drawText(labelRect(TableGeometry::groupLabelPlace(g)), Qt::AlignCenter,
                    groupCaption(c.groups, g));
-    }
     // The two series, named left of their rows.
     p.setFont(sheetFont(cellH * s * 0.34, true));
     for (Series series : {Series::Lanthanoids, Series::Actinoids}) {
