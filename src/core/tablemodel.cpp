@@ -1,5 +1,7 @@
 #include "tablemodel.h"
 
+#include <algorithm>
+
 namespace velora {
 
 TableModel::TableModel(QObject* parent) : QObject(parent) {}
@@ -13,7 +15,28 @@ void TableModel::setCurrentMode(std::optional<ModeId> mode) {
 void TableModel::setSelectedCell(int z) {
     if (selected_ == z) return;
     selected_ = z;
+    // Otherwise the cell clicked under the pointer would go on showing lit.
+    if (lit_.removeAll(z) > 0) emit litCellsChanged();
     emit selectionChanged(z);
+}
+
+void TableModel::setLitCells(QList<int> cells) {
+    cells.removeIf([](int z) { return z <= 0; });
+    std::sort(cells.begin(), cells.end());
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    if (cells == lit_) return;
+    lit_ = std::move(cells);
+    emit litCellsChanged();
+}
+
+void TableModel::setLit(int z, bool lit) {
+    if (z <= 0 || isLit(z) == lit) return;
+    if (lit) {
+        lit_.insert(std::lower_bound(lit_.begin(), lit_.end(), z), z);
+    } else {
+        lit_.removeAll(z);
+    }
+    emit litCellsChanged();
 }
 
 void TableModel::setActiveCell(int z) { active_ = z; }

@@ -6,6 +6,7 @@
 #include "catalogue.h"
 #include "modeid.h"
 
+#include <QList>
 #include <QObject>
 #include <optional>
 
@@ -45,9 +46,16 @@ public:
     TableEdition edition() const { return edition_; }
     void setEdition(TableEdition edition);
 
-    // The selected cell, 0 = none.
+    // The selected cell, 0 = none. A cell that becomes selected is no longer lit.
     int selectedCell() const { return selected_; }
     void setSelectedCell(int z);
+
+    // The lit cells: those a hovered label or cell lights, the blinking one
+    // in its lit phase, the formula's marker. Shown over the selection.
+    const QList<int>& litCells() const { return lit_; }
+    bool isLit(int z) const { return lit_.contains(z); }
+    void setLitCells(QList<int> cells);
+    void setLit(int z, bool lit);
 
     // The cell the blink acts on and the cell lit under the pointer, 0 = none.
     int activeCell() const { return active_; }
@@ -77,6 +85,7 @@ public:
 signals:
     void modeChanged(std::optional<ModeId> mode);
     void selectionChanged(int z);
+    void litCellsChanged();
     void pointerChanged(PointerTarget target);
     void elementChanged(const Element& element);
     void questionChanged(const Question& question);
@@ -85,6 +94,7 @@ signals:
 private:
     std::optional<ModeId> mode_;
     int selected_ = 0;
+    QList<int> lit_;
     int active_ = 0;
     PointerTarget pointer_;
     Element element_;

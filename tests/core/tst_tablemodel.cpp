@@ -72,6 +72,25 @@ private slots:
         QCOMPARE(selected.at(0).at(0).toInt(), 8);
         QCOMPARE(m.selectedCell(), 0);
     }
+
+    void litCellsAreASet() {
+        TableModel m;
+        QSignalSpy lit(&m, &TableModel::litCellsChanged);
+        m.setLitCells({19, 11, 0, -3, 11});
+        QCOMPARE(m.litCells(), (QList<int>{11, 19}));
+        m.setLitCells({11, 19});  // the same set: no report
+        m.setLit(15, true);
+        m.setLit(15, true);
+        m.setLit(0, true);
+        QCOMPARE(m.litCells(), (QList<int>{11, 15, 19}));
+        m.setLit(11, false);
+        QCOMPARE(lit.size(), 3);
+        // The cell selected stops being lit; the others stay.
+        m.setSelectedCell(19);
+        QCOMPARE(m.litCells(), QList<int>{15});
+        QCOMPARE(lit.size(), 4);
+        QVERIFY(!m.isLit(19));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTableModel)

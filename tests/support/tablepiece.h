@@ -21,7 +21,8 @@ struct TablePiece {
     const TablePiece* operator->() const { return this; }
     const TableView::Piece& piece() const { return view->piece(index); }
     int number() const { return piece().number; }
-    StoredColor backColor() const { return piece().back; }
+    // The background shown, a selected or lit cell's mark included.
+    StoredColor backColor() const { return index < view->cellCount() ? view->colour(number()) : piece().back; }
     StoredColor foreColor() const { return piece().fore; }
     bool border() const { return piece().border; }
     QString caption() const { return piece().caption; }

@@ -120,6 +120,8 @@ void TableView::setEdition(TableEdition edition) {
             n.fore = o.fore;
             n.border = o.border;
             n.font = o.font;
+            n.mark = o.mark;
+            n.markColour = o.markColour;
         } else if (n.kind == Kind::Cell) {
             n.back = settings_.cellBackground;
             n.fore = settings_.symbolColor;
@@ -131,6 +133,7 @@ void TableView::setEdition(TableEdition edition) {
     pieces_ = std::move(next);
     cellCount_ = elementCount(edition);
     edition_ = edition;
+    showMarks();
     QWidget::update();
     QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
     QAccessible::updateAccessibility(&reorder);
@@ -146,7 +149,32 @@ void TableView::paint(int z, StoredColor colour) {
     update(z - 1);
 }
 
-StoredColor TableView::colour(int z) const { return isCell(z) ? pieces_[std::size_t(z - 1)].back : 0; }
+StoredColor TableView::colour(int z) const { return isCell(z) ? shownBack(pieces_[std::size_t(z - 1)]) : 0; }
+
+void TableView::setModel(const TableModel* model) {
+    if (model_) disconnect(model_, nullptr, this, nullptr);
+    model_ = model;
+    if (model_) {
+        connect(model_, &TableModel::litCellsChanged, this, &TableView::showMarks);
+        connect(model_, &TableModel::selectionChanged, this, &TableView::showMarks);
+    }
+    showMarks();
+}
+
+void TableView::showMarks() {
+    using Mark = Piece::Mark;
+    for (int z = 1; z <= cellCount_; ++z) {
+        Piece& p = pieces_[std::size_t(z - 1)];
+        const Mark want = !model_                      ? Mark::None
+                          : model_->isLit(z)           ? Mark::Lit
+                          : model_->selectedCell() == z ? Mark::Selected
+                                                       : Mark::None;
+        if (p.mark == want) continue;
+        p.mark = want;
+        p.markColour = want == Mark::Lit ? settings_.litCell : want == Mark::Selected ? settings_.selectedCell : 0;
+        update(z - 1);
+    }
+}
 
 void TableView::setForeColor(int z, StoredColor colour) {
     if (!isCell(z) || pieces_[std::size_t(z - 1)].fore == colour) return;
@@ -172,19 +200,8 @@ QString TableView::toolTip(int z) const { return isCell(z) ? pieces_[std::size_t
 
 QString TableView::caption(int z) const { return isCell(z) ? pieces_[std::size_t(z - 1)].caption : QString(); }
 
-void TableView::light(const QList<int>& cells) {
-    for (int z : cells)
-        if (colour(z) == settings_.cellBackground && isCell(z)) paint(z, settings_.litCell);
-}
-
-void TableView::unlight() {
-    for (int z = 1; z <= cellCount_; ++z)
-        if (colour(z) == settings_.litCell) paint(z, settings_.cellBackground);
-}
-
 void TableView::resetColours() {
-    for (int z = 1; z <= cellCount_; ++z)
-        if (colour(z) != settings_.cellBackground) paint(z, settings_.cellBackground);
+    for (int z = 1; z <= cellCount_; ++z) paint(z, settings_.cellBackground);
 }
 
 void TableView::resetTooltips() {
@@ -268,10 +285,11 @@ void TableView::paintPiece(QPainter& p, int i, const PaintOptions& o) const {
     p.save();
     p.translate(place.topLeft());
     const QRect r(QPoint(0, 0), place.size());
-    if (!s.transparent) p.fillRect(r, toQColor(s.back));
+    const StoredColor back = shownBack(s);
+    if (!s.transparent) p.fillRect(r, toQColor(back));
     // A caption in its own background's colour is not drawn: a test board
     // saved or printed then holds no hidden answers as text.
-    if (!s.caption.isEmpty() && (s.transparent || s.fore != s.back)) {
+    if (!s.caption.isEmpty() && (s.transparent || s.fore != back)) {
         p.setPen(toQColor(s.fore));
         p.setFont(fontAt(i, o.zoom));
         const int inset = s.border ? 1 : 0;

@@ -44,15 +44,19 @@ public:
         QString toolTip{};
         QString accessibleName{};
         QString accessibleDescription{};
-        StoredColor back = 0x0080FFFF;
+        StoredColor back = 0x0080FFFF;  // as the mode painted it
         StoredColor fore = 0;
+        // A selected or lit cell shows its mark's colour over `back`; the
+        // colour is the one chosen when the mark came.
+        enum class Mark { None, Selected, Lit } mark = Mark::None;
+        StoredColor markColour = 0;
         bool transparent = false;
         bool border = false;
         Qt::Alignment alignment = Qt::AlignLeft;
         ControlFont font{};
     };
 
-    // Placed over the whole of `clientArea`; `settings` gives BgrS and BgrT; the
+    // Placed over the whole of `clientArea`; `settings` gives the cell, selection and lit colours; the
     // cells are those of `edition`, at the places TableGeometry gives them.
     TableView(QWidget* clientArea, QSize clientTwips, const Settings& settings,
               TableEdition edition = TableEdition::Y2001);
@@ -64,11 +68,15 @@ public:
     void setEdition(TableEdition edition);
     TableEdition edition() const { return edition_; }
 
+    // The model whose selected and lit cells the view marks.
+    void setModel(const TableModel* model);
+
     // --- the cells, 1..cellCount() ----------------------------------------
     int cellCount() const { return cellCount_; }
     bool isCell(int z) const { return z >= 1 && z <= cellCount_; }
     void paint(int z, StoredColor colour);        // ignored outside the cells
-    StoredColor colour(int z) const;               // 0 outside
+    // The background shown: the mark's colour, else the painted one; 0 outside.
+    StoredColor colour(int z) const;
     void setForeColor(int z, StoredColor colour);
     StoredColor foreColor(int z) const;
     void setBorder(int z, bool on);
@@ -77,11 +85,7 @@ public:
     QString toolTip(int z) const;
     QString caption(int z) const;
 
-    // Lights each listed cell whose background is BgrS with BgrT.
-    void light(const QList<int>& cells);
-    // Every lit cell (BgrT) back to BgrS.
-    void unlight();
-    // Every cell that is not BgrS becomes BgrS.
+    // Every cell painted in the cell background.
     void resetColours();
     // Tooltips of all cells back to the Czech names.
     void resetTooltips();
@@ -143,8 +147,11 @@ private:
     void update(int i);
     void announceCaption(int i);
     void forgetAccessibleChildren();
+    void showMarks();
+    StoredColor shownBack(const Piece& p) const { return p.mark == Piece::Mark::None ? p.back : p.markColour; }
 
     const Settings& settings_;
+    const TableModel* model_ = nullptr;
     int cellCount_ = 0;
     std::vector<Piece> pieces_;
     ControlFont cellFont_;

@@ -163,11 +163,8 @@ void ConfigurationMode::enterOwn() {
 void ConfigurationMode::cellClick(int z) {
     if (!isCurrent() || !isElement(z, host.model().edition())) return;
     host.model().setActiveCell(0);
-    TableView& cells = host.cells();
-    cells.paint(host.model().selectedCell(), host.settings().cellBackground);
-    cells.paint(z, host.settings().selectedCell);
     host.model().setSelectedCell(z);
-    name_->setCaption(cells.czechTooltip(z, host.model().edition()).trimmed() + QStringLiteral(":"));
+    name_->setCaption(TableView::czechTooltip(z, host.model().edition()).trimmed() + QStringLiteral(":"));
     protonNumber_->setCaption(QString::number(z));
     showLayout(layOutConfiguration(host.model().lastElement().configuration));
 }

@@ -61,6 +61,14 @@ public:
     // while the names or the Mr mode is current: the mode's own lit controls go back too.
     virtual void unlightOwn() {}
 
+    // Whether the mode gave cell z a colour of its own besides the selection;
+    // lit labels and the pointer leave such a cell as it is, and it does not blink.
+    virtual bool colouredCell(int /*z*/) const { return false; }
+
+    // Typing a symbol that matches nothing yet takes back the selection the
+    // mode shows of its own (the window takes back the model's).
+    virtual void dropSelection() {}
+
     // Runs on the current mode at each key release the window does not keep
     // for itself (Tab moves the focus; the arrows move the selection first).
     virtual void keyReleased(Qt::Key /*key*/, Qt::KeyboardModifiers /*mods*/) {}

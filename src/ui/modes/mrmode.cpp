@@ -143,28 +143,28 @@ MrMode::MrMode(ModeHost& h) : Mode(h, ModeId::Mr) {
 bool MrMode::indicatorVisible() const { return !formulaLabel_->isHidden(); }
 
 void MrMode::applyLook(LookPart part) {
-    if (part == LookPart::CellBackground)
-        for (Button* b : buttons_) b->setBackColor(host.settings().cellBackground);
+    if (part != LookPart::CellBackground) return;
+    for (Button* b : buttons_) b->setBackColor(host.settings().cellBackground);
+    litButton_ = nullptr;
 }
 
 void MrMode::cellLookedUp() { formula_.clearKey(); }
 
 void MrMode::unlightOwn() {
-    const Settings& s = host.settings();
-    for (Button* b : buttons_)
-        if (b->backColor() == s.litCell) b->setBackColor(s.cellBackground);
+    if (litButton_) litButton_->setBackColor(host.settings().cellBackground);
+    litButton_ = nullptr;
 }
 
 void MrMode::enterOwn() {
-    const Settings& s = host.settings();
     TableView& cells = host.cells();
     for (int z = 1; z <= cells.cellCount(); ++z) {
         // Looked up here only for the tooltip: the element last shown stays.
         const ElementRow* r = elementRow(z, host.model().edition());
         cells.setToolTip(z, cells.czechTooltip(z, host.model().edition()) + QStringLiteral(" - ") + formatAr(r ? r->atomicMass : 0.0) +
                                 QStringLiteral(" "));
-        if (cells.colour(z) == s.selectedCell) cells.paint(z, s.cellBackground);
     }
+    // A click adds to the formula here: no cell shows as selected.
+    host.model().setSelectedCell(0);
     TextBox* box = host.clipboardPanel().box();
     host.clipboardPanel().show(QStringLiteral("0"));
     box->setToolTip(QString());
@@ -176,9 +176,8 @@ void MrMode::enterOwn() {
 }
 
 void MrMode::leave() {
-    const Settings& s = host.settings();
     TableView& cells = host.cells();
-    if (markedCell_ > 0 && cells.colour(markedCell_) == s.litCell) cells.paint(markedCell_, s.cellBackground);
+    host.model().setLit(markedCell_, false);
     markedCell_ = 0;
     if (pointSizeOf(formulaLabel_) == 8.0) formulaLabel_->setFontFace(Arial, 10, true);
     TextBox* box = host.clipboardPanel().box();
@@ -241,14 +240,11 @@ void MrMode::moveMark(KeyAction arrow) {
     // The arrows walk a marker over the cells, as they move the selection in
     // the names mode; Enter or Insert then adds the marked element, so a
     // formula can be built without the mouse.
-    const Settings& s = host.settings();
-    TableView& cells = host.cells();
     const int from = markedCell_;
     const int to = from == 0 ? 1 : TableGeometry::arrowMove(*arrowOf(arrow), from, host.model().edition());
     if (to == 0) return;
-    if (from > 0 && cells.colour(from) == s.litCell) cells.paint(from, s.cellBackground);
     markedCell_ = to;
-    if (cells.colour(to) == s.cellBackground) cells.paint(to, s.litCell);
+    host.model().setLitCells({to});
 }
 
 void MrMode::showOutput(const FormulaEngine::Output& out) {
@@ -262,15 +258,15 @@ void MrMode::showOutput(const FormulaEngine::Output& out) {
 
 void MrMode::hoverButton(int n) {
     host.clearLit();
-    buttons_[std::size_t(n)]->setBackColor(host.settings().litCell);
+    litButton_ = buttons_[std::size_t(n)];
+    litButton_->setBackColor(host.settings().litCell);
 }
 
 bool MrMode::eventFilter(QObject* watched, QEvent* event) {
     // A button left for a cell (where nothing lights in this mode) goes
     // back to the cell background at once.
     if (event->type() == QEvent::Leave) {
-        auto* b = qobject_cast<Button*>(watched);
-        if (b && b->backColor() == host.settings().litCell) b->setBackColor(host.settings().cellBackground);
+        if (watched == litButton_) unlightOwn();
     }
     return Mode::eventFilter(watched, event);
 }

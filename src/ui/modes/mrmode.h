@@ -54,6 +54,7 @@ private:
     FormulaEngine formula_;
     int markedCell_ = 0;  // the cell the arrow keys mark, 0 for none
     std::array<Button*, 15> buttons_{};  // Zn0..Zn14
+    Button* litButton_ = nullptr;        // the button lit under the pointer
     Button* clearButton_ = nullptr;      // MrCl
     Label* formulaLabel_ = nullptr;      // Vzorec
 };

@@ -169,11 +169,7 @@ void NamesMode::enterOwn() {
 }
 
 void NamesMode::cellClick(int z) {
-    const Settings& s = host.settings();
-    TableView& cells = host.cells();
     host.model().setActiveCell(0);
-    cells.paint(host.model().selectedCell(), s.cellBackground);
-    cells.paint(z, s.selectedCell);
     host.model().setSelectedCell(z);
     const Element& e = host.model().lastElement();
     texts_[1]->setText(QStringLiteral("  ") + elementName(z, host.model().edition()) + QStringLiteral("  "));

@@ -73,8 +73,10 @@ void OxidationMode::numberClicked(int n) {
     // The row's colours take the selection's place.
     host.model().setSelectedCell(0);
     marked_ = n;
+    clicked_ = 0;
+    markedCells_ = oxidationRow(n, uncommon_);
     const StoredColor c = colourOf(n);
-    for (int z : oxidationRow(n, uncommon_)) cells.paint(z, c);
+    for (int z : markedCells_) cells.paint(z, c);
     numbers_->setCaption(QString());
     // Keys go on to the window's find, not to the pressed button.
     host.focusSink().setFocus(Qt::OtherFocusReason);
@@ -84,9 +86,24 @@ void OxidationMode::cellClick(int z) {
     if (!isCurrent() || !isElement(z, host.model().edition())) return;
     host.cells().resetColours();
     marked_ = -1;
+    markedCells_.clear();
     host.model().setSelectedCell(0);
+    clicked_ = z;
     host.cells().paint(z, host.settings().selectedCell);
     numbers_->setCaption(oxidationNumbersOf(z, uncommon_));
+}
+
+void OxidationMode::dropSelection() {
+    host.cells().paint(clicked_, host.settings().cellBackground);
+    clicked_ = 0;
+}
+
+void OxidationMode::applyLook(LookPart part) {
+    // The window repaints every cell in the new background: nothing stays marked.
+    if (part != LookPart::CellBackground) return;
+    marked_ = -1;
+    markedCells_.clear();
+    clicked_ = 0;
 }
 
 void OxidationMode::leave() {
@@ -94,6 +111,8 @@ void OxidationMode::leave() {
     numbers_->hide();
     host.cells().resetColours();
     marked_ = -1;
+    markedCells_.clear();
+    clicked_ = 0;
     markLeft();
 }
 

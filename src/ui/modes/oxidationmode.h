@@ -21,6 +21,9 @@ public:
 
     void leave() override;
     void cellClick(int z) override;
+    bool colouredCell(int z) const override { return z != 0 && (z == clicked_ || markedCells_.contains(z)); }
+    void dropSelection() override;
+    void applyLook(LookPart part) override;
     void describeWorksheet(WorksheetContent& content) const override;
 
     static constexpr StoredColor NegativeColour = 0x008080FF;  // light red
@@ -39,8 +42,12 @@ private:
     Label* numbers_ = nullptr;                     // lblOx
     // The uncommon list of the row listed last.
     QList<int> uncommon_;
-    // The number whose elements are marked, -1 while none is.
+    // The number whose elements are marked, -1 while none is, and those elements.
     int marked_ = -1;
+    QList<int> markedCells_;
+    // The cell clicked last, shown in the selection colour; 0 = none. It is
+    // the mode's own: a click on the background leaves it.
+    int clicked_ = 0;
 };
 
 }  // namespace velora

@@ -148,10 +148,11 @@ void PropertiesMode::highlightClass(int k) {
     showClassification(Discovery);
     highlighted_ = k;
     TableView& cells = host.cells();
-    const StoredColor kept = legendLabel(k).color;
+    const TableEdition e = host.model().edition();
+    const StoredColor kept = legendLabel(k, e).color;
     const StoredColor pale = k == Before1800 ? PalerBefore1800 : Pale;
     for (int z = 1; z <= cells.cellCount(); ++z)
-        if (cells.colour(z) != kept) cells.paint(z, pale);
+        if (propertyColor(Discovery, z, e) != kept) cells.paint(z, pale);
 }
 
 void PropertiesMode::timerTick() {
@@ -171,12 +172,9 @@ void PropertiesMode::timerTick() {
 }
 
 void PropertiesMode::leave() {
-    const Settings& s = host.settings();
-    TableView& cells = host.cells();
     for (Label* l : legend_) l->hide();
     for (Button* b : buttons_) b->hide();
-    for (int z = 1; z <= cells.cellCount(); ++z)
-        if (cells.colour(z) != s.cellBackground) cells.paint(z, s.cellBackground);
+    host.cells().resetColours();
     host.blinkTimer().stop();
     shown_ = highlighted_ = -1;
     markLeft();

@@ -1,5 +1,7 @@
 #include "modes/testshared.h"
 
+#include "tablemodel.h"
+
 #include "controls/framebox.h"
 #include "controls/label.h"
 #include "controls/services.h"
@@ -48,6 +50,9 @@ void paintBoard(ModeHost& host, const Board& board, StoredColor answeredText) {
     const StoredColor window = windowColour(host);
     const StoredColor cell = host.settings().cellBackground;
     TableView& cells = host.cells();
+    // The board is all the cells show.
+    host.model().setSelectedCell(0);
+    host.model().setLitCells({});
     for (int z = 1; z <= cells.cellCount(); ++z) {
         StoredColor text = cell, back = cell;
         switch (board[z]) {

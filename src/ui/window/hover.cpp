@@ -1,6 +1,6 @@
 // Hover highlighting of the cells, the period, group and series labels, the
 // blink of the series cell and the shared timer's handler. What the pointer
-// is over is the model's; the colours only show it.
+// is over and which cells are lit are the model's; the view only shows them.
 #include "controls/label.h"
 #include "window/mainwindow.h"
 #include "controls/tableview.h"
@@ -15,13 +15,21 @@ bool MainWindow::hoverGate() const {
            model_->askedElement() == 0;
 }
 
+bool MainWindow::plainCell(int z) const {
+    const Mode* m = current();
+    return z != model_->selectedCell() && !(m && m->colouredCell(z));
+}
+
 void MainWindow::lightCells(const QList<int>& cells) {
-    cells_->light(cells);
+    QList<int> lit;
+    for (int z : cells)
+        if (cells_->isCell(z) && plainCell(z)) lit.append(z);
+    model_->setLitCells(lit);
 }
 
 void MainWindow::unlightCells() {
     if (!isCurrent(ModeId::Properties)) sharedTimer_->stop();
-    cells_->unlight();
+    model_->setLitCells({});
     model_->setActiveCell(0);
     if (isCurrent(ModeId::Names) || isCurrent(ModeId::Mr)) {
         for (int s = 0; s < ModeCount; ++s)
@@ -53,7 +61,7 @@ void MainWindow::hoverSeriesLabel(bool actinoids) {
     if (!hoverGate()) return;
     const PointerTarget target{actinoids ? PointerTarget::Kind::Actinoids : PointerTarget::Kind::Lanthanoids, 0};
     if (model_->pointer() != target) {
-        paintCell(model_->activeCell(), settings_.cellBackground);
+        model_->setLit(model_->activeCell(), false);
         const Series s = actinoids ? Series::Actinoids : Series::Lanthanoids;
         model_->setActiveCell(TableGeometry::seriesLeader(s, model_->edition()));
         onTimerTick();
@@ -80,9 +88,9 @@ void MainWindow::hoverCell(int i) {
     // The cell under the pointer lights in the modes whose labels light, and
     // only over a plain cell, so colours a mode or a click gave stay.
     const PointerTarget target = PointerTarget::cell(i);
-    if (!hoverGate() || model_->pointer() == target || cells_->colour(i) != settings_.cellBackground) return;
+    if (!hoverGate() || model_->pointer() == target || !plainCell(i)) return;
     unlightCells();
-    paintCell(i, settings_.litCell);
+    model_->setLitCells({i});
     model_->setActiveCell(i);
     model_->setPointer(target);
 }
@@ -93,13 +101,13 @@ void MainWindow::onTimerTick() {
         blinkPhase_ = 0;
     }
     const int active = model_->activeCell();
-    if ((cellColor(active) != settings_.selectedCell && isCurrent(ModeId::Oxidation)) || isCurrent(ModeId::Configuration) ||
+    if ((isCurrent(ModeId::Oxidation) && plainCell(active)) || isCurrent(ModeId::Configuration) ||
         isCurrent(ModeId::Names)) {
         if (blinkPhase_ == 1) {
-            paintCell(active, settings_.litCell);
+            model_->setLit(active, true);
             blinkPhase_ = 2;
         } else if (blinkPhase_ == 2) {
-            paintCell(active, settings_.cellBackground);
+            model_->setLit(active, false);
             blinkPhase_ = 1;
         } else {
             sharedTimer_->setInterval(350);

@@ -58,11 +58,10 @@ void MainWindow::characterTyped(int c) {
             found = true;
         }
         if (!found && !cleared) {
-            // Until a symbol matches, selected and lit cells lose their colour.
-            for (int j = 1; j <= elementCount(model_->edition()); ++j) {
-                const StoredColor b = cells_->colour(j);
-                if (b == settings_.selectedCell || b == settings_.litCell) cells_->paint(j, settings_.cellBackground);
-            }
+            // Until a symbol matches, nothing shows as selected or lit.
+            model_->setLitCells({});
+            model_->setSelectedCell(0);
+            if (Mode* m = current()) m->dropSelection();
             cleared = true;
         }
     }

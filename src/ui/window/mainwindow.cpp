@@ -162,6 +162,7 @@ void MainWindow::buildControls() {
 
     // The table first: everything else lies above it.
     cells_ = new TableView(clientArea_, QSize(ClientWidth, ClientHeight), settings_);
+    cells_->setModel(model_);
     connect(cells_, &TableView::cellClicked, this, &MainWindow::cellClicked);
     connect(cells_, &TableView::backgroundClicked, this, &MainWindow::backgroundClick);
     connect(cells_, &TableView::pointerMoved, this, [this](PointerTarget t) {
@@ -266,9 +267,6 @@ void MainWindow::focusBlank() {
     if (focusSink_) focusSink_->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::paintCell(int i, StoredColor c) { cells_->paint(i, c); }
-
-StoredColor MainWindow::cellColor(int i) const { return cells_->colour(i); }
 
 Counters MainWindow::counters() {
     if (!countersStyled_) {
@@ -301,8 +299,7 @@ QWidget& MainWindow::focusSink() { return *focusSink_; }
 void MainWindow::backgroundClick() {
     // Takes back the selection and a lit cell; what a view coloured stays.
     if (model_->askedElement() == 0) {
-        paintCell(model_->activeCell(), settings_.cellBackground);
-        paintCell(model_->selectedCell(), settings_.cellBackground);
+        model_->setLit(model_->activeCell(), false);
         model_->setActiveCell(0);
         model_->setSelectedCell(0);
     }
@@ -315,7 +312,10 @@ void MainWindow::applyLook(LookPart part) {
             cells_->setCellFont({settings_.fontFamily, settings_.fontSize, settings_.bold, settings_.italic});
             break;
         case LookPart::CellBackground:
-            for (int i = 1; i <= cells_->cellCount(); ++i) cells_->paint(i, settings_.cellBackground);
+            // Every cell shows the new background, the selected and lit ones too.
+            model_->setSelectedCell(0);
+            model_->setLitCells({});
+            cells_->resetColours();
             break;
         case LookPart::SymbolText:
             for (int i = 1; i <= cells_->cellCount(); ++i) cells_->setForeColor(i, settings_.symbolColor);

@@ -111,9 +111,6 @@ private:
     void unlightCells();      // lit cells back, blink stopped
     void onTimerTick();       // the shared timer's handler
     void focusBlank();
-    void paintCell(int i, StoredColor c);
-    StoredColor cellColor(int i) const;
-
 
     // Clipboard panel.
     void showPanel(const QString& text);
@@ -170,7 +167,9 @@ private:
     void buildMenu();
     void startUp();
     void backgroundClick();
+    // Lights those of `cells` that are plain: not selected, not coloured by the mode.
     void lightCells(const QList<int>& cells);
+    bool plainCell(int z) const;
     bool hoverGate() const;
     void keepNormalSize();
     // A window of the program's own over this one: a dialog, the help.

@@ -18,7 +18,7 @@ class TestTableView : public QObject {
     Q_OBJECT
 private slots:
     void cellsFromCatalogue();
-    void lightsOnlyPlainCells();
+    void marksShowTheModel();
     void resetsColours();
     void tooltipsBack();
     void clickReportsIndex();
@@ -94,23 +94,41 @@ void TestTableView::cellsFromCatalogue() {
     QCOMPARE(grid.toolTip(26), QStringLiteral("  Železo  "));
 }
 
-void TestTableView::lightsOnlyPlainCells() {
+void TestTableView::marksShowTheModel() {
     QWidget area;
     Settings s;
+    TableModel model;
     TableView grid(&area, QSize(9075, 5190), s);
-    grid.paint(58, s.selectedCell);   // the selected cell keeps its colour
-    grid.paint(59, 0x123456); // so does one a mode coloured
-    grid.light({57, 58, 59, 60});
+    grid.setModel(&model);
+    grid.paint(59, 0x123456);  // a colour a mode gave
+    model.setSelectedCell(58);
+    model.setLitCells({57, 59, 60});
     QCOMPARE(grid.colour(57), s.litCell);
     QCOMPARE(grid.colour(58), s.selectedCell);
-    QCOMPARE(grid.colour(59), StoredColor(0x123456));
-    QCOMPARE(grid.colour(60), s.litCell);
+    QCOMPARE(grid.colour(59), s.litCell);
     QCOMPARE(grid.colour(61), s.cellBackground);
-    grid.unlight();
-    QCOMPARE(grid.colour(57), s.cellBackground);
-    QCOMPARE(grid.colour(58), s.selectedCell);
-    QCOMPARE(grid.colour(59), StoredColor(0x123456));
+    // Lit shows over the selection; the cell clicked under the pointer is selected, not lit.
+    model.setLit(58, true);
+    QCOMPARE(grid.colour(58), s.litCell);
+    model.setSelectedCell(57);
+    QCOMPARE(grid.colour(57), s.selectedCell);
+    QCOMPARE(grid.colour(58), s.litCell);
+    model.setLitCells({});
+    QCOMPARE(grid.colour(58), s.cellBackground);
+    QCOMPARE(grid.colour(59), StoredColor(0x123456));  // the mode's colour is back
     QCOMPARE(grid.colour(60), s.cellBackground);
+    // A new colour for the selection is taken by the next selected cell only.
+    const StoredColor before = s.selectedCell;
+    s.selectedCell = 0x00112233;
+    QCOMPARE(grid.colour(57), before);
+    model.setSelectedCell(26);
+    QCOMPARE(grid.colour(26), StoredColor(0x00112233));
+    QCOMPARE(grid.colour(57), s.cellBackground);
+    // A mode painting a marked cell changes what shows once the mark goes.
+    grid.paint(26, 0x00445566);
+    QCOMPARE(grid.colour(26), StoredColor(0x00112233));
+    model.setSelectedCell(0);
+    QCOMPARE(grid.colour(26), StoredColor(0x00445566));
 }
 
 void TestTableView::resetsColours() {
@@ -165,7 +183,12 @@ void TestTableView::outsideIndicesIgnored() {
     grid.paint(110, 0x123456);
     grid.paint(-1, 0x123456);
     QCOMPARE(grid.colour(110), StoredColor(0));
-    grid.light({-5, 200});
+    TableModel model;
+    grid.setModel(&model);
+    model.setLitCells({-5, 0, 200});
+    model.setSelectedCell(500);
+    QCOMPARE(grid.colour(110), StoredColor(0));
+    QCOMPARE(grid.colour(1), s.cellBackground);
     QCOMPARE(grid.czechTooltip(0), QString());
 }
 

@@ -153,6 +153,25 @@ private slots:
         QCOMPARE(elementCell(*w, 76)->backColor(), OxidationMode::PositiveColour);
     }
 
+    // A marked lanthanum neither lights nor blinks under the series caption,
+    // and keeps its row's colour when the pointer goes.
+    void seriesBlinkSparesTheRow() {
+        test::TestEnv env;
+        auto w = oxWindow(env);
+        int n = 0;
+        QList<int> uncommon;
+        while (!oxidationRow(n, uncommon).contains(57)) ++n;
+        QTest::mouseClick(number(*w, n), Qt::LeftButton);
+        const StoredColor row = OxidationMode::colourOf(n);
+        test::hover(test::piece(w, QStringLiteral("Popis1")));
+        for (int tick = 0; tick < 3; ++tick) {
+            w->blinkTimer().tickNow();
+            QCOMPARE(elementCell(*w, 57)->backColor(), row);
+        }
+        test::hover(w->clientArea(), QPoint(3, 340));
+        QCOMPARE(elementCell(*w, 57)->backColor(), row);
+    }
+
     // Leaving puts every cell back; coming back shows the last caption.
     void leaveAndReturn() {
         test::TestEnv env;

@@ -98,7 +98,7 @@ private slots:
         test::hover(test::group(w, 2));
         // A cell of the group was put back by some other step; a second move inside
         // the same label must not light the set again.
-        w->cells().paint(12, test::settings(w).cellBackground);
+        w->model().setLit(12, false);
         test::hover(test::group(w, 2), QPoint(2, 2));
         QCOMPARE(test::cell(w, 12)->backColor(), test::settings(w).cellBackground);
     }
@@ -121,6 +121,22 @@ private slots:
         test::hover(test::client(w), QPoint(3, 340));
         QVERIFY(!test::timer(w)->isActive());
         QVERIFY(litCells(*w).isEmpty());
+    }
+
+    // The blink shows over the selection and leaves it when it stops.
+    void selectionSurvivesTheSeriesBlink() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        QTest::mouseClick(test::cell(w, 57), Qt::LeftButton);
+        test::hover(test::piece(w, QStringLiteral("Popis1")));
+        w->blinkTimer().tickNow();
+        QCOMPARE(test::cell(w, 57)->backColor(), test::settings(w).litCell);
+        w->blinkTimer().tickNow();
+        QCOMPARE(test::cell(w, 57)->backColor(), test::settings(w).selectedCell);
+        w->blinkTimer().tickNow();
+        test::hover(test::client(w), QPoint(3, 340));
+        QCOMPARE(test::cell(w, 57)->backColor(), test::settings(w).selectedCell);
+        QCOMPARE(w->model().selectedCell(), 57);
     }
 
     void labelsLightNothingOutsideTheirModes_data() {

@@ -223,6 +223,22 @@ private slots:
         QVERIFY(cellsIn(*w, test::settings(w).litCell).isEmpty());
     }
 
+    // A selection colour that happens to be a class's colour: a search that
+    // finds nothing yet clears the selection, not the classification.
+    void findLeavesColoursThatLookSelected() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        w->modeAction(ModeId::Properties)->trigger();
+        QTest::mouseClick(test::control<Button>(w.get(), "btnVl2"), Qt::LeftButton);  // "Doba objevu"
+        QList<StoredColor> before;
+        for (int z = 1; z <= 109; ++z) before << test::cell(w, z)->backColor();
+        QVERIFY(before[25] != before[42]);
+        test::settings(w).selectedCell = before[25];  // iron's class
+        test::settings(w).litCell = before[42];       // technetium's
+        type(*w, QStringLiteral("J"));
+        for (int z = 1; z <= 109; ++z) QCOMPARE(test::cell(w, z)->backColor(), before[z - 1]);
+    }
+
     void findRightAfterStart() {
         // No element shown yet: "J" finds nothing, its release shows ruthenium.
         test::TestEnv env;
