@@ -63,6 +63,14 @@ void moveOver(velora::MainWindow& w, const QString& name) {
     QCoreApplication::sendEvent(&view, &e);
 }
 
+// A movement over the table's background, where no piece is.
+void moveOverBackground(velora::MainWindow& w) {
+    velora::TableView& view = w.cells();
+    const QPoint at(3, 340);
+    QMouseEvent e(QEvent::MouseMove, QPointF(at), view.mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &e);
+}
+
 // One pointer movement: what the handler does, then the repaint it caused.
 template <typename Move>
 void runMoves(benchmark::State& state, Move move) {
@@ -77,14 +85,14 @@ void runMoves(benchmark::State& state, Move move) {
 }
 
 void BM_MoveOverBackground(benchmark::State& state) {
-    runMoves(state, [](velora::MainWindow& w) { w.pointerOverBackground(); });
+    runMoves(state, [](velora::MainWindow& w) { moveOverBackground(w); });
 }
 BENCHMARK(BM_MoveOverBackground)->Unit(benchmark::kMicrosecond);
 
 void BM_MoveOntoPeriodLabel(benchmark::State& state) {
     // Background first, so that each step lights period 6 afresh (32 cells).
     runMoves(state, [](velora::MainWindow& w) {
-        w.pointerOverBackground();
+        moveOverBackground(w);
         moveOver(w, QStringLiteral("Perioda6"));
     });
 }
@@ -97,7 +105,7 @@ BENCHMARK(BM_MoveWithinPeriodLabel)->Unit(benchmark::kMicrosecond);
 
 void BM_MoveOntoGroupLabel(benchmark::State& state) {
     runMoves(state, [](velora::MainWindow& w) {
-        w.pointerOverBackground();
+        moveOverBackground(w);
         moveOver(w, QStringLiteral("Skupina9"));
     });
 }

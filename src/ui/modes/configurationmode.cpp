@@ -124,7 +124,7 @@ ConfigurationMode::ConfigurationMode(ModeHost& h) : Mode(h, ModeId::Configuratio
     }
     // The display stands on the background: moving over it is moving over the background.
     for (QWidget* c : set.inOrder())
-        connect(static_cast<Label*>(c), &Label::mouseMoved, this, [this] { host.pointerOverBackground(); });
+        connect(static_cast<Label*>(c), &Label::mouseMoved, this, &Mode::pointerOverBackground);
 }
 
 bool ConfigurationMode::indicatorVisible() const { return !name_->isHidden(); }

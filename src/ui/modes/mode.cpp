@@ -16,7 +16,7 @@ bool Mode::isCurrent() const { return host.model().isCurrent(id_); }
 void Mode::enter() {
     if (guarded() && host.model().modeEntryBlocked()) return;
     beforeLeave();
-    host.leaveCurrentMode(*this);
+    emit entering();
     enterOwn();
 }
 

@@ -77,6 +77,13 @@ public:
     // mode's caption) and gives the cells' colours and a legend.
     virtual void describeWorksheet(WorksheetContent& /*content*/) const {}
 
+signals:
+    // On entry, before the mode's own steps: the window leaves the current mode.
+    void entering();
+    // The pointer moved over a control of the mode that lets it through to the
+    // window background (what lights goes out).
+    void pointerOverBackground();
+
 protected:
     // The steps before leaving the other mode (the tests reset their score).
     virtual void beforeLeave() {}

@@ -52,13 +52,8 @@ public:
     virtual void clickCell(int z) = 0;
     // Lit cells back to the cell background and the blink stopped.
     virtual void clearLit() = 0;
-    // Leaves the current mode, when it is another than `entering`.
-    virtual void leaveCurrentMode(const Mode& entering) = 0;
     // The focus sink: takes the focus so no visible control keeps it.
     virtual QWidget& focusSink() = 0;
-    // What a pointer movement over the window background does; mode
-    // controls that let it through connect their mouseMoved here.
-    virtual void pointerOverBackground() = 0;
 };
 
 }  // namespace velora

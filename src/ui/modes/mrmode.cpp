@@ -126,10 +126,10 @@ MrMode::MrMode(ModeHost& h) : Mode(h, ModeId::Mr) {
     clearButton_ = set.get<Button>(QStringLiteral("MrCl"));
     clearButton_->setSpaceActivates(false);
     connect(clearButton_, &Button::clicked, this, &MrMode::clearClicked);
-    connect(clearButton_, &Button::mouseMoved, this, [this] { host.pointerOverBackground(); });
+    connect(clearButton_, &Button::mouseMoved, this, &Mode::pointerOverBackground);
 
     formulaLabel_ = set.get<Label>(QStringLiteral("Vzorec"));
-    connect(formulaLabel_, &Label::mouseMoved, this, [this] { host.pointerOverBackground(); });
+    connect(formulaLabel_, &Label::mouseMoved, this, &Mode::pointerOverBackground);
 
     // The second click of a quick pair comes as a double click. Here every
     // click adds an atom (H, H, H is H3), as the formula buttons count both

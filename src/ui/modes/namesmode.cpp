@@ -113,7 +113,7 @@ NamesMode::NamesMode(ModeHost& h) : Mode(h, ModeId::Names) {
         TextBox* t = set.get<TextBox>(QStringLiteral("Text%1").arg(k));
         connect(t, &TextBox::clicked, this, [this, k] { copyValue(k); });
         connect(t, &TextBox::doubleClicked, this, [this, k] { copyValue(k); });
-        connect(t, &TextBox::mouseMoved, this, [this] { host.pointerOverBackground(); });
+        connect(t, &TextBox::mouseMoved, this, &Mode::pointerOverBackground);
         texts_[k] = t;
     }
     TextBox* panelBox = host.clipboardPanel().box();
@@ -126,7 +126,7 @@ NamesMode::NamesMode(ModeHost& h) : Mode(h, ModeId::Names) {
     for (int j = 1; j <= 3; ++j) {
         Label* d = set.get<Label>(QStringLiteral("Data%1").arg(j));
         connect(d, &Label::clicked, this, [this, j] { copyValue(j + 4); });
-        connect(d, &Label::mouseMoved, this, [this] { host.pointerOverBackground(); });
+        connect(d, &Label::mouseMoved, this, &Mode::pointerOverBackground);
         dataLabels_[j] = d;
     }
 }

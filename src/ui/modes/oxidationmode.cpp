@@ -53,11 +53,11 @@ OxidationMode::OxidationMode(ModeHost& h) : Mode(h, ModeId::Oxidation) {
         Button* b = set.get<Button>(QStringLiteral("Ox%1").arg(n));
         b->setCursor(TableView::HandPointer);
         connect(b, &Button::clicked, this, [this, n] { numberClicked(n); });
-        connect(b, &Button::mouseMoved, this, [this] { host.pointerOverBackground(); });
+        connect(b, &Button::mouseMoved, this, &Mode::pointerOverBackground);
         buttons_[std::size_t(n)] = b;
     }
     numbers_ = set.get<Label>(QStringLiteral("lblOx"));
-    connect(numbers_, &Label::mouseMoved, this, [this] { host.pointerOverBackground(); });
+    connect(numbers_, &Label::mouseMoved, this, &Mode::pointerOverBackground);
 }
 
 void OxidationMode::enterOwn() {

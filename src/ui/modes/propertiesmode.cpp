@@ -87,7 +87,7 @@ PropertiesMode::PropertiesMode(ModeHost& h) : Mode(h, ModeId::Properties) {
         Button* b = set.get<Button>(QStringLiteral("btnVl%1").arg(k));
         b->setCursor(TableView::HandPointer);
         connect(b, &Button::clicked, this, [this, k] { showClassification(k); });
-        connect(b, &Button::mouseMoved, this, [this] { host.pointerOverBackground(); });
+        connect(b, &Button::mouseMoved, this, &Mode::pointerOverBackground);
         buttons_[std::size_t(k)] = b;
     }
     for (int k = 0; k < legendLabelCount(TableEdition::Current); ++k) {
@@ -96,7 +96,7 @@ PropertiesMode::PropertiesMode(ModeHost& h) : Mode(h, ModeId::Properties) {
             l->setCursor(TableView::HandPointer);
             connect(l, &Label::clicked, this, [this, k] { highlightClass(k); });
         }
-        connect(l, &Label::mouseMoved, this, [this] { host.pointerOverBackground(); });
+        connect(l, &Label::mouseMoved, this, &Mode::pointerOverBackground);
         legend_[std::size_t(k)] = l;
     }
     // Tab runs from the top: the discovery button and its legend, then the other two buttons.

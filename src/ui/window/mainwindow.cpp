@@ -90,6 +90,10 @@ MainWindow::MainWindow(Services services, QWidget* parent) : QMainWindow(parent)
 
     model_ = new TableModel(this);
     modes_ = std::make_unique<ModeRegistry>(*this, *model_, [this](Mode& m) {
+        connect(&m, &Mode::entering, this, [this, &m] {
+            if (Mode* c = current(); c && c != &m) c->leave();
+        });
+        connect(&m, &Mode::pointerOverBackground, this, &MainWindow::hoverBackground);
         // A mode built after start-up takes the settings as they stand now.
         if (!looksShown_) return;
         for (LookPart v : {LookPart::WindowBackground, LookPart::CellFont, LookPart::CellBackground, LookPart::SymbolText,
@@ -252,10 +256,6 @@ WorksheetContent MainWindow::worksheetContent() const {
 }
 
 Mode* MainWindow::ensureMode(ModeId s) { return &modes_->ensure(s); }
-
-void MainWindow::leaveCurrentMode(const Mode& entering) {
-    if (Mode* m = current(); m && m != &entering) m->leave();
-}
 
 void MainWindow::cellClicked(int i) {
     model_->lookUp(i);

@@ -81,9 +81,7 @@ public:
     Counters counters() override;
     void clickCell(int z) override { cellClicked(z); }
     void clearLit() override { unlightCells(); }
-    void leaveCurrentMode(const Mode& entering) override;
     QWidget& focusSink() override;
-    void pointerOverBackground() override { hoverBackground(); }
 
     const TableModel& model() const { return *model_; }
     bool isCurrent(ModeId s) const { return model_->isCurrent(s); }

@@ -27,7 +27,7 @@ ModeRow modeRow(ModeId id);
 
 class ModeRegistry {
 public:
-    // `prepare` runs on each mode once it is built (the settings shown on its controls).
+    // `prepare` runs on each mode once it is built (the window connects it and shows the settings on its controls).
     ModeRegistry(ModeHost& host, const TableModel& model, std::function<void(Mode&)> prepare);
 
     // The mode's object, or nullptr while it was never entered.
