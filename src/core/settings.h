@@ -21,7 +21,8 @@ struct Settings {
     StoredColor windowBackground = 0x00FFC0C0;           // Bgr
     StoredColor textColor = 0;                           // FontColor: other text
     StoredColor symbolColor = 0;                         // FontColorZn: element symbols
-    // Log and Skupiny are held in the check marks of their menu items.
+    bool testLog = false;                                // Log: the position test writes its log
+    // Skupiny is the window's group system; the menus' check marks only show both.
 };
 
 }  // namespace velora

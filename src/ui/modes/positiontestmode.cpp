@@ -205,7 +205,7 @@ void PositionTestMode::cellClick(int z) {
 void PositionTestMode::endRun(const RunResult& result) {
     const Services& sv = host.services();
     sv.msgBox(resultMessage(result), QMessageBox::Information, QStringLiteral("Výsledek"));
-    if (host.menus().testLogItem()->isChecked()) {
+    if (host.settings().testLog) {
         LogEntry line;
         line.when = sv.now();
         line.score = scoreText(score(result.seconds, result.wrong, result.count));

@@ -265,7 +265,8 @@ void TruthTestMode::cellClick(int z) {
         (nameWrong ? nameBox_ : symbolBox_)->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const TruthTest::Answer answer = game_.answer(z, name, symbol, mass_->caption());
+    const ElementRow* asked = elementRow(host.model().askedElement(), host.model().edition());
+    const TruthTest::Answer answer = game_.answer(z, name, symbol, numberText(asked ? asked->atomicMass : 0.0));
     if (answer.correct) {
         if (game_.isWon()) {
             endGame(RightColour);

@@ -134,6 +134,7 @@ void MainWindow::buildMenu() {
             menus_->showCurrentMode(model_->currentMode());
         });
     connect(model_, &TableModel::modeChanged, menus_, &Menus::showCurrentMode);
+    connect(menus_->testLogItem(), &QAction::toggled, this, [this](bool on) { settings_.testLog = on; });
     // The cells point with the hand except while the properties are shown.
     connect(model_, &TableModel::modeChanged, this, [this](std::optional<ModeId> m) { cells_->setHandPointer(m != ModeId::Properties); });
     QAction* cas = menus_->groupSystemItem(GroupSystem::Cas);
@@ -210,7 +211,7 @@ void MainWindow::startUp() {
     // 2. Defaults, then the settings file.
     settings_ = Settings{};
     savedModeName_ = settings_.startMode;
-    menus_->testLogItem()->setChecked(false);
+    menus_->testLogItem()->setChecked(settings_.testLog);
     otherTextShown_ = false;
     readSettingsFile();
     const bool otherTextFromFile = otherTextShown_;

@@ -52,7 +52,10 @@ void MainWindow::readSettingsFile() {
                 applyLook(LookPart::OtherText);
                 break;
             case K::SymbolColor: settings_.symbolColor = StoredColor(u.color); break;
-            case K::Log: menus_->testLogItem()->setChecked(u.on); break;
+            case K::Log:
+                settings_.testLog = u.on;
+                menus_->testLogItem()->setChecked(u.on);
+                break;
             case K::GroupSystem: setGroupSystem(u.groupSystem); break;
             case K::TableEdition: model_->setEdition(u.edition); break;
         }
@@ -79,7 +82,7 @@ void MainWindow::writeSettingsFile() {
     z.windowBackground = qint32(settings_.windowBackground);
     z.textColor = qint32(settings_.textColor);
     z.symbolColor = qint32(settings_.symbolColor);
-    z.log = menus_->testLogItem()->isChecked();
+    z.log = settings_.testLog;
     if (groupSystem_ != GroupSystem::AsDesigned) z.groupSystem = storedGroupSystemName(groupSystem_);
     z.edition = model_->edition();
 
