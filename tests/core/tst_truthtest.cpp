@@ -1,6 +1,6 @@
 // The moment-of-truth engine: the question pool over many seeded draws, the
 // checks of the typed input, the judging of names and symbols, the report
-// in the error label (the form's CT_err) and the end of a game.
+// in the error label (CT_err) and the end of a game.
 #include "catalogue.h"
 #include "truthtest.h"
 
