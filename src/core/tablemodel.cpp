@@ -16,16 +16,21 @@ void TableModel::setSelectedCell(int z) {
     if (selected_ == z) return;
     selected_ = z;
     // Otherwise the cell clicked under the pointer would go on showing lit.
-    if (lit_.removeAll(z) > 0) emit litCellsChanged();
+    if (lit_.contains(z)) {
+        lit_.removeAll(z);
+        emit litCellsChanged();
+    }
     emit selectionChanged(z);
 }
 
-void TableModel::setLitCells(QList<int> cells) {
-    cells.removeIf([](int z) { return z <= 0; });
-    std::sort(cells.begin(), cells.end());
-    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
-    if (cells == lit_) return;
-    lit_ = std::move(cells);
+void TableModel::setLitCells(const QList<int>& cells) {
+    QList<int> next;
+    for (int z : cells)
+        if (z > 0 && !next.contains(z)) next.append(z);
+    std::sort(next.begin(), next.end());
+    // Not QList's ==, which hands memcmp the null data of two empty lists.
+    if (next.size() == lit_.size() && std::equal(next.cbegin(), next.cend(), lit_.cbegin())) return;
+    lit_ = std::move(next);
     emit litCellsChanged();
 }
 

@@ -54,7 +54,7 @@ public:
     // in its lit phase, the formula's marker. Shown over the selection.
     const QList<int>& litCells() const { return lit_; }
     bool isLit(int z) const { return lit_.contains(z); }
-    void setLitCells(QList<int> cells);
+    void setLitCells(const QList<int>& cells);
     void setLit(int z, bool lit);
 
     // The cell the blink acts on and the cell lit under the pointer, 0 = none.
