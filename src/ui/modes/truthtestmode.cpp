@@ -206,7 +206,7 @@ void TruthTestMode::enterOwn() {
     symbolBox_->show();
     report_->show();
     markCurrent();
-    if (mass_->isHidden()) {
+    if (!massShown_) {
         showPicture(true);
         picture_->raise();
         showStop(kStart, QStringLiteral("START!"));
@@ -227,6 +227,7 @@ void TruthTestMode::pictureClicked() {
     showPicture(false);
     stop_->hide();
     mass_->show();
+    massShown_ = true;
     if (game_.right() + game_.wrong() > 0) {
         setReport(QString());
         host.blinkTimer().stop();
@@ -247,6 +248,7 @@ void TruthTestMode::endGame(StoredColor windowColor) {
     nameBox_->hide();
     symbolBox_->hide();
     mass_->hide();
+    massShown_ = false;
 }
 
 void TruthTestMode::cellClick(int z) {
@@ -301,6 +303,7 @@ void TruthTestMode::timerTick() {
 void TruthTestMode::leave() {
     pictureClicked();
     for (QWidget* c : std::initializer_list<QWidget*>{mass_, nameBox_, symbolBox_, report_}) c->hide();
+    massShown_ = false;
     setCountersVisible(host, false);
     markLeft();
     setReport(QString());

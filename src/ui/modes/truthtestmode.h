@@ -57,6 +57,7 @@ private:
     TruthTest game_;
     TestShared& shared_;
     Label* mass_ = nullptr;                  // CT_Ar
+    bool massShown_ = false;                 // a game is on: START! was clicked
     EntryBox* nameBox_ = nullptr;            // CT_nazev
     EntryBox* symbolBox_ = nullptr;          // CT_znacka
     MessageLabel* report_ = nullptr;         // CT_err
