@@ -1,7 +1,12 @@
 #include "controls/picture.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <cstring>
+#include <optional>
 
 namespace velora {
 
@@ -17,7 +22,27 @@ QPixmap render(QSvgRenderer& svg, QSize device) {
 
 }  // namespace
 
+QString prerenderedName(const QString& path, QSize size) {
+    const QFileInfo file(path);
+    const QString dir = file.path() == QLatin1String(".") ? QString() : file.path() + QLatin1Char('/');
+    return QStringLiteral("%1%2-%3x%4.argb").arg(dir, file.completeBaseName()).arg(size.width()).arg(size.height());
+}
+
+QPixmap prerendered(const QString& file, QSize device) {
+    if (!file.startsWith(QLatin1String(":/")) || device.isEmpty()) return {};
+    QFile f(QStringLiteral(":/prerendered/") + prerenderedName(file.mid(2), device));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = f.readAll();
+    QImage image(device, PrerenderedFormat);
+    if (bytes.size() != image.sizeInBytes()) return {};
+    std::memcpy(image.bits(), bytes.constData(), std::size_t(bytes.size()));
+    return QPixmap::fromImage(std::move(image));
+}
+
 QPixmap svgPicture(const QString& file, QSize logical, qreal dpr) {
+    // Drawing a vector file costs more than the rest of a small control.
+    if (dpr == 1.0)
+        if (QPixmap pm = prerendered(file, logical); !pm.isNull()) return pm;
     QSvgRenderer svg(file);
     if (!svg.isValid() || logical.isEmpty()) return {};
     QPixmap pm = render(svg, (QSizeF(logical) * dpr).toSize());
@@ -26,10 +51,17 @@ QPixmap svgPicture(const QString& file, QSize logical, qreal dpr) {
 }
 
 QIcon svgIcon(const QString& file, std::initializer_list<int> sizes) {
-    QSvgRenderer svg(file);
     QIcon icon;
-    if (!svg.isValid()) return icon;
-    for (int s : sizes) icon.addPixmap(render(svg, QSize(s, s)));
+    std::optional<QSvgRenderer> svg;
+    for (int s : sizes) {
+        if (QPixmap pm = prerendered(file, QSize(s, s)); !pm.isNull()) {
+            icon.addPixmap(pm);
+            continue;
+        }
+        if (!svg) svg.emplace(file);
+        if (!svg->isValid()) return {};
+        icon.addPixmap(render(*svg, QSize(s, s)));
+    }
     return icon;
 }
 
