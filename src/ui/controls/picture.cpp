@@ -1,8 +1,7 @@
 #include "controls/picture.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 
 #include <cstring>
@@ -23,16 +22,19 @@ QPixmap render(QSvgRenderer& svg, QSize device) {
 }  // namespace
 
 QString prerenderedName(const QString& path, QSize size) {
-    const QFileInfo file(path);
-    const QString dir = file.path() == QLatin1String(".") ? QString() : file.path() + QLatin1Char('/');
-    return QStringLiteral("%1%2-%3x%4.argb").arg(dir, file.completeBaseName()).arg(size.width()).arg(size.height());
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString base = dot > slash + 1 ? path.left(dot) : path;
+    return base + QLatin1Char('-') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height()) +
+           QLatin1String(".argb");
 }
 
 QPixmap prerendered(const QString& file, QSize device) {
     if (!file.startsWith(QLatin1String(":/")) || device.isEmpty()) return {};
-    QFile f(QStringLiteral(":/prerendered/") + prerenderedName(file.mid(2), device));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = f.readAll();
+    // Straight from the resource: a QFile would look for a file engine first.
+    const QResource stored(QLatin1String(":/prerendered/") + prerenderedName(file.mid(2), device));
+    if (!stored.isValid()) return {};
+    const QByteArray bytes = stored.uncompressedData();
     QImage image(device, PrerenderedFormat);
     if (bytes.size() != image.sizeInBytes()) return {};
     std::memcpy(image.bits(), bytes.constData(), std::size_t(bytes.size()));
