@@ -12,6 +12,7 @@
 #include <QMetaMethod>
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -25,6 +26,25 @@ void drawBorder(QPainter& p, const QRect& r, double zoom) {
     const qreal dpr = std::sqrt(std::abs(p.deviceTransform().determinant()));
     // The zoom widens it too: 2 device pixels from 200 %.
     const qreal devicePixels = std::max(1.0, std::floor(dpr * zoom + 1e-6));
+    // On the screen (device pixels moved by whole pixels, no smoothing) the
+    // frame is four filled bands, the pixels the stroke would cover: a
+    // stroked rectangle costs as much as drawing a caption. Pages and
+    // vector files keep the stroke.
+    const QTransform& t = p.deviceTransform();
+    if (p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster && t.type() <= QTransform::TxTranslate &&
+        t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy()) && !p.testRenderHint(QPainter::Antialiasing)) {
+        const int w = int(devicePixels);
+        const QColor black(0, 0, 0);
+        if (r.width() <= 2 * w || r.height() <= 2 * w) {
+            p.fillRect(r, black);
+            return;
+        }
+        p.fillRect(QRect(r.left(), r.top(), r.width(), w), black);
+        p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), black);
+        p.fillRect(QRect(r.left(), r.top() + w, w, r.height() - 2 * w), black);
+        p.fillRect(QRect(r.right() - w + 1, r.top() + w, w, r.height() - 2 * w), black);
+        return;
+    }
     // Given in logical units: a page shown smaller (a print preview) shows it thinner.
     QPen pen(QColor(0, 0, 0), devicePixels / dpr);
     pen.setJoinStyle(Qt::MiterJoin);

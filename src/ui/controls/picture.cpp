@@ -1,7 +1,11 @@
 #include "controls/picture.h"
 
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
+
+#include <cstring>
+#include <optional>
 
 namespace velora {
 
@@ -17,7 +21,30 @@ QPixmap render(QSvgRenderer& svg, QSize device) {
 
 }  // namespace
 
+QString prerenderedName(const QString& path, QSize size) {
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString base = dot > slash + 1 ? path.left(dot) : path;
+    return base + QLatin1Char('-') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height()) +
+           QLatin1String(".argb");
+}
+
+QPixmap prerendered(const QString& file, QSize device) {
+    if (!file.startsWith(QLatin1String(":/")) || device.isEmpty()) return {};
+    // Straight from the resource: a QFile would look for a file engine first.
+    const QResource stored(QLatin1String(":/prerendered/") + prerenderedName(file.mid(2), device));
+    if (!stored.isValid()) return {};
+    const QByteArray bytes = stored.uncompressedData();
+    QImage image(device, PrerenderedFormat);
+    if (bytes.size() != image.sizeInBytes()) return {};
+    std::memcpy(image.bits(), bytes.constData(), std::size_t(bytes.size()));
+    return QPixmap::fromImage(std::move(image));
+}
+
 QPixmap svgPicture(const QString& file, QSize logical, qreal dpr) {
+    // Drawing a vector file costs more than the rest of a small control.
+    if (dpr == 1.0)
+        if (QPixmap pm = prerendered(file, logical); !pm.isNull()) return pm;
     QSvgRenderer svg(file);
     if (!svg.isValid() || logical.isEmpty()) return {};
     QPixmap pm = render(svg, (QSizeF(logical) * dpr).toSize());
@@ -26,10 +53,17 @@ QPixmap svgPicture(const QString& file, QSize logical, qreal dpr) {
 }
 
 QIcon svgIcon(const QString& file, std::initializer_list<int> sizes) {
-    QSvgRenderer svg(file);
     QIcon icon;
-    if (!svg.isValid()) return icon;
-    for (int s : sizes) icon.addPixmap(render(svg, QSize(s, s)));
+    std::optional<QSvgRenderer> svg;
+    for (int s : sizes) {
+        if (QPixmap pm = prerendered(file, QSize(s, s)); !pm.isNull()) {
+            icon.addPixmap(pm);
+            continue;
+        }
+        if (!svg) svg.emplace(file);
+        if (!svg->isValid()) return {};
+        icon.addPixmap(render(*svg, QSize(s, s)));
+    }
     return icon;
 }
 

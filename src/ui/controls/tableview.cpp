@@ -40,12 +40,10 @@ std::vector<TableView::Piece> pieces(TableEdition edition) {
         out.push_back({.kind = Kind::Cell,
                        .number = z,
                        .place = {c.left, c.top, TableGeometry::CellWidth, TableGeometry::CellHeight},
-                       .name = QStringLiteral("Z%1").arg(z),
+                       .name = QLatin1Char('Z') + QString::number(z),
                        .caption = elementSymbol(z, edition),
                        .toolTip = TableView::czechTooltip(z, edition),
-                       .accessibleDescription = QStringLiteral("%1, %2, protonové číslo %3")
-                                                    .arg(elementName(z, edition), elementSymbol(z, edition))
-                                                    .arg(z),
+                       // A cell's description is made when a reader asks (accessibleDescription).
                        .border = true,
                        .alignment = Qt::AlignCenter,
                        .font = bold975});
@@ -247,6 +245,14 @@ void TableView::setHandPointer(bool hand) { hand_ = hand; }
 
 Qt::CursorShape TableView::pointerOver(int i) const {
     return i >= 0 && i < pieceCount() && piece(i).kind == Kind::Cell && hand_ ? HandPointer : Qt::ArrowCursor;
+}
+
+QString TableView::accessibleDescription(int i) const {
+    const Piece& p = piece(i);
+    if (p.kind != Kind::Cell) return QString();
+    return QStringLiteral("%1, %2, protonové číslo %3")
+        .arg(elementName(p.number, edition_), elementSymbol(p.number, edition_))
+        .arg(p.number);
 }
 
 int TableView::pieceNamed(const QString& name) const {

@@ -43,7 +43,6 @@ public:
         QString caption{};
         QString toolTip{};
         QString accessibleName{};
-        QString accessibleDescription{};
         StoredColor back = 0x0080FFFF;  // as the mode painted it
         StoredColor fore = 0;
         // A selected or lit cell shows its mark's colour over `back`; the
@@ -111,6 +110,9 @@ public:
     // --- the pieces --------------------------------------------------------
     int pieceCount() const { return int(pieces_.size()); }
     const Piece& piece(int i) const { return pieces_[std::size_t(i)]; }
+    // What a reader says after the piece's name: for a cell its element
+    // ("Železo, Fe, protonové číslo 26").
+    QString accessibleDescription(int i) const;
     // The piece of that name, -1 when there is none.
     int pieceNamed(const QString& name) const;
     int cellPiece(int z) const { return isCell(z) ? z - 1 : -1; }

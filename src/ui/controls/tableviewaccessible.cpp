@@ -54,7 +54,7 @@ public:
                 return name + QStringLiteral(": ") + caption;
             }
             case QAccessible::Description:
-                if (!p.accessibleDescription.isEmpty()) return p.accessibleDescription;
+                if (const QString d = view_->accessibleDescription(index_); !d.isEmpty()) return d;
                 return tip == name ? QString() : tip;
             case QAccessible::Value:
                 return !p.accessibleName.isEmpty() && caption != p.accessibleName ? p.caption.trimmed() : QString();
