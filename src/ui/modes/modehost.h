@@ -14,7 +14,6 @@ class BlinkTimer;
 class TableView;
 class ClipboardPanel;
 class Label;
-class Menus;
 class TableModel;
 struct Settings;
 struct Services;
@@ -37,8 +36,6 @@ public:
     virtual TableView& cells() = 0;
     // The frame "Schránka" with its box.
     virtual ClipboardPanel& clipboardPanel() = 0;
-    // The menus: the tests disable "Barvy", the properties view "Políčko pozadí".
-    virtual Menus& menus() = 0;
     // The settings record; a mode reads it, the choosers write it.
     virtual const Settings& settings() const = 0;
     // Message boxes, random numbers, clocks, the files' directory, the link opener.

@@ -5,7 +5,6 @@
 #include "controls/services.h"
 #include "catalogue.h"
 #include "modes/modehost.h"
-#include "window/menus.h"
 #include "tablemodel.h"
 #include "modes/testcontrols.h"
 #include "modes/testshared.h"
@@ -169,7 +168,6 @@ void PositionTestMode::enterOwn() {
     placeCounters(host, 2280, 2620);
     asked_->setBackColor(host.settings().cellBackground);
     asked_->show();
-    host.menus().coloursMenu()->menuAction()->setEnabled(false);
     markCurrent();
     test_.openBoard();
     for (int z = 1; z <= host.cells().cellCount(); ++z) host.cells().setToolTip(z, QString());
@@ -235,7 +233,6 @@ void PositionTestMode::leave() {
     showCounts();
     host.focusSink().setFocus(Qt::OtherFocusReason);
     markLeft();
-    host.menus().coloursMenu()->menuAction()->setEnabled(true);
 }
 
 }  // namespace velora

@@ -8,7 +8,6 @@
 #include "modes/modehost.h"
 #include "modes/worksheetcontent.h"
 #include "tablemodel.h"
-#include "window/menus.h"
 #include "settings.h"
 #include "controls/blinktimer.h"
 #include "controls/tableview.h"
@@ -114,8 +113,6 @@ void PropertiesMode::enterOwn() {
     // the blink of Ga, Cs and Fr before any classification is chosen.
     host.clearLit();
     markCurrent();
-    // The cell background cannot change while the classes are shown.
-    host.menus().colourItem(Menus::Colour::CellBackground)->setEnabled(false);
     shown_ = highlighted_ = -1;
     for (Label* l : legend_) l->hide();
     for (Button* b : buttons_) b->show();
@@ -178,7 +175,6 @@ void PropertiesMode::leave() {
     host.blinkTimer().stop();
     shown_ = highlighted_ = -1;
     markLeft();
-    host.menus().colourItem(Menus::Colour::CellBackground)->setEnabled(true);
 }
 
 void PropertiesMode::describeWorksheet(WorksheetContent& content) const {

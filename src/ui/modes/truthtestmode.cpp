@@ -8,7 +8,6 @@
 #include "controls/units.h"
 #include "catalogue.h"
 #include "modes/modehost.h"
-#include "window/menus.h"
 #include "tablemodel.h"
 #include "modes/testcontrols.h"
 #include "modes/testshared.h"
@@ -192,7 +191,6 @@ void TruthTestMode::enterOwn() {
     mass_->setForeColor(n.symbolColor);
     report_->setForeColor(n.symbolColor);
     setReport(instructions());
-    host.menus().coloursMenu()->menuAction()->setEnabled(false);
     game_.newGame();
     setCountersVisible(host, true);
     // The series as the position test's check boxes say; this checks its count too.
@@ -315,7 +313,6 @@ void TruthTestMode::leave() {
     showCounts();
     host.model().setAskedElement(0);
     host.focusSink().setFocus(Qt::OtherFocusReason);
-    host.menus().coloursMenu()->menuAction()->setEnabled(true);
 }
 
 }  // namespace velora

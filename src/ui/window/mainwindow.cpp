@@ -134,6 +134,11 @@ void MainWindow::buildMenu() {
             menus_->showCurrentMode(model_->currentMode());
         });
     connect(model_, &TableModel::modeChanged, menus_, &Menus::showCurrentMode);
+    // No colour changes during a test, and no cell background while the properties are shown.
+    connect(model_, &TableModel::modeChanged, this, [this](std::optional<ModeId> m) {
+        menus_->coloursMenu()->menuAction()->setEnabled(m != ModeId::PositionTest && m != ModeId::TruthTest);
+        menus_->colourItem(Menus::Colour::CellBackground)->setEnabled(m != ModeId::Properties);
+    });
     connect(menus_->testLogItem(), &QAction::toggled, this, [this](bool on) { settings_.testLog = on; });
     // The cells point with the hand except while the properties are shown.
     connect(model_, &TableModel::modeChanged, this, [this](std::optional<ModeId> m) { cells_->setHandPointer(m != ModeId::Properties); });

@@ -74,7 +74,6 @@ public:
     TableModel& model() override { return *model_; }
     TableView& cells() override { return *cells_; }
     ClipboardPanel& clipboardPanel() override { return *clipboardPanel_; }
-    Menus& menus() override { return *menus_; }
     const Settings& settings() const override { return settings_; }
     const Services& services() const override { return services_; }
     BlinkTimer& blinkTimer() override { return blinkTimer_; }
