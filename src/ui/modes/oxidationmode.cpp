@@ -62,7 +62,7 @@ OxidationMode::OxidationMode(ModeHost& h) : Mode(h, ModeId::Oxidation) {
 
 void OxidationMode::enterOwn() {
     for (Button* b : buttons_) b->show();
-    marked_ = -1;
+    forgetMarks();
     markCurrent();
     numbers_->show();
 }
@@ -85,8 +85,7 @@ void OxidationMode::numberClicked(int n) {
 void OxidationMode::cellClick(int z) {
     if (!isCurrent() || !isElement(z, host.model().edition())) return;
     host.cells().resetColours();
-    marked_ = -1;
-    markedCells_.clear();
+    forgetMarks();
     host.model().setSelectedCell(0);
     clicked_ = z;
     host.cells().paint(z, host.settings().selectedCell);
@@ -100,7 +99,10 @@ void OxidationMode::dropSelection() {
 
 void OxidationMode::applyLook(LookPart part) {
     // The window repaints every cell in the new background: nothing stays marked.
-    if (part != LookPart::CellBackground) return;
+    if (part == LookPart::CellBackground) forgetMarks();
+}
+
+void OxidationMode::forgetMarks() {
     marked_ = -1;
     markedCells_.clear();
     clicked_ = 0;
@@ -110,17 +112,14 @@ void OxidationMode::leave() {
     for (Button* b : buttons_) b->hide();
     numbers_->hide();
     host.cells().resetColours();
-    marked_ = -1;
-    markedCells_.clear();
-    clicked_ = 0;
+    forgetMarks();
     markLeft();
 }
 
 void OxidationMode::describeWorksheet(WorksheetContent& content) const {
     if (marked_ < 0) return;
     content.subject += QStringLiteral(": ") + oxidationCaption(marked_);
-    QList<int> uncommon;
-    const QList<int> members = oxidationRow(marked_, uncommon);
+    const QList<int> members = markedCells_;
     const QColor c = toQColor(colourOf(marked_));
     content.cellFill = [members, c](int z) -> std::optional<QColor> {
         if (members.contains(z)) return c;

@@ -37,6 +37,8 @@ protected:
 private:
     // The Click event of Ox(n).
     void numberClicked(int n);
+    // No number marked, no cell clicked.
+    void forgetMarks();
 
     std::array<Button*, OxidationRowCount> buttons_{};  // Ox0..Ox11
     Label* numbers_ = nullptr;                     // lblOx
