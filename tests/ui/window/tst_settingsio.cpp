@@ -331,18 +331,37 @@ private slots:
         QCOMPARE(test::entries(env.dir.path()), QStringList{"Ordaxo.ini"});
     }
 
-    // Temporary files that a save killed half-way left beside the settings
-    // file and the log are removed at start; nothing else is.
-    void leftoversOfAKilledSaveAreRemoved() {
+    // The program's own temporary files that a kill left in the folder are
+    // removed at start; the user's files stay, whatever their names, also
+    // beside the target of the user's own link Ordaxo.ini.
+    void onlyOwnLeftoversAreRemoved_data() {
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("Ordaxo.ini a file") << false;
+        QTest::newRow("Ordaxo.ini the user's link") << true;
+    }
+    void onlyOwnLeftoversAreRemoved() {
+        QFETCH(bool, linked);
         test::TestEnv env;
-        const QStringList leftovers{"Ordaxo.ini.Ab3dE9", "Ordaxo.log.x0Y1z2"};
-        const QStringList kept{"Ordaxo.ini", "Ordaxo.ini.bak", "Ordaxo.ini.Ab3dE", "notes.txt.Ab3dE9"};
-        for (const QString& n : leftovers + kept) QVERIFY(test::writeBytes(env.dir.filePath(n), "Stav: Mr\r\n"));
+        const QStringList leftovers{".velora-tmp-Ab3dE9xY", ".velora-tmp-00000000"};
+        QStringList kept{"Ordaxo.ini.backup", "Ordaxo.ini.orig12", "Ordaxo.log.202401", "Ordaxo.ini.Ab3dE9",
+                         "notes.txt.Ab3dE9", ".velora-tmp-Ab3dE9x"};
+        for (const QString& n : leftovers + kept) QVERIFY(test::writeBytes(env.dir.filePath(n), "Stav: Eln\r\n"));
+        QVERIFY(QDir(env.dir.path()).mkdir(QStringLiteral("real")));
+        const QStringList inReal{"velora.conf", "velora.conf.Ab3dE9", "velora.conf.backup"};
+        for (const QString& n : inReal) QVERIFY(test::writeBytes(env.dir.filePath(QStringLiteral("real/") + n), "x"));
+        const QString ini = env.dir.filePath(QStringLiteral("Ordaxo.ini"));
+        if (linked) {
+            QVERIFY(test::writeBytes(env.dir.filePath(QStringLiteral("real/velora.conf")), "Stav: Mr\r\n"));
+            QVERIFY(test::plantLink(QStringLiteral("real/velora.conf"), ini, ::geteuid()));
+        } else {
+            QVERIFY(test::writeBytes(ini, "Stav: Mr\r\n"));
+        }
         auto w = env.makeWindow();
         QVERIFY(w->isCurrent(ModeId::Mr));
-        QStringList expected = kept;
-        expected.sort(Qt::CaseInsensitive);
-        QCOMPARE(test::entries(env.dir.path()), expected);
+        kept << "Ordaxo.ini" << "real";
+        kept.sort(Qt::CaseInsensitive);
+        QCOMPARE(test::entries(env.dir.path()), kept);
+        QCOMPARE(test::entries(env.dir.filePath(QStringLiteral("real"))), inReal);
         QVERIFY(env.boxes.isEmpty());
     }
 
