@@ -365,6 +365,56 @@ private slots:
         QVERIFY(env.boxes.isEmpty());
     }
 
+    // A current folder whose name is not UTF-8 (Latin-1 here): the settings
+    // are read from it and saved into it, with no warning; a save that fails
+    // there names the folder readably.
+    void folderNamedInLatin1_data() {
+        QTest::addColumn<bool>("saveFails");
+        QTest::newRow("read and saved") << false;
+        QTest::newRow("save refused") << true;
+    }
+    void folderNamedInLatin1() {
+        QFETCH(bool, saveFails);
+        if (saveFails) VELORA_NEED_SUPERUSER();
+        test::TestEnv env;
+        const QByteArray folder = QFile::encodeName(env.dir.path()) + "/\xe9" "cole";
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+        const QByteArray ini = folder + "/Ordaxo.ini";
+        const QByteArray old = lines({{"Stav", "Mr"}, {"BgrS", "255"}});
+        {
+            const int fd = ::open(ini.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, old.constData(), size_t(old.size())), ssize_t(old.size()));
+            ::close(fd);
+        }
+        Services s = env.services();
+        s.dir = files::Path::fromNative(folder);
+        auto w = std::make_unique<MainWindow>(s);
+        w->show();
+        QVERIFY(w->isCurrent(ModeId::Mr));
+        test::item(w, "mnuEln")->trigger();
+        // Another user's link in the file's place: the program will not write through it.
+        if (saveFails) {
+            QCOMPARE(::unlink(ini.constData()), 0);
+            QCOMPARE(::symlink("elsewhere.ini", ini.constData()), 0);
+            QCOMPARE(::lchown(ini.constData(), test::kOtherUser, gid_t(test::kOtherUser)), 0);
+        }
+        QVERIFY(w->close());
+        if (saveFails) {
+            QCOMPARE(env.boxes.size(), 1);
+            QVERIFY2(env.boxes[0].text.contains(QDir::toNativeSeparators(env.dir.path() + QStringLiteral("/école/Ordaxo.ini"))),
+                     qPrintable(env.boxes[0].text));
+            QVERIFY(!env.boxes[0].text.contains(QChar(QChar::ReplacementCharacter)));
+            return;
+        }
+        QVERIFY2(env.boxes.isEmpty(), qPrintable(env.boxes.value(0).text));
+        QFile f;
+        const int fd = ::open(ini.constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        QVERIFY(f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        QCOMPARE(f.readAll(), lines({{"Stav", "Eln"}, {"BgrS", "255"}}));
+    }
+
     // A FIFO named Ordaxo.ini blocks neither the start nor the closing.
     void fifoInPlaceOfTheFile() {
         test::TestEnv env;
