@@ -371,7 +371,12 @@ QString replace(const Path& path, const QByteArray& bytes) {
     const mode_t mode = t->exists ? 0600 : 0666;
     QByteArray temp;
     // First without a name: a kill during the writing leaves nothing.
+#ifdef O_TMPFILE
     int fd = openRetrying(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+#else
+    int fd = -1;
+    errno = EOPNOTSUPP;
+#endif
     if (fd < 0 && !noAnonymousFiles(errno)) return creationFailed(errno, t->exists);
     if (fd >= 0) {
         if (QString why = fill(fd, *t, bytes); !why.isEmpty()) {

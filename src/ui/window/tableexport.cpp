@@ -142,7 +142,7 @@ public:
         : QPrintDialog(printer, parent), warn_(std::move(warn)) {
         for (auto* buttons : findChildren<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (!buttons->button(QDialogButtonBox::Ok)) continue;
-            QObject::disconnect(buttons, SIGNAL(accepted()), this, nullptr);
+            QObject::disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
             connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         }
     }
