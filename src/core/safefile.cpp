@@ -252,20 +252,25 @@ QByteArray inFolder(const QByteArray& folder, const QByteArray& name) {
     return folder + (folder.endsWith('/') ? "" : "/") + name;
 }
 
-// Gives the file without a name open on `fd` a temporary name in `folder`:
-// 0, or the error.
-int nameAnonymous(int fd, const QByteArray& folder, QByteArray* temp) {
+// Gives the file without a name open on `fd` the name `name`, which must
+// not exist yet: 0, or the error.
+int linkAnonymous(int fd, const QByteArray& name) {
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    const int error = errno;
+    // Without /proc the descriptor itself can be linked, given the privilege.
+    if (error != ENOENT) return error;
+    return ::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+}
+
+// The same with a temporary name in `folder`.
+int nameAnonymous(int fd, const QByteArray& folder, QByteArray* temp) {
     int error = EEXIST;
     for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
         *temp = inFolder(folder, temporaryName());
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temp->constData(), AT_SYMLINK_FOLLOW) == 0) return 0;
-        error = errno;
-        // Without /proc the descriptor itself can be linked, given the privilege.
-        if (error == ENOENT && ::linkat(fd, "", AT_FDCWD, temp->constData(), AT_EMPTY_PATH) == 0) return 0;
-        if (error == ENOENT) error = errno;
+        error = linkAnonymous(fd, *temp);
     }
-    temp->clear();
+    if (error != 0) temp->clear();
     return error;
 }
 
@@ -382,6 +387,16 @@ QString replace(const Path& path, const QByteArray& bytes) {
         if (QString why = fill(fd, *t, bytes); !why.isEmpty()) {
             ::close(fd);
             return why;
+        }
+        // A new file takes its name at once, with no temporary one between;
+        // should one have come in the meantime, it is replaced as any other.
+        if (!t->exists && linkAnonymous(fd, t->path) == 0) {
+            if (const int closed = closeFile(fd)) {
+                ::unlink(t->path.constData());
+                return reasonOf(closed);
+            }
+            syncFolder(folder);
+            return {};
         }
         const int named = nameAnonymous(fd, folder, &temp);
         const int closed = closeFile(fd);

@@ -65,10 +65,11 @@ bool replacesFile(const Path& path);
 
 // Replaces the file with `bytes`: written into a file without a name in its
 // folder (where the file system makes one) and flushed to the disk, then
-// named with a short hidden temporary name and renamed over it at once. A
-// reader sees the old file or the new one, never a part; a kill leaves nothing
-// (at most, between those two renames, a temporary name that
-// removeLeftovers knows); a name as long as the file system takes is saved. The new file keeps the old one's owner, group and permissions; one
+// given the file's name (a new file) or a short hidden temporary name that
+// is at once renamed over the old file. A reader sees the old file or the
+// new one, never a part; a kill leaves nothing (at most, between that link
+// and the rename, a temporary name that removeLeftovers knows); a name as
+// long as the file system takes is saved. The new file keeps the old one's owner, group and permissions; one
 // that the program may not give the old owner is not written. Through the user's own
 // link the link's target is replaced. Where the folder admits no new file
 // the save is refused: a rewrite in place cut off by a kill would leave a
