@@ -8,6 +8,7 @@
 #include "support/scenes.h"
 #include "support/testenv.h"
 #include "window/tableexport.h"
+#include "window/worksheet.h"
 #include "window/viewmenu.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
@@ -1012,16 +1013,21 @@ private slots:
     // asks anything: no question whether to replace a pipe or another user's link.
     void saveDialogRefusesBeforeAsking_data() {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("pipe") << "pipe";
-        QTest::newRow("another user's link") << "link";
+        QTest::addColumn<bool>("worksheet");
+        QTest::newRow("picture, pipe") << "pipe" << false;
+        QTest::newRow("picture, another user's link") << "link" << false;
+        QTest::newRow("worksheet, pipe") << "pipe" << true;
+        QTest::newRow("worksheet, another user's link") << "link" << true;
     }
     void saveDialogRefusesBeforeAsking() {
         QFETCH(QString, kind);
+        QFETCH(bool, worksheet);
         if (kind == QLatin1String("link")) VELORA_NEED_SUPERUSER();
         test::TestEnv env;
         auto w = env.makeWindow();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        exporter(*w)->setWorksheetDialog([](QWidget*) { return std::optional<WorksheetKind>(WorksheetKind::Blank); });
         const QString file = env.dir.filePath(QStringLiteral("x.pdf"));
         const QString theirs = env.dir.filePath(QStringLiteral("theirs.pdf"));
         if (kind == QLatin1String("pipe")) QVERIFY(test::makeFifo(file));
@@ -1043,9 +1049,10 @@ private slots:
             stayedOpen = d->isVisible() && !watch.blocked();
             if (d->isVisible()) d->reject();
         });
-        QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(w.get(), Qt::Key_S, worksheet ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
         QCOMPARE(question, QString());
         QVERIFY(stayedOpen);
+        QVERIFY(env.boxes.value(0).text.startsWith(worksheet ? QStringLiteral("Pracovní list") : QStringLiteral("Obrázek")));
         QCOMPARE(env.boxes.size(), 1);
         QVERIFY2(env.boxes[0].text.contains(QDir::toNativeSeparators(file)), qPrintable(env.boxes[0].text));
         QCOMPARE(env.boxes[0].text.split(QLatin1Char('\n')).value(3), files::refusal(file));
