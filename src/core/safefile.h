@@ -18,7 +18,7 @@ class Path {
 public:
     Path() = default;
     // A name the program or the user wrote, encoded as the toolkit encodes names.
-    Path(const QString& name);  // NOLINT(google-explicit-constructor): any text name is a path
+    Path(const QString& name);  // implicit: any name written as text is a path
     static Path fromNative(const QByteArray& bytes);
 
     const QByteArray& native() const { return bytes_; }

@@ -69,8 +69,10 @@ private slots:
         QVERIFY(d.isValid());
         const QString target = d.filePath(QStringLiteral("report.pdf"));
         const QByteArray old = "old bytes";
-        for (int round = 0; round < 3; ++round) {
+        int kills = 0;
+        for (int attempt = 0; attempt < 30 && kills < 3; ++attempt) {
             if (oldFile) QVERIFY(test::writeBytes(target, old));
+            else QFile::remove(target);
             const pid_t child = ::fork();
             QVERIFY(child >= 0);
             if (child == 0) {
@@ -79,19 +81,21 @@ private slots:
                 (void)files::replace(target, fresh);
                 ::_exit(0);
             }
-            // Killed once it holds its new file open in the folder.
+            // Killed once it holds its new file open in the folder; a save
+            // that ended first (a busy machine) is tried again.
             bool caught = false;
             int status = 0;
             while (!caught && ::waitpid(child, &status, WNOHANG) == 0)
                 caught = holdsFileIn(child, QFile::encodeName(d.path()));
-            if (caught) {
-                ::kill(child, SIGKILL);
-                ::waitpid(child, &status, 0);
-            }
-            QVERIFY2(caught, "the save ended before it could be killed");
+            if (!caught) continue;
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            if (!WIFSIGNALED(status)) continue;
+            ++kills;
             QCOMPARE(test::entries(d.path()), oldFile ? QStringList{"report.pdf"} : QStringList());
             if (oldFile) QCOMPARE(test::fileBytes(target), old);
         }
+        QCOMPARE(kills, 3);
     }
 
     // A name the file system takes is saved, however little room it leaves;
