@@ -1,7 +1,9 @@
 #include "safefile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <cerrno>
 
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,7 +30,55 @@ QString notRegular(bool directory) {
     return QStringLiteral("Na místě souboru je roura, zařízení nebo soket, ne obyčejný soubor.");
 }
 
+// The length of the valid UTF-8 sequence at `i`, or 0.
+qsizetype utf8Sequence(const QByteArray& b, qsizetype i) {
+    const auto u = [&](qsizetype k) { return uchar(b[k]); };
+    const uchar c = u(i);
+    if (c < 0x80) return 1;
+    qsizetype n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    if (n == 0 || i + n > b.size()) return 0;
+    for (qsizetype k = 1; k < n; ++k)
+        if ((u(i + k) & 0xC0) != 0x80) return 0;
+    // No overlong forms, no surrogates, nothing past U+10FFFF.
+    if (c == 0xE0 && u(i + 1) < 0xA0) return 0;
+    if (c == 0xED && u(i + 1) > 0x9F) return 0;
+    if (c == 0xF0 && u(i + 1) < 0x90) return 0;
+    if (c == 0xF4 && u(i + 1) > 0x8F) return 0;
+    return n;
+}
+
 }  // namespace
+
+Path::Path(const QString& name) : bytes_(QFile::encodeName(name)) {}
+
+Path Path::fromNative(const QByteArray& bytes) {
+    Path p;
+    p.bytes_ = bytes;
+    return p;
+}
+
+Path Path::file(const QString& name) const {
+    if (bytes_.isEmpty()) return Path(name);
+    return fromNative(bytes_ + (bytes_.endsWith('/') ? "" : "/") + QFile::encodeName(name));
+}
+
+QString Path::shown() const {
+    QString out;
+    QStringDecoder legacy("windows-1250");
+    for (qsizetype i = 0; i < bytes_.size();) {
+        if (const qsizetype n = utf8Sequence(bytes_, i)) {
+            out += QString::fromUtf8(bytes_.constData() + i, n);
+            i += n;
+        } else {
+            const QByteArray one = bytes_.mid(i, 1);
+            out += legacy.isValid() ? QString(legacy.decode(one)) : QString::fromLatin1(one);
+            ++i;
+        }
+    }
+    return QDir::toNativeSeparators(out);
+}
+
+QString Path::name() const { return QFile::decodeName(bytes_); }
 
 QString errorText(int error) {
     switch (error) {
@@ -168,23 +219,18 @@ void syncFolder(const QByteArray& folder) {
     ::close(fd);
 }
 
-// A temporary file is the file's name, a point and this many of the letters and digits.
-constexpr qsizetype kSuffixLength = 6;
+// A temporary name: hidden, the program's own mark, then this many of the
+// letters and digits. Short, so that a target name as long as the file
+// system takes still leaves room for it.
+constexpr char kTempPrefix[] = ".velora-tmp-";
+constexpr qsizetype kSuffixLength = 8;
 constexpr char kSuffixChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-QByteArray randomSuffix() {
-    QByteArray s(kSuffixLength, '\0');
-    for (char& c : s) c = kSuffixChars[QRandomGenerator::global()->bounded(int(sizeof kSuffixChars - 1))];
+QByteArray temporaryName() {
+    QByteArray s(kTempPrefix);
+    for (int i = 0; i < kSuffixLength; ++i)
+        s += kSuffixChars[QRandomGenerator::global()->bounded(int(sizeof kSuffixChars - 1))];
     return s;
-}
-
-bool isTemporaryName(const QByteArray& name, const QByteArray& base) {
-    if (name.size() != base.size() + 1 + kSuffixLength || !name.startsWith(base + '.')) return false;
-    for (qsizetype i = base.size() + 1; i < name.size(); ++i) {
-        const char c = name[i];
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
-    }
-    return true;
 }
 
 // The file could only be rewritten in place, and no write in place can be
@@ -194,10 +240,80 @@ QString noNewFileBeside() {
                           "by mohlo při přerušení zanechat poškozený soubor.");
 }
 
+QString creationFailed(int error, bool replacing) {
+    if (replacing && (error == EACCES || error == EPERM)) return noNewFileBeside();
+    return reasonOf(error);
+}
+
+// The file system makes no file without a name here (or the kernel none at all).
+bool noAnonymousFiles(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
+
+QByteArray inFolder(const QByteArray& folder, const QByteArray& name) {
+    return folder + (folder.endsWith('/') ? "" : "/") + name;
+}
+
+// Gives the file without a name open on `fd` the name `name`, which must
+// not exist yet: 0, or the error.
+int linkAnonymous(int fd, const QByteArray& name) {
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    const int error = errno;
+    // Without /proc the descriptor itself can be linked, given the privilege.
+    if (error != ENOENT) return error;
+    return ::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+}
+
+// The same with a temporary name in `folder`.
+int nameAnonymous(int fd, const QByteArray& folder, QByteArray* temp) {
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        *temp = inFolder(folder, temporaryName());
+        error = linkAnonymous(fd, *temp);
+    }
+    if (error != 0) temp->clear();
+    return error;
+}
+
+// The new file takes the old one's owner and group before its permissions (a
+// change of owner clears the set-id bits); the bytes, flushed to the disk.
+// An empty text, or why it failed.
+QString fill(int fd, const Target& t, const QByteArray& bytes) {
+    if (t.exists) {
+        struct stat mine {};
+        if (::fstat(fd, &mine) != 0) return reasonOf(errno);
+        if ((mine.st_uid != t.st.st_uid || mine.st_gid != t.st.st_gid) && ::fchown(fd, t.st.st_uid, t.st.st_gid) != 0)
+            return errno == EPERM ? ownerNotKept() : reasonOf(errno);
+        if (::fchmod(fd, t.st.st_mode & 07777) != 0) return reasonOf(errno);
+    }
+    if (int e = writeAll(fd, bytes)) return reasonOf(e);
+    if (int e = syncFile(fd)) return reasonOf(e);
+    return {};
+}
+
 }  // namespace
 
-std::optional<Content> readRegular(const QString& path, qint64 limit) {
-    const QByteArray p = QFile::encodeName(path);
+Path currentFolder() {
+    QByteArray buf(PATH_MAX, '\0');
+    while (!::getcwd(buf.data(), size_t(buf.size()))) {
+        if (errno != ERANGE || buf.size() > (1 << 20)) return Path::fromNative(".");
+        buf.resize(buf.size() * 2);
+    }
+    buf.truncate(qsizetype(std::strlen(buf.constData())));
+    return Path::fromNative(buf);
+}
+
+bool isTemporaryName(const QByteArray& name) {
+    const qsizetype prefix = qsizetype(sizeof kTempPrefix - 1);
+    if (name.size() != prefix + kSuffixLength || !name.startsWith(kTempPrefix)) return false;
+    for (qsizetype i = prefix; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
+std::optional<Content> readRegular(const Path& path, qint64 limit) {
+    const QByteArray& p = path.native();
     struct stat st {};
     // Nothing but a regular file is opened, and the open cannot block should
     // a pipe take the file's place in between; the descriptor is checked again.
@@ -234,64 +350,96 @@ std::optional<Content> readRegular(const QString& path, qint64 limit) {
     return c;
 }
 
-QString refusal(const QString& path) {
+QString refusal(const Path& path) {
     QString reason;
-    (void)targetOf(QFile::encodeName(path), &reason);
+    const std::optional<Target> t = targetOf(path.native(), &reason);
+    // A file its owner made read-only stays as it is.
+    if (t && t->exists && ::faccessat(AT_FDCWD, t->path.constData(), W_OK, AT_EACCESS) != 0) return reasonOf(errno);
     return reason;
 }
 
-QString replace(const QString& path, const QByteArray& bytes) {
+bool replacesFile(const Path& path) {
     QString reason;
-    const std::optional<Target> t = targetOf(QFile::encodeName(path), &reason);
+    const std::optional<Target> t = targetOf(path.native(), &reason);
+    return t && t->exists;
+}
+
+QString replace(const Path& path, const QByteArray& bytes) {
+    QString reason;
+    const std::optional<Target> t = targetOf(path.native(), &reason);
     if (!t) return reason;
     // A file its owner made read-only stays as it is.
     if (t->exists && ::faccessat(AT_FDCWD, t->path.constData(), W_OK, AT_EACCESS) != 0) return reasonOf(errno);
 
+    const QByteArray folder = folderOf(t->path);
     // The new file is only readable by us until it has the old one's permissions.
+    const mode_t mode = t->exists ? 0600 : 0666;
     QByteArray temp;
+    // First without a name: a kill during the writing leaves nothing.
+#ifdef O_TMPFILE
+    int fd = openRetrying(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+#else
     int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = t->path + '.' + randomSuffix();
-        fd = openRetrying(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, t->exists ? 0600 : 0666);
-        if (fd < 0 && errno != EEXIST) break;
+    errno = EOPNOTSUPP;
+#endif
+    if (fd < 0 && !noAnonymousFiles(errno)) return creationFailed(errno, t->exists);
+    if (fd >= 0) {
+        if (QString why = fill(fd, *t, bytes); !why.isEmpty()) {
+            ::close(fd);
+            return why;
+        }
+        // A new file takes its name at once, with no temporary one between;
+        // should one have come in the meantime, it is replaced as any other.
+        if (!t->exists && linkAnonymous(fd, t->path) == 0) {
+            if (const int closed = closeFile(fd)) {
+                ::unlink(t->path.constData());
+                return reasonOf(closed);
+            }
+            syncFolder(folder);
+            return {};
+        }
+        const int named = nameAnonymous(fd, folder, &temp);
+        const int closed = closeFile(fd);
+        fd = -1;
+        if (named == 0 && closed) {
+            ::unlink(temp.constData());
+            return reasonOf(closed);
+        }
+        // Where no link can name it, the file is written again under a name.
+        if (named != 0 && named != EPERM && named != ENOENT && named != EOPNOTSUPP) return creationFailed(named, t->exists);
     }
-    if (fd < 0) {
+    if (temp.isEmpty()) {
+        // No file without a name here: a hidden one of the program's own,
+        // which the next start removes should a kill leave it.
+        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+            temp = inFolder(folder, temporaryName());
+            fd = openRetrying(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            if (fd < 0 && errno != EEXIST) break;
+        }
+        if (fd < 0) return creationFailed(errno, t->exists);
+        if (QString why = fill(fd, *t, bytes); !why.isEmpty()) {
+            ::close(fd);
+            ::unlink(temp.constData());
+            return why;
+        }
+        const int closed = closeFile(fd);
+        if (closed) {
+            ::unlink(temp.constData());
+            return reasonOf(closed);
+        }
+    }
+    if (::rename(temp.constData(), t->path.constData()) != 0) {
         const int e = errno;
-        if (t->exists && (e == EACCES || e == EPERM)) return noNewFileBeside();
-        return reasonOf(e);
-    }
-    auto fail = [&](int e) {
-        if (fd >= 0) ::close(fd);
         ::unlink(temp.constData());
         return reasonOf(e);
-    };
-    if (t->exists) {
-        // The new file takes the old one's owner and group before its
-        // permissions (a change of owner clears the set-id bits). A file the
-        // program cannot give back to its owner is not replaced at all.
-        struct stat mine {};
-        if (::fstat(fd, &mine) != 0) return fail(errno);
-        if ((mine.st_uid != t->st.st_uid || mine.st_gid != t->st.st_gid) &&
-            ::fchown(fd, t->st.st_uid, t->st.st_gid) != 0) {
-            const int e = errno;
-            fail(e);
-            return e == EPERM ? ownerNotKept() : reasonOf(e);
-        }
-        if (::fchmod(fd, t->st.st_mode & 07777) != 0) return fail(errno);
     }
-    if (int e = writeAll(fd, bytes)) return fail(e);
-    if (int e = syncFile(fd)) return fail(e);
-    const int closed = closeFile(fd);
-    fd = -1;
-    if (closed) return fail(closed);
-    if (::rename(temp.constData(), t->path.constData()) != 0) return fail(errno);
-    syncFolder(folderOf(t->path));
+    syncFolder(folder);
     return {};
 }
 
-QString append(const QString& path, const QByteArray& bytes) {
+QString append(const Path& path, const QByteArray& bytes) {
     QString reason;
-    const std::optional<Target> t = targetOf(QFile::encodeName(path), &reason);
+    const std::optional<Target> t = targetOf(path.native(), &reason);
     if (!t) return reason;
     // The target is no link by now: O_NOFOLLOW refuses one put there since,
     // and O_NONBLOCK keeps a pipe put there from blocking the open.
@@ -337,12 +485,9 @@ QString append(const QString& path, const QByteArray& bytes) {
     return {};
 }
 
-void removeLeftovers(const QString& path) {
-    QString reason;
-    const std::optional<Target> t = targetOf(QFile::encodeName(path), &reason);
-    if (!t) return;
-    const QByteArray base = t->path.mid(t->path.lastIndexOf('/') + 1);
-    const int folder = openRetrying(folderOf(t->path), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void removeLeftovers(const Path& folderPath) {
+    // The folder itself, not one a link stands for.
+    const int folder = openRetrying(folderPath.native(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folder < 0) return;
     // The listing reads through a descriptor of its own; the checks and the
     // removal go through the folder's, so each looks at the entry listed.
@@ -355,7 +500,7 @@ void removeLeftovers(const QString& path) {
     }
     while (const dirent* e = ::readdir(dir)) {
         const QByteArray name(e->d_name);
-        if (!isTemporaryName(name, base)) continue;
+        if (!isTemporaryName(name)) continue;
         struct stat st {};
         if (::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) continue;
@@ -367,14 +512,20 @@ void removeLeftovers(const QString& path) {
 
 #else  // not Unix: the toolkit's own files, with the same checks where it offers them
 
-QString refusal(const QString& path) {
-    const QFileInfo fi(path);
+Path currentFolder() { return Path(QDir::currentPath()); }
+
+bool isTemporaryName(const QByteArray&) { return false; }
+
+bool replacesFile(const Path& path) { return QFileInfo(path.name()).isFile(); }
+
+QString refusal(const Path& path) {
+    const QFileInfo fi(path.name());
     return fi.exists() && !fi.isFile() ? notRegular(fi.isDir()) : QString();
 }
 
-std::optional<Content> readRegular(const QString& path, qint64 limit) {
-    if (!QFileInfo(path).isFile()) return std::nullopt;
-    QFile f(path);
+std::optional<Content> readRegular(const Path& path, qint64 limit) {
+    if (!QFileInfo(path.name()).isFile()) return std::nullopt;
+    QFile f(path.name());
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
     Content c;
     c.bytes = f.read(limit);
@@ -382,10 +533,10 @@ std::optional<Content> readRegular(const QString& path, qint64 limit) {
     return c;
 }
 
-QString replace(const QString& path, const QByteArray& bytes) {
-    const QFileInfo fi(path);
+QString replace(const Path& path, const QByteArray& bytes) {
+    const QFileInfo fi(path.name());
     if (fi.exists() && !fi.isFile()) return notRegular(fi.isDir());
-    QSaveFile f(path);
+    QSaveFile f(path.name());
     if (!f.open(QIODevice::WriteOnly)) return f.errorString();
     if (f.write(bytes) != bytes.size() || !f.flush()) {
         const QString reason = f.errorString();
@@ -397,12 +548,12 @@ QString replace(const QString& path, const QByteArray& bytes) {
 }
 
 // The toolkit's save file removes its own temporary file.
-void removeLeftovers(const QString&) {}
+void removeLeftovers(const Path&) {}
 
-QString append(const QString& path, const QByteArray& bytes) {
-    const QFileInfo fi(path);
+QString append(const Path& path, const QByteArray& bytes) {
+    const QFileInfo fi(path.name());
     if (fi.exists() && !fi.isFile()) return notRegular(fi.isDir());
-    QFile f(path);
+    QFile f(path.name());
     const bool created = !fi.exists();
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return f.errorString();
     const qint64 start = f.size();

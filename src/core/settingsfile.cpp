@@ -258,7 +258,7 @@ QByteArray compose(const Record& record, const QLocale& locale) {
     return encoded(t);
 }
 
-std::optional<QByteArray> load(const QString& path) {
+std::optional<QByteArray> load(const files::Path& path) {
     std::optional<files::Content> c = files::readRegular(path, MaxReadLength);
     if (!c) return std::nullopt;
     if (c->more) {
@@ -270,6 +270,6 @@ std::optional<QByteArray> load(const QString& path) {
     return std::move(c->bytes);
 }
 
-QString save(const QString& path, const QByteArray& bytes) { return files::replace(path, bytes); }
+QString save(const files::Path& path, const QByteArray& bytes) { return files::replace(path, bytes); }
 
 }  // namespace velora::settingsfile

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "groupsystems.h"
+#include "safefile.h"
 #include "tableedition.h"
 
 #include <QByteArray>
@@ -103,10 +104,10 @@ QByteArray compose(const Record& record, const QLocale& locale = QLocale());
 // The file's bytes up to MaxReadLength, ending with the last whole line
 // there, or nothing when it is missing, is not a regular file or cannot be
 // opened.
-std::optional<QByteArray> load(const QString& path);
+std::optional<QByteArray> load(const files::Path& path);
 
 // Replaces the file atomically with `bytes` (files::replace); the reason on
 // failure, else empty, and then the old file is as it was.
-QString save(const QString& path, const QByteArray& bytes);
+QString save(const files::Path& path, const QByteArray& bytes);
 
 }  // namespace velora::settingsfile

@@ -71,7 +71,7 @@ QString logLine(const LogEntry& entry, const QLocale& locale) {
     return r.result();
 }
 
-QString logFilePath(const QString& dir) { return QDir(dir).filePath(QStringLiteral("Ordaxo.log")); }
+files::Path logFilePath(const files::Path& dir) { return dir.file(QStringLiteral("Ordaxo.log")); }
 
 namespace {
 
@@ -82,9 +82,9 @@ QByteArray encoded(const QString& text) {
 
 }  // namespace
 
-QString appendToLog(const QString& dir, const QString& line) { return files::append(logFilePath(dir), encoded(line)); }
+QString appendToLog(const files::Path& dir, const QString& line) { return files::append(logFilePath(dir), encoded(line)); }
 
-QString clearLog(const QString& dir) {
+QString clearLog(const files::Path& dir) {
     // A new file in the old one's place: a failure keeps the old log whole.
     return files::replace(logFilePath(dir), encoded(logHeading() + QLatin1String("\r\n")));
 }

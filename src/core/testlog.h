@@ -2,6 +2,8 @@
 // Ordaxo.log in the program's directory, in Windows-1250 with CR LF line ends.
 #pragma once
 
+#include "safefile.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -54,14 +56,14 @@ private:
 QString logLine(const LogEntry& entry, const QLocale& locale = QLocale());
 
 // Path of the log in directory dir.
-QString logFilePath(const QString& dir);
+files::Path logFilePath(const files::Path& dir);
 
 // Both return an empty text on success, else the reason it failed, and then
 // the log is as it was: a line is appended whole or not at all, and clearing
 // replaces the file only once the heading is safely written. Only a regular
 // file is written (or one that does not exist yet), and through a symbolic
 // link only the user's own.
-QString appendToLog(const QString& dir, const QString& line);
-QString clearLog(const QString& dir);
+QString appendToLog(const files::Path& dir, const QString& line);
+QString clearLog(const files::Path& dir);
 
 }  // namespace velora

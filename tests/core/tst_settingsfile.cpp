@@ -678,32 +678,36 @@ private slots:
             QVERIFY2(now == old || now == fresh,
                      qPrintable(QStringLiteral("round %1: %2 bytes, neither file").arg(round).arg(now.size())));
             if (now == fresh) ++sawNew;
-            // What the kill left is the program's own temporary file, which the next start removes.
-            files::removeLeftovers(p);
+            // What the kill left is at most the program's own temporary file, which the next start removes.
+            files::removeLeftovers(d.path());
             QCOMPARE(test::entries(d.path()), QStringList{"Ordaxo.ini"});
         }
         if (readOnlyFolder) QCOMPARE(sawNew, 0);
     }
 
     // Only the program's own temporary files are removed: regular files of
-    // the user, with one name, named exactly as a save names them.
+    // the user, with one name, named exactly as a save names them. The
+    // user's own files, whatever their names, stay.
     void leftoversRemoved_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("temporary file") << "Ordaxo.ini.Ab3dE9" << "file" << true;
-        QTest::newRow("digits only") << "Ordaxo.ini.012345" << "file" << true;
-        QTest::newRow("five characters") << "Ordaxo.ini.Ab3dE" << "file" << false;
-        QTest::newRow("seven characters") << "Ordaxo.ini.Ab3dE9x" << "file" << false;
-        QTest::newRow("other character") << "Ordaxo.ini.Ab-dE9" << "file" << false;
-        QTest::newRow("more after it") << "Ordaxo.ini.Ab3dE9.bak" << "file" << false;
-        QTest::newRow("other case") << "ordaxo.ini.Ab3dE9" << "file" << false;
-        QTest::newRow("other file's") << "Ordaxo.log.Ab3dE9" << "file" << false;
-        QTest::newRow("folder") << "Ordaxo.ini.Ab3dE9" << "folder" << false;
-        QTest::newRow("own link") << "Ordaxo.ini.Ab3dE9" << "link" << false;
-        QTest::newRow("FIFO") << "Ordaxo.ini.Ab3dE9" << "fifo" << false;
-        QTest::newRow("hard link") << "Ordaxo.ini.Ab3dE9" << "hard link" << false;
-        QTest::newRow("another user's file") << "Ordaxo.ini.Ab3dE9" << "other user" << false;
+        QTest::newRow("temporary file") << ".velora-tmp-Ab3dE9xY" << "file" << true;
+        QTest::newRow("digits only") << ".velora-tmp-01234567" << "file" << true;
+        QTest::newRow("seven characters") << ".velora-tmp-Ab3dE9x" << "file" << false;
+        QTest::newRow("nine characters") << ".velora-tmp-Ab3dE9xYz" << "file" << false;
+        QTest::newRow("other character") << ".velora-tmp-Ab-dE9xY" << "file" << false;
+        QTest::newRow("more after it") << ".velora-tmp-Ab3dE9xY.bak" << "file" << false;
+        QTest::newRow("other case") << ".Velora-tmp-Ab3dE9xY" << "file" << false;
+        QTest::newRow("not hidden") << "velora-tmp-Ab3dE9xY" << "file" << false;
+        QTest::newRow("user's backup") << "Ordaxo.ini.backup" << "file" << false;
+        QTest::newRow("user's six characters") << "Ordaxo.ini.orig12" << "file" << false;
+        QTest::newRow("user's log copy") << "Ordaxo.log.202401" << "file" << false;
+        QTest::newRow("folder") << ".velora-tmp-Ab3dE9xY" << "folder" << false;
+        QTest::newRow("own link") << ".velora-tmp-Ab3dE9xY" << "link" << false;
+        QTest::newRow("FIFO") << ".velora-tmp-Ab3dE9xY" << "fifo" << false;
+        QTest::newRow("hard link") << ".velora-tmp-Ab3dE9xY" << "hard link" << false;
+        QTest::newRow("another user's file") << ".velora-tmp-Ab3dE9xY" << "other user" << false;
     }
     void leftoversRemoved() {
         QFETCH(QString, name);
@@ -723,23 +727,37 @@ private slots:
         else if (kind == QLatin1String("hard link")) QCOMPARE(::link(QFile::encodeName(keep).constData(), en.constData()), 0);
         else QVERIFY(test::writeBytes(e, "Size: 9\r\n"));
         if (kind == QLatin1String("other user")) QCOMPARE(::chown(en.constData(), test::kOtherUser, gid_t(test::kOtherUser)), 0);
-        files::removeLeftovers(p);
+        files::removeLeftovers(d.path());
         struct stat st {};
         QCOMPARE(::lstat(en.constData(), &st) != 0, removed);
         QCOMPARE(fileBytes(p), QByteArray("Size: 8\r\n"));
         QCOMPARE(fileBytes(keep), QByteArray("mine\n"));
     }
 
-    // Through the user's own link the leftovers beside its target go.
-    void leftoversBesideTheLinksTarget() {
+    // The clean-up stays in the folder it is given: neither the target folder
+    // of a file's link nor a folder that a link stands for is touched.
+    void noLeftoversRemovedThroughALink_data() {
+        QTest::addColumn<bool>("folderLink");
+        QTest::newRow("the settings file is a link") << false;
+        QTest::newRow("the folder is a link") << true;
+    }
+    void noLeftoversRemovedThroughALink() {
+        QFETCH(bool, folderLink);
         QTemporaryDir d;
-        QVERIFY(QDir(d.path()).mkdir(QStringLiteral("sub")));
-        const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
-        QVERIFY(test::writeBytes(d.filePath(QStringLiteral("sub/real.ini")), "Size: 8\r\n"));
-        QVERIFY(test::writeBytes(d.filePath(QStringLiteral("sub/real.ini.Zz0zZ0")), "x"));
-        QVERIFY(test::plantLink(QStringLiteral("sub/real.ini"), p, ::geteuid()));
-        files::removeLeftovers(p);
-        QCOMPARE(test::entries(d.filePath(QStringLiteral("sub"))), QStringList{"real.ini"});
+        QVERIFY(QDir(d.path()).mkdir(QStringLiteral("real")));
+        QVERIFY(test::writeBytes(d.filePath(QStringLiteral("real/velora.conf")), "Size: 8\r\n"));
+        const QStringList there{".velora-tmp-Zz0zZ0aa", "velora.conf", "velora.conf.backup", "velora.conf.Zz0zZ0"};
+        for (const QString& n : there)
+            if (n != QLatin1String("velora.conf")) QVERIFY(test::writeBytes(d.filePath(QStringLiteral("real/") + n), "x"));
+        QString folder = d.path();
+        if (folderLink) {
+            folder = d.filePath(QStringLiteral("linked"));
+            QVERIFY(test::plantLink(d.filePath(QStringLiteral("real")), folder, ::geteuid()));
+        } else {
+            QVERIFY(test::plantLink(QStringLiteral("real/velora.conf"), d.filePath(QStringLiteral("Ordaxo.ini")), ::geteuid()));
+        }
+        files::removeLeftovers(folder);
+        QCOMPARE(test::entries(d.filePath(QStringLiteral("real"))), there);
     }
 
     // A FIFO in the file's place blocks neither the reading nor the saving.

@@ -16,7 +16,7 @@ using namespace velora;
 namespace {
 
 QByteArray contentOf(const QString& dir) {
-    QFile f(logFilePath(dir));
+    QFile f(logFilePath(dir).name());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
@@ -106,7 +106,7 @@ private slots:
 
     void appendKeepsOldLines() {
         QTemporaryDir dir;
-        QVERIFY(!QFile::exists(logFilePath(dir.path())));
+        QVERIFY(!QFile::exists(logFilePath(dir.path()).name()));
         QVERIFY(appendToLog(dir.path(), QStringLiteral("a\r\n")).isEmpty());  // created, no heading
         QVERIFY(appendToLog(dir.path(), QStringLiteral("b\r\n")).isEmpty());
         QCOMPARE(contentOf(dir.path()), QByteArray("a\r\nb\r\n"));
@@ -149,7 +149,7 @@ private slots:
         QFETCH(int, room);
         test::SmallDisk disk;
         VELORA_NEED_SMALL_DISK(disk);
-        const QString log = logFilePath(disk.path());
+        const QString log = logFilePath(disk.path()).name();
         QByteArray old;
         if (oldLength >= 0) {
             old = QByteArray(oldLength - 2, 'o') + "\r\n";
@@ -179,7 +179,7 @@ private slots:
         QFETCH(bool, fullDisk);
         test::SmallDisk disk;
         VELORA_NEED_SMALL_DISK(disk);
-        const QString log = logFilePath(disk.path());
+        const QString log = logFilePath(disk.path()).name();
         const QByteArray old = logLine(example()).toLatin1().repeated(3);
         QVERIFY(test::writeBytes(log, old));
         std::optional<test::FileSizeLimit> limit;
@@ -202,12 +202,12 @@ private slots:
     void fifoBlocksNothing() {
         QFETCH(bool, clear);
         QTemporaryDir dir;
-        QVERIFY(test::makeFifo(logFilePath(dir.path())));
-        test::FifoWatch watch(logFilePath(dir.path()));
+        QVERIFY(test::makeFifo(logFilePath(dir.path()).name()));
+        test::FifoWatch watch(logFilePath(dir.path()).name());
         const QString reason = clear ? clearLog(dir.path()) : appendToLog(dir.path(), logLine(example()));
         QVERIFY2(!watch.blocked(), "the log blocked on a FIFO");
         QVERIFY(!reason.isEmpty());
-        QVERIFY(test::isFifo(logFilePath(dir.path())));
+        QVERIFY(test::isFifo(logFilePath(dir.path()).name()));
     }
 
     // Through the user's own link the file it points at is written; another
@@ -228,19 +228,19 @@ private slots:
         const QString mine = dir.filePath(QStringLiteral("results.txt"));
         const QByteArray old = "my own results\r\n";
         QVERIFY(test::writeBytes(mine, old));
-        QVERIFY(test::plantLink(mine, logFilePath(dir.path()), foreign ? test::kOtherUser : ::geteuid()));
+        QVERIFY(test::plantLink(mine, logFilePath(dir.path()).name(), foreign ? test::kOtherUser : ::geteuid()));
         const QString line = logLine(example());
         const QString reason = clear ? clearLog(dir.path()) : appendToLog(dir.path(), line);
         QCOMPARE(reason.isEmpty(), !foreign);
         QByteArray expected = old;
         if (!foreign) {
             QTemporaryDir plain;
-            QVERIFY(test::writeBytes(logFilePath(plain.path()), old));
+            QVERIFY(test::writeBytes(logFilePath(plain.path()).name(), old));
             QVERIFY((clear ? clearLog(plain.path()) : appendToLog(plain.path(), line)).isEmpty());
             expected = contentOf(plain.path());
         }
         QCOMPARE(test::fileBytes(mine), expected);
-        QVERIFY(QFileInfo(logFilePath(dir.path())).isSymLink());
+        QVERIFY(QFileInfo(logFilePath(dir.path()).name()).isSymLink());
         QCOMPARE(test::entries(dir.path()), (QStringList{"Ordaxo.log", "results.txt"}));
     }
 
@@ -258,7 +258,7 @@ private slots:
         const QString other = dir.filePath(QStringLiteral("results.txt"));
         const QByteArray old = "someone's results\r\n";
         QVERIFY(test::writeBytes(other, old));
-        QCOMPARE(::link(QFile::encodeName(other).constData(), QFile::encodeName(logFilePath(dir.path())).constData()), 0);
+        QCOMPARE(::link(QFile::encodeName(other).constData(), QFile::encodeName(logFilePath(dir.path()).name()).constData()), 0);
         const QString reason = clear ? clearLog(dir.path()) : appendToLog(dir.path(), logLine(example()));
         QCOMPARE(test::fileBytes(other), old);
         if (clear) {

@@ -30,7 +30,7 @@ Services Services::real(QWidget* parent) {
         }();
         return clock.elapsed();
     };
-    s.dir = QDir::currentPath();
+    s.dir = files::currentFolder();
     s.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     return s;
 }

@@ -3,6 +3,8 @@
 // settings and log files, and the link opener.
 #pragma once
 
+#include "safefile.h"
+
 #include <QDateTime>
 #include <QMessageBox>
 #include <QString>
@@ -26,8 +28,8 @@ struct Services {
     // Wall clock (for the log) and a monotonic clock in milliseconds (for durations).
     std::function<QDateTime()> now;
     std::function<qint64()> monotonicMs;
-    // Directory of the settings and log files.
-    QString dir;
+    // Directory of the settings and log files, as the file system names it.
+    files::Path dir;
     // Opens a mail or web link; false when it could not.
     std::function<bool(const QUrl&)> openUrl;
 

@@ -215,7 +215,7 @@ void PositionTestMode::endRun(const RunResult& result) {
         const QString error = appendToLog(sv.dir, logLine(line));
         if (!error.isEmpty())
             sv.msgBox(QStringLiteral("Výsledek se nepodařilo zapsat do logu testu\r\n%1\r\n(%2)")
-                          .arg(QDir::toNativeSeparators(logFilePath(sv.dir)), error),
+                          .arg(logFilePath(sv.dir).shown(), error),
                       QMessageBox::Warning, QStringLiteral("Upozornění"));
     }
     test_.endRun();

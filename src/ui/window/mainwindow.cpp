@@ -385,7 +385,7 @@ void MainWindow::clearTestLog() {
     const QString error = clearLog(services_.dir);
     if (!error.isEmpty())
         services_.msgBox(QStringLiteral("Log testu se nepodařilo vymazat\r\n%1\r\n(%2)")
-                      .arg(QDir::toNativeSeparators(logFilePath(services_.dir)), error),
+                      .arg(logFilePath(services_.dir).shown(), error),
                   QMessageBox::Warning, QStringLiteral("Upozornění"));
 }
 

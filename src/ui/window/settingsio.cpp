@@ -18,10 +18,9 @@
 namespace velora {
 
 void MainWindow::readSettingsFile() {
-    const QString path = QDir(services_.dir).filePath(settingsfile::fileName());
-    // What a save killed half-way left beside the two files.
-    files::removeLeftovers(path);
-    files::removeLeftovers(logFilePath(services_.dir));
+    const files::Path path = services_.dir.file(settingsfile::fileName());
+    // What a save killed between its two renames left in the folder.
+    files::removeLeftovers(services_.dir);
     const std::optional<QByteArray> bytes = settingsfile::load(path);
     if (!bytes) {
         // No file: the group labels keep their designed captions, CAS carries the mark.
@@ -86,11 +85,11 @@ void MainWindow::writeSettingsFile() {
     if (groupSystem_ != GroupSystem::AsDesigned) z.groupSystem = storedGroupSystemName(groupSystem_);
     z.edition = model_->edition();
 
-    const QString path = QDir(services_.dir).filePath(settingsfile::fileName());
+    const files::Path path = services_.dir.file(settingsfile::fileName());
     const QString reason = settingsfile::save(path, settingsfile::compose(z) + zoom_->settingsLine());
     if (!reason.isEmpty())
         services_.msgBox(QStringLiteral("Nastavení se nepodařilo uložit do souboru\n%1\n\n%2")
-                      .arg(QDir::toNativeSeparators(path), reason),
+                      .arg(path.shown(), reason),
                   QMessageBox::Warning, QString());
 }
 

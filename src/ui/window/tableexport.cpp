@@ -13,8 +13,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
-#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPaintEngine>
 #include <QPainter>
@@ -72,69 +72,93 @@ QString printerRefused(const QString& printer) {
         .arg(printer);
 }
 
-// The toolkit's own dialog, not the desktop's: the name it checks for
-// overwriting is the one that is saved, extension added.
+// The question before a file is replaced, in the toolkit's words.
+QString replaceQuestion(const QString& shownName) {
+    return QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?").arg(shownName);
+}
+
+// Whether `path` may be written, asked where it replaces a file: a name the
+// program will not write is refused first, with no question before it.
+bool mayWrite(QWidget* dialog, const QString& path, const QString& shownName, const std::function<void(const QString&)>& refuse) {
+    if (const QString why = files::refusal(path); !why.isEmpty()) {
+        refuse(why);
+        return false;
+    }
+    if (!files::replacesFile(path)) return true;
+    return QMessageBox::question(dialog, dialog->windowTitle(), replaceQuestion(shownName),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+// The toolkit's own dialog, not the desktop's. The name checked, asked about
+// and returned is the one that is saved, extension added.
 class SaveImageDialog : public QFileDialog {
 public:
-    using QFileDialog::QFileDialog;
+    SaveImageDialog(QWidget* parent, const QString& title, std::function<void(const QString&, const QString&)> refuse)
+        : QFileDialog(parent, title), refuse_(std::move(refuse)) {
+        setOption(QFileDialog::DontConfirmOverwrite);
+    }
 
     void accept() override {
         const QStringList files = selectedFiles();
-        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (files.size() == 1 && !files[0].isEmpty() && edit) {
-            // Only an extension is ever added, so the folder stays the one typed.
+        chosen_.clear();
+        // A folder is the dialog's to open; the rest is the one file to write.
+        if (files.size() == 1 && !files[0].isEmpty() && !QFileInfo(files[0]).isDir()) {
             const QString name = TableExport::savedName({files[0], selectedNameFilter()}).fileName;
-            if (name != files[0]) edit->setText(edit->text() + name.mid(files[0].size()));
+            if (!mayWrite(this, name, QFileInfo(name).fileName(), [&](const QString& why) { refuse_(name, why); }))
+                return;
+            chosen_ = name;
         }
         QFileDialog::accept();
     }
+
+    const QString& chosen() const { return chosen_; }
+
+private:
+    std::function<void(const QString&, const QString&)> refuse_;
+    QString chosen_;
 };
 
-SaveChoice askFileName(QWidget* parent, const SaveChoice& suggestion, const QString& filters, const QString& title) {
-    SaveImageDialog d(parent, title);
+SaveChoice askFileName(QWidget* parent, const SaveChoice& suggestion, const QString& filters, const QString& title,
+                       const TableExport::Warn& warn, const QString& what) {
+    SaveImageDialog d(parent, title, [&](const QString& name, const QString& why) { warn(saveFailed(name, why, what)); });
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
     d.setNameFilters(filters.split(QStringLiteral(";;")));
     if (!suggestion.filter.isEmpty()) d.selectNameFilter(suggestion.filter);
     if (!suggestion.fileName.isEmpty()) d.selectFile(suggestion.fileName);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
-    return {d.selectedFiles().constFirst(), d.selectedNameFilter()};
+    if (d.exec() != QDialog::Accepted || d.chosen().isEmpty()) return {};
+    return {d.chosen(), d.selectedNameFilter()};
 }
 
-// Qt's print dialog opens the output file itself to see whether it can be
-// written, which blocks on a pipe: the name is checked before it gets there.
-// Its OK button runs the dialog's own check and then accept(); ours goes
-// first on both ways.
+// The print dialog's OK would run the toolkit's own check of the typed file
+// name, which opens it relative to the current folder (blocking on a pipe,
+// creating a link's target) while the printer writes it relative to the home
+// folder. OK goes to accept() instead; the printer's own setup there turns
+// the typed name into the one path it writes, and done() checks that path.
 class CheckedPrintDialog : public QPrintDialog {
 public:
     CheckedPrintDialog(QPrinter* printer, QWidget* parent, TableExport::Warn warn)
         : QPrintDialog(printer, parent), warn_(std::move(warn)) {
-        auto* buttons = findChild<QDialogButtonBox*>();
-        if (buttons && QObject::disconnect(buttons, SIGNAL(accepted()), this, SLOT(_q_checkFields()))) {
-            connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-                if (nameAllowed()) QMetaObject::invokeMethod(this, "_q_checkFields");
-            });
+        for (auto* buttons : findChildren<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!buttons->button(QDialogButtonBox::Ok)) continue;
+            QObject::disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
+            connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         }
     }
 
-    void accept() override {
-        if (nameAllowed()) QPrintDialog::accept();
+    void done(int result) override {
+        if (result == QDialog::Accepted && !fileAllowed()) return;
+        QPrintDialog::done(result);
     }
 
 private:
-    // False, after the warning box, when printing into a file that the
-    // program would not write.
-    bool nameAllowed() {
-        auto* edit = findChild<QLineEdit*>(QStringLiteral("filename"));
-        if (!edit || !edit->isEnabled() || edit->text().isEmpty()) return true;
-        // The dialog takes a relative name from the home folder.
-        QString path = edit->text();
-        if (QDir::isRelativePath(path)) path = QDir::home().filePath(path);
-        const QString why = files::refusal(path);
-        if (why.isEmpty()) return true;
-        warn_(TableExport::printFailed(path, why));
-        return false;
+    bool fileAllowed() {
+        const QPrinter* p = printer();
+        if (p->outputFormat() != QPrinter::PdfFormat || p->outputFileName().isEmpty()) return true;
+        const QString path = p->outputFileName();
+        return mayWrite(this, path, QDir::toNativeSeparators(path),
+                        [&](const QString& why) { warn_(TableExport::printFailed(path, why)); });
     }
 
     TableExport::Warn warn_;
@@ -187,11 +211,13 @@ TableExport::TableExport(QWidget* area, QSize designSize, Warn warn, QMenu* menu
       today_([] { return QDate::currentDate(); }),
       lastWorksheet_{QStringLiteral("pracovni-list.pdf"), QString::fromUtf8(kTypes[0].filter)} {
     setObjectName(QStringLiteral("tableExport"));
-    saveDialog_ = [](QWidget* parent, const SaveChoice& suggestion, const QString& filters) {
-        return askFileName(parent, suggestion, filters, QStringLiteral("Uložit obrázek"));
+    saveDialog_ = [this](QWidget* parent, const SaveChoice& suggestion, const QString& filters) {
+        return askFileName(parent, suggestion, filters, QStringLiteral("Uložit obrázek"), warn_,
+                           QStringLiteral("obrázek"));
     };
-    worksheetSaveDialog_ = [](QWidget* parent, const SaveChoice& suggestion, const QString& filters) {
-        return askFileName(parent, suggestion, filters, QStringLiteral("Uložit pracovní list"));
+    worksheetSaveDialog_ = [this](QWidget* parent, const SaveChoice& suggestion, const QString& filters) {
+        return askFileName(parent, suggestion, filters, QStringLiteral("Uložit pracovní list"), warn_,
+                           QStringLiteral("pracovní list"));
     };
     printDialog_ = [this](QPrinter& printer, QWidget* parent) {
         return askPrinter(printer, parent, warn_, printStyle_);

@@ -62,9 +62,11 @@ public:
     QAction* printAction() const { return print_; }
     QAction* previewAction() const { return preview_; }
 
-    // Defaults: the toolkit's QFileDialog titled "Uložit obrázek", which asks
-    // before overwriting the name that will be saved; QPrintDialog, which
-    // refuses a print file the program would not write.
+    // Defaults: the toolkit's QFileDialog titled "Uložit obrázek" and
+    // QPrintDialog. Both check the one path that will be written (with its
+    // extension; a relative print file name in the home folder, where the
+    // printer puts it): a file the program would not write is refused first,
+    // and only then is the user asked before it is replaced.
     void setSaveDialog(SaveDialog d) { saveDialog_ = std::move(d); }
     void setPrintDialog(PrintDialog d) { printDialog_ = std::move(d); }
     // Defaults: the dialog "Pracovní list", then a file dialog titled

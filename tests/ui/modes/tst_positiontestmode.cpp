@@ -66,7 +66,7 @@ struct Fixture {
     StoredColor windowColour() const { return test::control<ClientArea>(w.get(), "klient")->backColor(); }
     const Settings& settings() const { return w->settings(); }
     int askedNow() const { return w->model().askedElement(); }
-    QString logPath() const { return logFilePath(w->services().dir); }
+    QString logPath() const { return logFilePath(w->services().dir).name(); }
     void click(int z) { QTest::mouseClick(cell(z), Qt::LeftButton); }
     // A blank cell that is not the one asked.
     int blankOther() const {
@@ -277,7 +277,7 @@ private slots:
         test::SmallDisk disk;
         VELORA_NEED_SMALL_DISK(disk);
         Fixture f(true, disk.path());
-        const QString log = logFilePath(disk.path());
+        const QString log = logFilePath(disk.path()).name();
         const QString mine = disk.filePath(QStringLiteral("results.txt"));
         const QByteArray old = "my own results\r\n";
         if (trap == QLatin1String("FIFO")) {

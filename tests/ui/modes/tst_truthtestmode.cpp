@@ -397,7 +397,7 @@ private slots:
         f.item("mnuLog")->trigger();
         f.wrongAnswer();
         f.wrongAnswer();
-        QVERIFY(!QFile::exists(logFilePath(f.w->services().dir)));
+        QVERIFY(!QFile::exists(logFilePath(f.w->services().dir).name()));
     }
 };
 

@@ -331,19 +331,88 @@ private slots:
         QCOMPARE(test::entries(env.dir.path()), QStringList{"Ordaxo.ini"});
     }
 
-    // Temporary files that a save killed half-way left beside the settings
-    // file and the log are removed at start; nothing else is.
-    void leftoversOfAKilledSaveAreRemoved() {
+    // The program's own temporary files that a kill left in the folder are
+    // removed at start; the user's files stay, whatever their names, also
+    // beside the target of the user's own link Ordaxo.ini.
+    void onlyOwnLeftoversAreRemoved_data() {
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("Ordaxo.ini a file") << false;
+        QTest::newRow("Ordaxo.ini the user's link") << true;
+    }
+    void onlyOwnLeftoversAreRemoved() {
+        QFETCH(bool, linked);
         test::TestEnv env;
-        const QStringList leftovers{"Ordaxo.ini.Ab3dE9", "Ordaxo.log.x0Y1z2"};
-        const QStringList kept{"Ordaxo.ini", "Ordaxo.ini.bak", "Ordaxo.ini.Ab3dE", "notes.txt.Ab3dE9"};
-        for (const QString& n : leftovers + kept) QVERIFY(test::writeBytes(env.dir.filePath(n), "Stav: Mr\r\n"));
+        const QStringList leftovers{".velora-tmp-Ab3dE9xY", ".velora-tmp-00000000"};
+        QStringList kept{"Ordaxo.ini.backup", "Ordaxo.ini.orig12", "Ordaxo.log.202401", "Ordaxo.ini.Ab3dE9",
+                         "notes.txt.Ab3dE9", ".velora-tmp-Ab3dE9x"};
+        for (const QString& n : leftovers + kept) QVERIFY(test::writeBytes(env.dir.filePath(n), "Stav: Eln\r\n"));
+        QVERIFY(QDir(env.dir.path()).mkdir(QStringLiteral("real")));
+        const QStringList inReal{"velora.conf", "velora.conf.Ab3dE9", "velora.conf.backup"};
+        for (const QString& n : inReal) QVERIFY(test::writeBytes(env.dir.filePath(QStringLiteral("real/") + n), "x"));
+        const QString ini = env.dir.filePath(QStringLiteral("Ordaxo.ini"));
+        if (linked) {
+            QVERIFY(test::writeBytes(env.dir.filePath(QStringLiteral("real/velora.conf")), "Stav: Mr\r\n"));
+            QVERIFY(test::plantLink(QStringLiteral("real/velora.conf"), ini, ::geteuid()));
+        } else {
+            QVERIFY(test::writeBytes(ini, "Stav: Mr\r\n"));
+        }
         auto w = env.makeWindow();
         QVERIFY(w->isCurrent(ModeId::Mr));
-        QStringList expected = kept;
-        expected.sort(Qt::CaseInsensitive);
-        QCOMPARE(test::entries(env.dir.path()), expected);
+        kept << "Ordaxo.ini" << "real";
+        kept.sort(Qt::CaseInsensitive);
+        QCOMPARE(test::entries(env.dir.path()), kept);
+        QCOMPARE(test::entries(env.dir.filePath(QStringLiteral("real"))), inReal);
         QVERIFY(env.boxes.isEmpty());
+    }
+
+    // A current folder whose name is not UTF-8 (Latin-1 here): the settings
+    // are read from it and saved into it, with no warning; a save that fails
+    // there names the folder readably.
+    void folderNamedInLatin1_data() {
+        QTest::addColumn<bool>("saveFails");
+        QTest::newRow("read and saved") << false;
+        QTest::newRow("save refused") << true;
+    }
+    void folderNamedInLatin1() {
+        QFETCH(bool, saveFails);
+        if (saveFails) VELORA_NEED_SUPERUSER();
+        test::TestEnv env;
+        const QByteArray folder = QFile::encodeName(env.dir.path()) + "/\xe9" "cole";
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+        const QByteArray ini = folder + "/Ordaxo.ini";
+        const QByteArray old = lines({{"Stav", "Mr"}, {"BgrS", "255"}});
+        {
+            const int fd = ::open(ini.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, old.constData(), size_t(old.size())), ssize_t(old.size()));
+            ::close(fd);
+        }
+        Services s = env.services();
+        s.dir = files::Path::fromNative(folder);
+        auto w = std::make_unique<MainWindow>(s);
+        w->show();
+        QVERIFY(w->isCurrent(ModeId::Mr));
+        test::item(w, "mnuEln")->trigger();
+        // Another user's link in the file's place: the program will not write through it.
+        if (saveFails) {
+            QCOMPARE(::unlink(ini.constData()), 0);
+            QCOMPARE(::symlink("elsewhere.ini", ini.constData()), 0);
+            QCOMPARE(::lchown(ini.constData(), test::kOtherUser, gid_t(test::kOtherUser)), 0);
+        }
+        QVERIFY(w->close());
+        if (saveFails) {
+            QCOMPARE(env.boxes.size(), 1);
+            QVERIFY2(env.boxes[0].text.contains(QDir::toNativeSeparators(env.dir.path() + QStringLiteral("/école/Ordaxo.ini"))),
+                     qPrintable(env.boxes[0].text));
+            QVERIFY(!env.boxes[0].text.contains(QChar(QChar::ReplacementCharacter)));
+            return;
+        }
+        QVERIFY2(env.boxes.isEmpty(), qPrintable(env.boxes.value(0).text));
+        QFile f;
+        const int fd = ::open(ini.constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        QVERIFY(f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        QCOMPARE(f.readAll(), lines({{"Stav", "Eln"}, {"BgrS", "255"}}));
     }
 
     // A FIFO named Ordaxo.ini blocks neither the start nor the closing.

@@ -8,6 +8,7 @@
 #include "support/scenes.h"
 #include "support/testenv.h"
 #include "window/tableexport.h"
+#include "window/worksheet.h"
 #include "window/viewmenu.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
@@ -22,6 +23,7 @@
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrintDialog>
@@ -215,6 +217,63 @@ bool bindSocket(const QString& path) {
     const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0;
     if (fd >= 0) ::close(fd);
     return bound;
+}
+
+// Sets an environment variable and the current folder while it lives.
+class HomeAndFolder {
+public:
+    HomeAndFolder(const QString& home, const QString& folder)
+        : home_(qgetenv("HOME")), folder_(QDir::currentPath()) {
+        qputenv("HOME", QFile::encodeName(home));
+        ok_ = QDir::setCurrent(folder);
+    }
+    ~HomeAndFolder() {
+        qputenv("HOME", home_);
+        QDir::setCurrent(folder_);
+    }
+    HomeAndFolder(const HomeAndFolder&) = delete;
+    HomeAndFolder& operator=(const HomeAndFolder&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    QByteArray home_;
+    QString folder_;
+    bool ok_ = false;
+};
+
+// What the real print dialog met when a file name was typed into it and OK pressed.
+struct PrintToFile {
+    QString typed;
+    bool replace = false;  // the answer to a question, should one come
+    bool seen = false;
+    QString question;
+    bool stayedOpen = false;
+};
+
+// Answers the next print dialog: printing to a file, `typed` as its name.
+void answerPrintDialog(PrintToFile& a) {
+    test::whenModal<QPrintDialog>([&a](QPrintDialog* d) {
+        auto* printers = d->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* edit = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* buttons = d->findChild<QDialogButtonBox*>();
+        if (!printers || !edit || !buttons || !buttons->button(QDialogButtonBox::Ok)) return d->reject();
+        a.seen = true;
+        printers->setCurrentIndex(printers->count() - 1);
+        edit->setText(a.typed);
+        auto* asker = new QTimer(d);
+        QObject::connect(asker, &QTimer::timeout, asker, [&a, asker] {
+            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!m) return;
+            asker->stop();
+            a.question = m->text();
+            if (QAbstractButton* b = m->button(a.replace ? QMessageBox::Yes : QMessageBox::No)) b->click();
+            else m->reject();
+        });
+        asker->start(20);
+        buttons->button(QDialogButtonBox::Ok)->click();
+        a.stayedOpen = d->isVisible();
+        if (d->isVisible()) d->reject();
+    });
 }
 
 QAction* previewPrintAction(QPrintPreviewDialog* d) {
@@ -863,6 +922,153 @@ private slots:
         QVERIFY2(env.boxes[0].text.contains(QDir::toNativeSeparators(name)), qPrintable(env.boxes[0].text));
         QVERIFY(env.boxes[0].text.contains(QStringLiteral("roura, zařízení nebo soket")));
         QVERIFY(test::isFifo(fifo));
+    }
+
+    // A relative name in the print dialog is the file the printer writes, in
+    // the home folder: that file alone is checked and asked about, whatever
+    // stands under the name in the current folder (a pipe, another user's
+    // link, a file), from Ctrl+P and from the preview's print button alike.
+    void printToARelativeName_data() {
+        QTest::addColumn<bool>("fromPreview");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("file at home, kept") << false << "x.pdf" << "home file" << false;
+        QTest::newRow("file at home, replaced") << false << "x.pdf" << "home file" << true;
+        QTest::newRow("file at home, kept, preview") << true << "x.pdf" << "home file" << false;
+        QTest::newRow("file in the current folder only") << false << "x.pdf" << "file here" << false;
+        QTest::newRow("pipe in the current folder") << false << "fifo.pdf" << "pipe here" << false;
+        QTest::newRow("pipe in the current folder, preview") << true << "fifo.pdf" << "pipe here" << false;
+        QTest::newRow("another user's link in the current folder") << false << "x.pdf" << "link here" << false;
+        QTest::newRow("pipe at home") << false << "fifo.pdf" << "home pipe" << false;
+    }
+    void printToARelativeName() {
+        QFETCH(bool, fromPreview);
+        QFETCH(QString, typed);
+        QFETCH(QString, setUp);
+        QFETCH(bool, replace);
+        if (setUp == QLatin1String("link here")) VELORA_NEED_SUPERUSER();
+        test::TestEnv env;
+        QTemporaryDir home, here;
+        QVERIFY(::chmod(QFile::encodeName(here.path()).constData(), 0777) == 0);
+        const QString atHome = QDir(home.path()).filePath(typed);
+        const QString inHere = QDir(here.path()).filePath(typed);
+        const QString target = QDir(here.path()).filePath(QStringLiteral("target.pdf"));
+        const QByteArray old = "old bytes";
+        const bool homeFile = setUp == QLatin1String("home file");
+        const bool homePipe = setUp == QLatin1String("home pipe");
+        if (homeFile) QVERIFY(test::writeBytes(atHome, old));
+        if (homePipe) QVERIFY(test::makeFifo(atHome));
+        if (setUp == QLatin1String("file here")) QVERIFY(test::writeBytes(inHere, old));
+        if (setUp == QLatin1String("pipe here")) QVERIFY(test::makeFifo(inHere));
+        if (setUp == QLatin1String("link here")) QVERIFY(test::plantLink(target, inHere, test::kOtherUser));
+        HomeAndFolder where(home.path(), here.path());
+        QVERIFY(where.ok());
+        auto w = env.makeWindow();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        PrintToFile answer;
+        answer.typed = typed;
+        answer.replace = replace;
+        {
+            test::FifoWatch watch(homePipe ? atHome : inHere);
+            if (fromPreview) {
+                test::whenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* d) {
+                    answerPrintDialog(answer);
+                    if (QAction* print = previewPrintAction(d)) print->trigger();
+                    if (d->isVisible()) d->reject();
+                });
+                exporter(*w)->previewAction()->trigger();
+            } else {
+                answerPrintDialog(answer);
+                QTest::keyClick(w.get(), Qt::Key_P, Qt::ControlModifier);
+            }
+            QVERIFY2(!watch.blocked(), "printing blocked on the pipe");
+        }
+        QVERIFY(answer.seen);
+        // Asked only about a file at home that would be replaced, by its full name.
+        if (homeFile) QVERIFY2(answer.question.contains(QDir::toNativeSeparators(atHome)), qPrintable(answer.question));
+        else QCOMPARE(answer.question, QString());
+        const bool written = !homePipe && (!homeFile || replace);
+        QCOMPARE(answer.stayedOpen, !written);
+        if (written) QVERIFY2(test::fileBytes(atHome).startsWith("%PDF"), test::fileBytes(atHome).left(40).constData());
+        else if (homeFile) QCOMPARE(test::fileBytes(atHome), old);
+        if (homePipe) {
+            QCOMPARE(env.boxes.size(), 1);
+            QVERIFY2(env.boxes[0].text.contains(QDir::toNativeSeparators(atHome)), qPrintable(env.boxes[0].text));
+            QVERIFY(test::isFifo(atHome));
+        } else {
+            QVERIFY2(env.boxes.isEmpty(), qPrintable(env.boxes.value(0).text));
+        }
+        // Nothing in the current folder is touched.
+        if (setUp == QLatin1String("file here")) QCOMPARE(test::fileBytes(inHere), old);
+        if (setUp == QLatin1String("pipe here")) QVERIFY(test::isFifo(inHere));
+        if (setUp == QLatin1String("link here")) {
+            QVERIFY(QFileInfo(inHere).isSymLink());
+            QVERIFY(!QFileInfo::exists(target));
+        }
+    }
+
+    // The save dialog refuses a name the program will not write before it
+    // asks anything: no question whether to replace a pipe or another user's link.
+    void saveDialogRefusesBeforeAsking_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("worksheet");
+        QTest::newRow("picture, pipe") << "pipe" << false;
+        QTest::newRow("picture, another user's link") << "link" << false;
+        QTest::newRow("worksheet, pipe") << "pipe" << true;
+        QTest::newRow("worksheet, another user's link") << "link" << true;
+    }
+    void saveDialogRefusesBeforeAsking() {
+        QFETCH(QString, kind);
+        QFETCH(bool, worksheet);
+        if (kind == QLatin1String("link")) VELORA_NEED_SUPERUSER();
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        exporter(*w)->setWorksheetDialog([](QWidget*) { return std::optional<WorksheetKind>(WorksheetKind::Blank); });
+        const QString file = env.dir.filePath(QStringLiteral("x.pdf"));
+        const QString theirs = env.dir.filePath(QStringLiteral("theirs.pdf"));
+        if (kind == QLatin1String("pipe")) QVERIFY(test::makeFifo(file));
+        else QVERIFY(test::writeBytes(theirs, "theirs") && test::plantLink(theirs, file, test::kOtherUser));
+        QString question;
+        bool stayedOpen = false;
+        whenModal<QFileDialog>([&](QFileDialog* d) {
+            auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!edit) return d->reject();
+            d->setDirectory(env.dir.path());
+            d->selectNameFilter(kPdfFilter);
+            ifModal<QMessageBox>(d, [&](QMessageBox* m) {
+                question = m->text();
+                m->reject();
+            }, 500);
+            edit->setText(QStringLiteral("x.pdf"));
+            test::FifoWatch watch(file);
+            QTest::keyClick(edit, Qt::Key_Return);
+            stayedOpen = d->isVisible() && !watch.blocked();
+            if (d->isVisible()) d->reject();
+        });
+        QTest::keyClick(w.get(), Qt::Key_S, worksheet ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        QCOMPARE(question, QString());
+        QVERIFY(stayedOpen);
+        QVERIFY(env.boxes.value(0).text.startsWith(worksheet ? QStringLiteral("Pracovní list") : QStringLiteral("Obrázek")));
+        QCOMPARE(env.boxes.size(), 1);
+        QVERIFY2(env.boxes[0].text.contains(QDir::toNativeSeparators(file)), qPrintable(env.boxes[0].text));
+        QCOMPARE(env.boxes[0].text.split(QLatin1Char('\n')).value(3), files::refusal(file));
+        if (kind == QLatin1String("pipe")) QVERIFY(test::isFifo(file));
+        else QCOMPARE(test::fileBytes(theirs), QByteArray("theirs"));
+    }
+
+    // A picture saves under a name of 255 bytes, the most the file system takes.
+    void pictureUnderTheLongestName() {
+        Fixture t;
+        QVERIFY(t.ex);
+        const QString file = t.path(QString(251, QLatin1Char('a')) + QStringLiteral(".png"));
+        t.saveAs(file, kPngFilter);
+        QVERIFY2(t.env.boxes.isEmpty(), qPrintable(t.env.boxes.value(0).text));
+        QVERIFY(test::fileBytes(file).startsWith("\x89PNG"));
+        QCOMPARE(QDir(t.env.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(file).fileName()});
     }
 
     // The save dialog asks before replacing the file that will be written,
