@@ -59,6 +59,9 @@ QByteArrayView trimmed(QByteArrayView s) {
 }
 
 QString decoded(QByteArrayView bytes) {
+    // Windows-1250 is ASCII below 0x80; most values are, and need no decoder.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
     QStringDecoder d("windows-1250");
     if (!d.isValid()) return QString::fromLatin1(bytes);
     return d.decode(bytes);
