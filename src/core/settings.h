@@ -29,7 +29,7 @@ struct Settings {
     StoredColor textColor = 0;                           // FontColor: other text
     StoredColor symbolColor = 0;                         // FontColorZn: element symbols
     bool testLog = false;                                // Log: the position test writes its log
-    GroupSystem groupSystem = GroupSystem::AsDesigned;   // Skupiny: AsDesigned, none checked, writes nothing after the blank
+    GroupSystem groupSystem = GroupSystem::AsDesigned;   // Skupiny: AsDesigned, none checked, an empty value
 
     // Optional lines, written only away from their defaults, so that a file
     // of the 2001 table at 100 % stays what it was before they existed.
@@ -40,9 +40,8 @@ struct Settings {
     // or not. The clipboard text then shows the other-text colour from the start.
     bool textColorRead = false;
 
-    // While the window runs, the group system, the table and the zoom level
-    // are the window's, its model's and its zoom's; the window collects them
-    // into the record it writes.
+    // While the window runs, the table and the zoom level are its model's
+    // and its zoom's; the window collects them into the record it writes.
 };
 
 }  // namespace velora

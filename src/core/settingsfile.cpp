@@ -244,8 +244,8 @@ const Line kLines[] = {
      }},
     {"Zoom",
      [](Settings& s, const QString& v, const Context&) {
-         if (v.isEmpty() || !std::all_of(v.begin(), v.end(), [](QChar ch) { return ch.unicode() >= '0' && ch.unicode() <= '9'; }))
-             return;
+         const auto digit = [](QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); };
+         if (v.isEmpty() || !std::all_of(v.begin(), v.end(), digit)) return;
          bool ok = false;
          const int p = v.toInt(&ok);
          if (ok && std::find(ZoomLevels.begin(), ZoomLevels.end(), p) != ZoomLevels.end()) s.zoomLevel = p;

@@ -365,7 +365,7 @@ void MainWindow::showEdition(TableEdition e) {
 }
 
 void MainWindow::setGroupSystem(GroupSystem s) {
-    groupSystem_ = s;
+    settings_.groupSystem = s;
     cells_->setGroupSystem(s);
     for (GroupSystem marked : {GroupSystem::Cas, GroupSystem::Iupac, GroupSystem::OldIupac})
         menus_->groupSystemItem(marked)->setChecked(s == marked);

@@ -101,7 +101,7 @@ public:
     void applyAllLooks();
     // Group labelling: the captions and the check marks of "Označení skupin".
     void setGroupSystem(GroupSystem s);
-    GroupSystem groupSystem() const { return groupSystem_; }
+    GroupSystem groupSystem() const { return settings_.groupSystem; }
     // The table shown: the menu's check mark, the cells, the current mode again.
     void showEdition(TableEdition e);
 
@@ -186,7 +186,6 @@ private:
     bool sizeCheckQueued_ = false;
     QString typedSymbol_;  // keyboard find
     KeyChords keyChords_;  // what each key release stands for
-    GroupSystem groupSystem_ = GroupSystem::AsDesigned;
 };
 
 }  // namespace velora

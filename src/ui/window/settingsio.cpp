@@ -22,7 +22,7 @@ void MainWindow::readSettingsFile() {
     const std::optional<QByteArray> bytes = settingsfile::load(path);
     if (!bytes) {
         // No file: the group labels keep their designed captions, CAS carries the mark.
-        groupSystem_ = GroupSystem::Cas;
+        settings_.groupSystem = GroupSystem::Cas;
         menus_->groupSystemItem(GroupSystem::Cas)->setChecked(true);
         return;
     }
@@ -33,12 +33,15 @@ void MainWindow::applySettings(const Settings& s) {
     settings_ = s;
     savedModeName_ = s.startMode;
     menus_->testLogItem()->setChecked(s.testLog);
+    // None read: the designed captions stay, and no item is checked.
     if (s.groupSystem != GroupSystem::AsDesigned) setGroupSystem(s.groupSystem);
     model_->setEdition(s.edition);
     zoom_->restore(s.zoomLevel);
 }
 
 Settings MainWindow::collectSettings() const {
+    // The colours as the user chose them: a test's red or green answer
+    // colour on the window would otherwise come back at every start.
     Settings s = settings_;
     s.startMode = modeNameToSave();
     // The face as the cells were given it (the toolkit splits a name at
@@ -48,9 +51,6 @@ Settings MainWindow::collectSettings() const {
     s.fontSize = f.points > 0 ? f.points : cells_->shownFont(cells_->cellPiece(1)).pointSizeF() / zoomOf(cells_);
     s.bold = f.bold;
     s.italic = f.italic;
-    // The window's colour is the one the user chose: a test's red or green
-    // answer colour on the window would otherwise come back at every start.
-    s.groupSystem = groupSystem_;
     s.edition = model_->edition();
     s.zoomLevel = zoom_->chosenLevel();
     return s;
