@@ -26,7 +26,12 @@ inline MainWindow* asWindow(MainWindow& w) { return &w; }
 inline const MainWindow* asWindow(const MainWindow& w) { return &w; }
 inline MainWindow* asWindow(const std::unique_ptr<MainWindow>& w) { return w.get(); }
 
-inline Settings& settingsOf(MainWindow* w) { return w->settingsRecord(); }
+// The window's settings record, to set colours the way no chooser would.
+struct WindowAccess {
+    static Settings& settings(MainWindow* w) { return w->settings_; }
+};
+
+inline Settings& settingsOf(MainWindow* w) { return WindowAccess::settings(w); }
 inline const Settings& settingsOf(const MainWindow* w) { return w->settings(); }
 
 // The settings record of the window.
