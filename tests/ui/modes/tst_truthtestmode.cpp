@@ -201,6 +201,21 @@ private slots:
         QVERIFY2(report.startsWith(QStringLiteral(" Ar 127,60   [tellur - Te]")), qPrintable(report));
     }
 
+    // The blank board tells a reader no symbol either: a cell is its place
+    // until it is answered.
+    void readerHearsNoAnswer() {
+        Fixture f;
+        const int t = f.asked();
+        for (int z : {1, 26, t}) {
+            QAccessibleInterface* a = f.cell(z).accessible();
+            const GridPlace g = TableGeometry::place(z);
+            QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Perioda %1, sloupec %2").arg(g.period).arg(g.column));
+            QVERIFY(!a->text(QAccessible::Description).contains(elementName(z)));
+        }
+        f.rightAnswer();
+        QCOMPARE(f.cell(t).accessible()->text(QAccessible::Name), elementSymbol(t));
+    }
+
     void pictureUncoversTheQuestion() {
         Fixture f(false);
         const int t = f.asked();
