@@ -193,7 +193,7 @@ bool TableView::border(int z) const { return isCell(z) && pieces_[std::size_t(z 
 void TableView::setConcealed(int z, bool concealed) {
     if (!isCell(z) || pieces_[std::size_t(z - 1)].concealed == concealed) return;
     pieces_[std::size_t(z - 1)].concealed = concealed;
-    announceCaption(z - 1);
+    announceConcealment(z - 1);
 }
 
 bool TableView::isConcealed(int z) const { return isCell(z) && pieces_[std::size_t(z - 1)].concealed; }

@@ -159,6 +159,7 @@ private:
     QFont fontAt(int i, double zoom) const;
     void update(int i);
     void announceCaption(int i);
+    void announceConcealment(int i);
     void forgetAccessibleChildren();
     void showMarks();
     StoredColor shownBack(const Piece& p) const { return p.mark == Piece::Mark::None ? p.back : p.markColour; }

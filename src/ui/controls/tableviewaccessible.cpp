@@ -205,4 +205,14 @@ void TableView::announceCaption(int i) {
     QAccessible::updateAccessibility(&name);
 }
 
+void TableView::announceConcealment(int i) {
+    announceCaption(i);
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(this);
+    if (!view) return;
+    // Readers keep what they were told: the element's description goes too.
+    QAccessibleEvent description(view->child(i), QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+}
+
 }  // namespace velora
