@@ -54,8 +54,10 @@ ControlDecl entryBox(const char* name, int left, int width, const char* tip) {
 }
 
 const QString kMassTip = QStringLiteral(" atomová relativní hmotnost (IUPAC 2001) ");
+const QString kMassName = QStringLiteral("Atomová relativní hmotnost hledaného prvku");
 // Today's table names the source of its masses.
 const QString kTodayMassTip = QStringLiteral(" relativní atomová hmotnost (CIAAW 2021) ");
+const QString kTodayMassName = QStringLiteral("Relativní atomová hmotnost hledaného prvku");
 
 std::vector<ControlDecl> controls() {
     const QString proceed = QStringLiteral(" pokračovat ");
@@ -66,7 +68,7 @@ std::vector<ControlDecl> controls() {
          .flags = ControlFlag::Transparent | ControlFlag::Hidden,
          .alignment = Qt::AlignHCenter,
          .toolTip = kMassTip,
-         .accessibleName = QStringLiteral("Atomová relativní hmotnost hledaného prvku")},
+         .accessibleName = kMassName},
         entryBox("CT_nazev", 3100, 2000, " vložte název prvku "),
         entryBox("CT_znacka", 5300, 600, " vložte značku prvku "),
         {.name = QStringLiteral("CT_err"),
@@ -182,7 +184,9 @@ void TruthTestMode::paintSeries() {
 void TruthTestMode::enterOwn() {
     // The table cannot change during a test: it is taken at the start.
     if (game_.edition() != host.model().edition()) game_.setEdition(host.model().edition());
-    mass_->setToolTip(host.model().edition() == TableEdition::Current ? kTodayMassTip : kMassTip);
+    const bool today = host.model().edition() == TableEdition::Current;
+    mass_->setToolTip(today ? kTodayMassTip : kMassTip);
+    mass_->setAccessibleName(today ? kTodayMassName : kMassName);
     if (!boxFontsSet_) {
         // Set on first entry: loading this font for hidden boxes would slow every start.
         boxFontsSet_ = true;

@@ -182,6 +182,7 @@ private slots:
         QVERIFY(w->isCurrent(ModeId::TruthTest));
         Label* mass = test::control<Label>(w.get(), "CT_Ar");
         QCOMPARE(mass->toolTip(), QStringLiteral(" relativní atomová hmotnost (CIAAW 2021) "));
+        QCOMPARE(mass->accessibleName(), QStringLiteral("Relativní atomová hmotnost hledaného prvku"));
         QTest::mouseClick(test::control<TelevisionPicture>(w.get(), "CT_obr"), Qt::LeftButton);
         QCOMPARE(w->model().askedElement(), 11);
         QCOMPARE(mass->caption(), QStringLiteral("22,990"));
