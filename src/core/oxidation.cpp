@@ -169,6 +169,8 @@ constexpr const char* kTodayStates[CurrentElementCount] = {
     "", "", "", "", "",           // Mt Ds Rg Cn Nh
     "", "", "", "", "",           // Fl Mc Lv Ts Og
 };
+// A text left out would shift the elements after it and leave oganesson's unset.
+static_assert(kTodayStates[CurrentElementCount - 1] != nullptr, "one text per element of today's table");
 
 // The row of an oxidation number, -1 for none of the twelve.
 int rowOf(int number) {
