@@ -157,6 +157,7 @@ void lookUpElement(int z, Element& element, TableEdition edition) {
     element.englishName = QString::fromUtf8(r->englishName);
     element.germanName = QString::fromUtf8(r->germanName);
     element.atomicMass = r->atomicMass;
+    element.massFigures = r->massFigures ? QString::fromLatin1(r->massFigures) : QString();
     element.configuration = QString::fromUtf8(r->configuration);
     element.electronegativity = r->electronegativity;
 }

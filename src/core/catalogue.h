@@ -24,6 +24,10 @@ struct ElementRow {
     const char* configuration;  // compact text, "18:Ar:4s:2:3d:6:"; empty for 105..109 of 2001
     float electronegativity;    // 0 = none given
     std::int16_t protonNumber = 0;  // set from the row's place
+    // The mass as its source prints it, significant trailing zeros kept
+    // ("20.180"); nullptr in the 2001 table, whose masses are written from
+    // the number.
+    const char* massFigures = nullptr;
 };
 
 // The record an element lookup fills: the element looked up last.
@@ -33,6 +37,7 @@ struct Element {
     QString englishName;
     QString germanName;
     double atomicMass = 0.0;
+    QString massFigures;  // empty where the table keeps none
     QString configuration;
     float electronegativity = 0.0f;
 };

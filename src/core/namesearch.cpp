@@ -2,6 +2,8 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 namespace velora {
 
@@ -84,9 +86,53 @@ QList<NameSearch::Match> NameSearch::find(const QString& query) const {
             continue;
         out.append({i + 1, rank});
     }
+    if (out.isEmpty()) return nearNames(q);
     // The loop visits the elements by proton number, so a stable sort keeps that order within a rank.
     std::stable_sort(out.begin(), out.end(), [](const Match& a, const Match& b) { return a.rank < b.rank; });
     return out;
+}
+
+QList<NameSearch::Match> NameSearch::nearNames(const QString& q) const {
+    QList<Match> out;
+    // Letters only: a typo in a symbol or a number is another element, not a near one.
+    if (!std::all_of(q.begin(), q.end(), [](QChar c) { return c.isLetter() || c == QLatin1Char(' '); })) return out;
+    const int limit = allowedOff(q.size());
+    if (limit == 0) return out;
+    for (int i = 0; i < elementCount(edition_); ++i) {
+        int best = limit + 1;
+        for (const QString& n : keys_[std::size_t(i)].names) best = std::min(best, lettersOff(q, n, limit));
+        if (best <= limit) out.append({i + 1, Rank::Near, best});
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Match& a, const Match& b) { return a.distance < b.distance; });
+    return out;
+}
+
+int NameSearch::allowedOff(qsizetype length) { return length < 3 ? 0 : length < 5 ? 1 : 2; }
+
+int NameSearch::lettersOff(const QString& a, const QString& b, int limit) {
+    const qsizetype m = a.size(), n = b.size();
+    if (std::abs(m - n) > limit) return limit + 1;
+    // Three rows of the table: the one before the previous, the previous, this one.
+    std::vector<int> before(std::size_t(n + 1)), previous(std::size_t(n + 1)), row(std::size_t(n + 1));
+    for (qsizetype j = 0; j <= n; ++j) previous[std::size_t(j)] = int(j);
+    for (qsizetype i = 1; i <= m; ++i) {
+        row[0] = int(i);
+        int rowBest = row[0];
+        for (qsizetype j = 1; j <= n; ++j) {
+            const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            int d = std::min({previous[std::size_t(j)] + 1, row[std::size_t(j - 1)] + 1,
+                              previous[std::size_t(j - 1)] + cost});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d = std::min(d, before[std::size_t(j - 2)] + 1);
+            row[std::size_t(j)] = d;
+            rowBest = std::min(rowBest, d);
+        }
+        // No later row can come back under the limit.
+        if (rowBest > limit) return limit + 1;
+        std::swap(before, previous);
+        std::swap(previous, row);
+    }
+    return std::min(previous[std::size_t(n)], limit + 1);
 }
 
 int NameSearch::best(const QString& query) const {

@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 
+#include <QStringList>
 #include <array>
 
 namespace velora {
@@ -62,6 +63,142 @@ static_assert(std::size(kCommon4) == 19 && std::size(kCommon5) == 26 && std::siz
 static_assert(std::size(kCommon8) == 15 && std::size(kCommon9) == 12 && std::size(kCommon10) == 6 &&
               std::size(kCommon11) == 1);
 
+// Today's table, element by element: the common numbers, a bar, the
+// uncommon ones. After the oxidation states tabulated for each element by
+// N. N. Greenwood and A. Earnshaw, Chemistry of the Elements, 2nd ed.
+// (Butterworth-Heinemann, 1997), the states of its principal chemistry as
+// common, the others with established compounds as uncommon (xenon +2 to
+// +8 in its fluorides and oxides, oxygen -1 in the peroxides, +2 in OF2),
+// within -4..+8 and without 0; written down from that book's tables as
+// recalled, as Debian ships no machine-readable list of them. Rutherfordium
+// to hassium: the one state their single-atom chemistry has shown (RfCl4,
+// DbOCl3, SgO2Cl2, BhO3Cl, HsO4); meitnerium on: none known.
+constexpr const char* kTodayStates[CurrentElementCount] = {
+    "-1 +1",                      // H
+    "",                           // He
+    "+1", "+2", "+3",             // Li Be B
+    "-4 +2 +4",                   // C
+    "-3 +1 +2 +3 +4 +5|-2 -1",    // N
+    "-2|-1 +2",                   // O
+    "-1",                         // F
+    "",                           // Ne
+    "+1", "+2", "+3",             // Na Mg Al
+    "+4|-4",                      // Si
+    "-3 +1 +3 +5|+4",             // P
+    "-2 +2 +4 +6|-1 +1",          // S
+    "-1 +1 +3 +4 +5 +7|+6",       // Cl
+    "",                           // Ar
+    "+1", "+2", "+3",             // K Ca Sc
+    "+2 +3 +4",                   // Ti
+    "+2 +3 +4 +5",                // V
+    "+3 +6|+2 +4 +5",             // Cr
+    "+2 +3 +4 +7|+5 +6",          // Mn
+    "+2 +3|+6",                   // Fe
+    "+2 +3",                      // Co
+    "+2|+3 +4",                   // Ni
+    "+1 +2|+3",                   // Cu
+    "+2",                         // Zn
+    "+3|+1",                      // Ga
+    "+4|+2",                      // Ge
+    "-3 +3 +5",                   // As
+    "-2 +4 +6|+2",                // Se
+    "-1 +1 +3 +5 +7",             // Br
+    "|+2",                        // Kr
+    "+1", "+2", "+3",             // Rb Sr Y
+    "+4|+3",                      // Zr
+    "+5|+3 +4",                   // Nb
+    "+6|+2 +3 +4 +5",             // Mo
+    "+4 +7|+5 +6",                // Tc
+    "+3 +4|+2 +6 +8",             // Ru
+    "+1 +3|+2 +4 +6",             // Rh
+    "+2 +4",                      // Pd
+    "+1|+2 +3",                   // Ag
+    "+2",                         // Cd
+    "+1 +3",                      // In
+    "+2 +4",                      // Sn
+    "-3 +3 +5",                   // Sb
+    "-2 +4 +6",                   // Te
+    "-1 +1 +3 +5 +7",             // I
+    "+2 +4 +6 +8",                // Xe
+    "+1", "+2", "+3",             // Cs Ba La
+    "+3 +4",                      // Ce
+    "+3|+4",                      // Pr
+    "+3|+2",                      // Nd
+    "+3",                         // Pm
+    "+2 +3",                      // Sm
+    "+2 +3",                      // Eu
+    "+3",                         // Gd
+    "+3|+4",                      // Tb
+    "+3|+2",                      // Dy
+    "+3",                         // Ho
+    "+3",                         // Er
+    "+3|+2",                      // Tm
+    "+2 +3",                      // Yb
+    "+3",                         // Lu
+    "+4",                         // Hf
+    "+5",                         // Ta
+    "+6|+2 +3 +4 +5",             // W
+    "+4 +6 +7|-1 +2 +3 +5",       // Re
+    "+2 +3 +4 +6 +8",             // Os
+    "+3 +4|+1 +2 +5 +6",          // Ir
+    "+2 +4|+6",                   // Pt
+    "+1 +3|+5",                   // Au
+    "+1 +2",                      // Hg
+    "+1 +3",                      // Tl
+    "+2 +4",                      // Pb
+    "+3 +5",                      // Bi
+    "+4|-2 +2 +6",                // Po
+    "-1 +1|+3 +5 +7",             // At
+    "|+2",                        // Rn
+    "+1", "+2", "+3",             // Fr Ra Ac
+    "+4|+3",                      // Th
+    "+4 +5|+3",                   // Pa
+    "+3 +4 +6|+5",                // U
+    "+3 +4 +5 +6|+7",             // Np
+    "+3 +4 +5 +6|+7",             // Pu
+    "+3|+2 +4 +5 +6",             // Am
+    "+3|+4",                      // Cm
+    "+3 +4",                      // Bk
+    "+3|+2 +4",                   // Cf
+    "+3|+2",                      // Es
+    "+3|+2",                      // Fm
+    "+3|+2",                      // Md
+    "+2 +3",                      // No
+    "+3",                         // Lr
+    "+4", "+5", "+6", "+7", "+8", // Rf Db Sg Bh Hs
+    "", "", "", "", "",           // Mt Ds Rg Cn Nh
+    "", "", "", "", "",           // Fl Mc Lv Ts Og
+};
+// A text left out would shift the elements after it and leave oganesson's unset.
+static_assert(kTodayStates[CurrentElementCount - 1] != nullptr, "one text per element of today's table");
+
+// The row of an oxidation number, -1 for none of the twelve.
+int rowOf(int number) {
+    if (number >= -4 && number <= -1) return number + 4;
+    if (number >= 1 && number <= 8) return number + 3;
+    return -1;
+}
+
+struct TodayRows {
+    std::array<QList<int>, OxidationRowCount> common;
+    std::array<QList<int>, OxidationRowCount> uncommon;
+};
+
+// The rows of today's table, read once from the elements' texts, in table order.
+const TodayRows& todayRows() {
+    static const TodayRows rows = [] {
+        TodayRows r;
+        for (int z = 1; z <= CurrentElementCount; ++z) {
+            const QStringList parts = QString::fromLatin1(kTodayStates[z - 1]).split(QLatin1Char('|'));
+            for (int part = 0; part < parts.size(); ++part)
+                for (const QString& t : parts[part].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    if (const int n = rowOf(t.toInt()); n >= 0) (part == 0 ? r.common : r.uncommon)[n] << z;
+        }
+        return r;
+    }();
+    return rows;
+}
+
 bool isRow(int n) { return n >= 0 && n < OxidationRowCount; }
 
 QString signedText(int n, const QString& afterSign) {
@@ -80,34 +217,45 @@ QString oxidationCaption(int n) { return isRow(n) ? signedText(n, QStringLiteral
 
 QString oxidationText(int n) { return isRow(n) ? signedText(n, QString()) : QString(); }
 
-std::span<const int> commonOxidation(int n) { return isRow(n) ? kTable[n].common : std::span<const int>(); }
-
-std::span<const int> uncommonOxidation(int n) { return isRow(n) ? kTable[n].uncommon : std::span<const int>(); }
-
-QList<int> oxidationRow(int n, QList<int>& uncommon) {
+std::span<const int> commonOxidation(int n, TableEdition edition) {
     if (!isRow(n)) return {};
-    const OxidationLists& r = kTable[n];
-    uncommon = r.uncommon.empty() ? QList<int>{0} : QList<int>(r.uncommon.begin(), r.uncommon.end());
-    return QList<int>(r.common.begin(), r.common.end());
+    if (edition == TableEdition::Current) return todayRows().common[std::size_t(n)];
+    return kTable[std::size_t(n)].common;
 }
 
-QString oxidationNumbersOf(int z) {
+std::span<const int> uncommonOxidation(int n, TableEdition edition) {
+    if (!isRow(n)) return {};
+    if (edition == TableEdition::Current) return todayRows().uncommon[std::size_t(n)];
+    return kTable[std::size_t(n)].uncommon;
+}
+
+QList<int> oxidationRow(int n, QList<int>& uncommon, TableEdition edition) {
+    if (!isRow(n)) return {};
+    const std::span<const int> common = commonOxidation(n, edition);
+    const std::span<const int> rare = uncommonOxidation(n, edition);
+    uncommon = rare.empty() ? QList<int>{0} : QList<int>(rare.begin(), rare.end());
+    return QList<int>(common.begin(), common.end());
+}
+
+QString oxidationNumbersOf(int z, TableEdition edition) {
     QList<int> uncommon;
-    return oxidationNumbersOf(z, uncommon);
+    return oxidationNumbersOf(z, uncommon, edition);
 }
 
-QString oxidationNumbersOf(int z, QList<int>& uncommon) {
+QString oxidationNumbersOf(int z, QList<int>& uncommon, TableEdition edition) {
     QString common, rare;
     // 0 is the index of no element; it also stands in `uncommon` for "none".
-    const bool element = isElement(z);
+    const bool element = isElement(z, edition);
     for (int n = 0; n < OxidationRowCount; ++n) {
-        const QList<int> commonList = oxidationRow(n, uncommon);
+        const QList<int> commonList = oxidationRow(n, uncommon, edition);
         if (element && commonList.contains(z)) common += QStringLiteral(", ") + oxidationText(n);
         if (element && uncommon.contains(z)) rare += QStringLiteral(", ") + oxidationText(n);
     }
     if (!rare.isEmpty()) rare = QStringLiteral("  (") + rare.mid(2) + QStringLiteral(")");
     // Dropping the comma keeps the blank after it: " +2, +3".
     QString text = common.mid(1) + rare;
+    // An element with uncommon numbers only: " (+2)".
+    if (common.isEmpty() && !rare.isEmpty()) text = QStringLiteral(" ") + rare.mid(2);
     if (text.isEmpty()) text = QStringLiteral("\u2013 \u2013 \u2013");
     return text;
 }

@@ -58,4 +58,9 @@ StoredColor propertyColor(int k, int z, TableEdition edition = TableEdition::Y20
 // The solids that blink in the state classification: Ga, Cs, Fr.
 std::span<const int> blinkingElements();
 
+// The year today's table classes element z's discovery by (0: known since
+// antiquity); -1 for anything but an element of today's table. The 2001
+// table keeps its own classes, which name no years.
+int discoveryYear(int z);
+
 }  // namespace velora

@@ -628,6 +628,15 @@ private slots:
             const std::optional<Node> n = nodeOf(tree, p, &why);
             QVERIFY2(n, qPrintable(why));
             QVERIFY2(n->text, qPrintable(p.piece().name));
+            if (p.piece().kind == PointerTarget::Kind::Cell && view.isConcealed(p.number())) {
+                // A blank cell of a test says where it is and nothing of its element.
+                QCOMPARE(*n->text, QString());
+                QCOMPARE(n->role, QStringLiteral("push button"));
+                QCOMPARE(n->name, view.placeName(i));
+                QCOMPARE(n->description, QStringLiteral("neodkrytá buňka"));
+                cells = std::max(cells, p.number());
+                continue;
+            }
             QCOMPARE(*n->text, p.caption());
             if (p.piece().kind == PointerTarget::Kind::Cell) {
                 // A cell is a button named by its symbol, described by its name and proton number.
@@ -647,8 +656,10 @@ private slots:
         // The last cell read is oganesson in today's table (its caption shows
         // even on a test board), meitnerium in that of 2001.
         if (scene != QLatin1String("position test")) QCOMPARE(cells, today ? 118 : 109);
-        QCOMPARE(std::count_if(tree.begin(), tree.end(), [](const Node& n) {
-                     return n.role == QLatin1String("push button") && n.name == QLatin1String("Og");
+        // Oganesson's cell, by its symbol, or by its place while a test hides it.
+        const QString og = view.isConcealed(118) ? view.placeName(view.cellPiece(118)) : QStringLiteral("Og");
+        QCOMPARE(std::count_if(tree.begin(), tree.end(), [&og](const Node& n) {
+                     return n.role == QLatin1String("push button") && n.name == og;
                  }) > 0,
                  today);
         for (QLineEdit* e : test::client(w_)->findChildren<QLineEdit*>()) {

@@ -1,7 +1,9 @@
 // Today's table against the Blue Obelisk data repository (Debian's bodr):
-// electronegativities, symbols and English names, and the atomic weights
-// as far as both sources agree on the facts.
+// electronegativities, symbols and English names, configurations, years of
+// discovery, and the atomic weights as far as both sources agree on the
+// facts.
 #include "catalogue.h"
+#include "properties.h"
 
 #include <QFile>
 #include <QHash>
@@ -19,6 +21,8 @@ struct BodrAtom {
     QString name;
     double mass = 0;
     std::optional<double> pauling;
+    QString configuration;  // "Xe 4f1 5d1 6s2"; empty where bodr has none
+    std::optional<int> discoveryYear;
 };
 
 QHash<int, BodrAtom> readBodr(const QString& path) {
@@ -41,6 +45,8 @@ QHash<int, BodrAtom> readBodr(const QString& path) {
             if (ref == QLatin1String("bo:atomicNumber")) z = x.readElementText().toInt();
             if (ref == QLatin1String("bo:mass")) atom.mass = x.readElementText().toDouble();
             if (ref == QLatin1String("bo:electronegativityPauling")) atom.pauling = x.readElementText().toDouble();
+            if (ref == QLatin1String("bo:electronicConfiguration")) atom.configuration = x.readElementText();
+            if (ref == QLatin1String("bo:discoveryDate")) atom.discoveryYear = x.readElementText().toInt();
         } else if (x.isEndElement() && x.name() == QLatin1String("atom") && z > 0) {
             out.insert(z, atom);
         }
@@ -60,6 +66,29 @@ double roundedLike(double bodrMass, double ours) {
     while (decimals > 0 && t[t.size() - 7 + decimals] == QLatin1Char('0')) --decimals;
     const double scale = std::pow(10.0, decimals);
     return std::round(bodrMass * scale) / scale;
+}
+
+// A configuration as a set: the core's symbol, then each occupied subshell
+// with its count, in one order. "54:Xe:6s:2:4f:1:5d:1:" and bodr's
+// "Xe 4f1 5d1 6s2" both give "Xe 4f1 5d1 6s2"; an empty subshell ("5s:0")
+// drops out.
+QString canonical(const QString& core, QStringList shells) {
+    shells.sort();
+    return (core + QLatin1Char(' ') + shells.join(QLatin1Char(' '))).trimmed();
+}
+
+QString canonicalOurs(const QString& compact) {
+    const QStringList f = compact.split(QLatin1Char(':'));
+    QStringList shells;
+    for (int i = 2; i + 1 < f.size(); i += 2)
+        if (f[i + 1].toInt() > 0) shells << f[i] + f[i + 1];
+    return canonical(f.value(1).trimmed(), shells);
+}
+
+QString canonicalBodr(const QString& text) {
+    QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString core = !parts.isEmpty() && !parts.first()[0].isDigit() ? parts.takeFirst() : QString();
+    return canonical(core, parts);
 }
 
 }  // namespace
@@ -146,6 +175,54 @@ private slots:
         QCOMPARE(roundedLike(55.845, 55.845), 55.845);
         QCOMPARE(roundedLike(20.1797, 20.18), 20.18);
         QCOMPARE(roundedLike(1.00794, 1.008), 1.008);
+    }
+
+    // Hydrogen to lawrencium: the measured ground states. bodr agrees but
+    // for two misprints, where the NIST Atomic Spectra Database's ground
+    // states stand in the table: niobium 4d4 5s1 (bodr drops the 5s),
+    // technetium 4d5 5s2 (bodr has ruthenium's pattern, 4d6 5s1).
+    void configurationsUpToLawrencium_data() {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<QString>("groundState");
+        for (int z = 1; z <= 103; ++z) {
+            const QString b = bodr()[z].configuration;
+            const QString nist = z == 41 ? QStringLiteral("Kr 4d4 5s1") : z == 43 ? QStringLiteral("Kr 4d5 5s2") : b;
+            QTest::newRow(qPrintable(bodr()[z].symbol)) << z << nist;
+        }
+    }
+    void configurationsUpToLawrencium() {
+        QFETCH(int, z);
+        QFETCH(QString, groundState);
+        QVERIFY(!groundState.isEmpty());
+        const ElementRow* r = elementRow(z, TableEdition::Current);
+        QCOMPARE(canonicalOurs(QString::fromUtf8(r->configuration)), canonicalBodr(groundState));
+    }
+
+    // The misprints stood in for above are still bodr's, and the comparison
+    // tells a wrong configuration from a right one.
+    void configurationComparison() {
+        QCOMPARE(bodr()[41].configuration, QStringLiteral("Kr 4d4"));
+        QCOMPARE(bodr()[43].configuration, QStringLiteral("Kr 4d6 5s1"));
+        QCOMPARE(canonicalOurs(QStringLiteral("54:Xe:6s:2:4f:1:5d:1:")), canonicalBodr(bodr()[58].configuration));
+        QVERIFY(canonicalOurs(QStringLiteral("54:Xe:6s:2:4f:2:")) != canonicalBodr(bodr()[58].configuration));
+        QVERIFY(canonicalOurs(QStringLiteral("86:Rn:7s:2:5f:14:6d:1:")) != canonicalBodr(bodr()[103].configuration));
+        QCOMPARE(canonicalOurs(QStringLiteral("36:Kr:5s:0:4d:10:")), canonicalBodr(QStringLiteral("Kr 4d10")));
+        QCOMPARE(canonicalOurs(QStringLiteral(" : :1s:2:")), canonicalBodr(QStringLiteral("1s2")));
+    }
+
+    // The years the discovery classes go by are bodr's, but for tennessine,
+    // which bodr has no year for.
+    void discoveryYears() {
+        QList<int> differing;
+        for (int z = 1; z <= 118; ++z)
+            if (discoveryYear(z) != bodr()[z].discoveryYear.value_or(-1)) differing << z;
+        QCOMPARE(differing, QList<int>{117});
+        QCOMPARE(bodr()[117].discoveryYear.value_or(-1), 0);
+        QCOMPARE(discoveryYear(117), 2010);
+        QCOMPARE(discoveryYear(71), 1907);
+        QCOMPARE(discoveryYear(26), 0);
+        QCOMPARE(discoveryYear(0), -1);
+        QCOMPARE(discoveryYear(119), -1);
     }
 };
 

@@ -290,6 +290,49 @@ private slots:
         QCOMPARE(significantFigures(1.008), 4);
     }
 
+    // A mass keeps the figures the abridged table prints, trailing zeros
+    // too; the text and the number are the same value. The 2001 table keeps
+    // no figures: its masses are written from the number.
+    void currentMassFigures_data() {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<QString>("figures");
+        QTest::newRow("hydrogen") << 1 << "1.008";
+        QTest::newRow("neon") << 10 << "20.180";
+        QTest::newRow("sodium") << 11 << "22.990";
+        QTest::newRow("argon, interval") << 18 << "39.95";
+        QTest::newRow("germanium") << 32 << "72.630";
+        QTest::newRow("technetium, mass number") << 43 << "97";
+        QTest::newRow("tellurium") << 52 << "127.60";
+        QTest::newRow("dysprosium") << 66 << "162.50";
+        QTest::newRow("lead") << 82 << "207.2";
+        QTest::newRow("oganesson") << 118 << "294";
+    }
+    void currentMassFigures() {
+        QFETCH(int, z);
+        QFETCH(QString, figures);
+        const ElementRow* r = elementRow(z, TableEdition::Current);
+        QCOMPARE(QString::fromLatin1(r->massFigures), figures);
+        Element e;
+        lookUpElement(z, e, TableEdition::Current);
+        QCOMPARE(e.massFigures, figures);
+        QCOMPARE(e.atomicMass, figures.toDouble());
+        if (const ElementRow* old = elementRow(z)) {
+            QCOMPARE(old->massFigures, nullptr);
+            lookUpElement(z, e);
+            QVERIFY(e.massFigures.isEmpty());
+        }
+    }
+    void everyMassFigureIsItsValue() {
+        for (const ElementRow& r : catalogue(TableEdition::Current)) {
+            QVERIFY2(r.massFigures, r.symbol);
+            bool ok = false;
+            QCOMPARE(QString::fromLatin1(r.massFigures).toDouble(&ok), r.atomicMass);
+            QVERIFY(ok);
+            QString digits = QString::fromLatin1(r.massFigures).remove(QLatin1Char('.'));
+            QVERIFY2(digits.size() <= 5 && !digits.startsWith(QLatin1Char('0')), r.symbol);
+        }
+    }
+
     // The names the 2001 table keeps in their old or mistaken forms, today.
     void currentSpellings_data() {
         QTest::addColumn<int>("z");
@@ -332,12 +375,17 @@ private slots:
         }
     }
 
-    // Configurations: the 2001 ones, and dubnium to oganesson by the rule.
+    // Configurations: the measured ground states, which break the rule where
+    // the 2001 table does and for cerium (4f1 5d1) and lawrencium (7p1 in
+    // place of 6d1), and dubnium to oganesson by the rule.
     void currentConfigurationsFollowTheRule() {
+        QHash<int, QString> measured = exceptions();
+        measured.insert(58, QStringLiteral("54:Xe:6s:2:4f:1:5d:1:"));
+        measured.insert(103, QStringLiteral("86:Rn:7s:2:5f:14:7p:1:"));
         for (int z = 1; z <= 118; ++z) {
             const QString have = QString::fromUtf8(elementRow(z, TableEdition::Current)->configuration);
             const QString expected =
-                z <= 104 && exceptions().contains(z) ? exceptions().value(z) : byTheRule(z, TableEdition::Current);
+                z <= 104 && measured.contains(z) ? measured.value(z) : byTheRule(z, TableEdition::Current);
             QVERIFY2(have == expected, qPrintable(QStringLiteral("%1: %2 instead of %3").arg(z).arg(have, expected)));
         }
         QCOMPARE(QString::fromUtf8(elementRow(118, TableEdition::Current)->configuration),

@@ -110,7 +110,8 @@ private slots:
         QCOMPARE(s.best(query), z);
     }
 
-    // The 2001 table knows nothing beyond meitnerium.
+    // The 2001 table knows nothing beyond meitnerium: at most a near name
+    // of its own ("nihonium" is two letters off niobium).
     void currentNamesNotIn2001_data() {
         QTest::addColumn<QString>("query");
         QTest::newRow("oganesson") << "oganesson";
@@ -120,8 +121,102 @@ private slots:
     }
     void currentNamesNotIn2001() {
         QFETCH(QString, query);
-        QCOMPARE(NameSearch().best(query), 0);
+        for (const NameSearch::Match& m : NameSearch().find(query)) {
+            QCOMPARE(m.rank, Rank::Near);
+            QVERIFY(m.z <= 109);
+        }
         QVERIFY(NameSearch(TableEdition::Current).best(query) > 109);
+        QVERIFY(NameSearch(TableEdition::Current).find(query).first().rank < Rank::Near);
+    }
+
+    // No name begins with the query: the names a letter or two off, the
+    // nearest first, in either table.
+    void nearNames_data() {
+        QTest::addColumn<TableEdition>("edition");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("z");
+        QTest::addColumn<int>("distance");
+        QTest::newRow("a letter missing") << TableEdition::Y2001 << "zelzo" << 26 << 1;
+        QTest::newRow("in capitals with diacritics") << TableEdition::Y2001 << "ŽELZO" << 26 << 1;
+        QTest::newRow("two neighbours swapped") << TableEdition::Y2001 << "kylsik" << 8 << 1;
+        QTest::newRow("a letter extra") << TableEdition::Y2001 << "vodiik" << 1 << 1;
+        QTest::newRow("a letter wrong") << TableEdition::Y2001 << "oxigen" << 8 << 1;
+        QTest::newRow("two letters off") << TableEdition::Y2001 << "alumnum" << 13 << 2;
+        QTest::newRow("four letters, one off") << TableEdition::Y2001 << "uhlk" << 6 << 1;
+        QTest::newRow("German") << TableEdition::Y2001 << "eissen" << 26 << 1;
+        QTest::newRow("oganesson today") << TableEdition::Current << "oganeson" << 118 << 1;
+        QTest::newRow("tennessine today") << TableEdition::Current << "tenesine" << 117 << 2;
+    }
+    void nearNames() {
+        QFETCH(TableEdition, edition);
+        QFETCH(QString, query);
+        QFETCH(int, z);
+        QFETCH(int, distance);
+        const QList<NameSearch::Match> m = NameSearch(edition).find(query);
+        QVERIFY(!m.isEmpty());
+        QCOMPARE(m.first(), (NameSearch::Match{z, Rank::Near, distance}));
+        for (int i = 1; i < m.size(); ++i) {
+            QCOMPARE(m[i].rank, Rank::Near);
+            QVERIFY(m[i - 1].distance < m[i].distance || (m[i - 1].distance == m[i].distance && m[i - 1].z < m[i].z));
+            QVERIFY(m[i].distance <= 2);
+        }
+    }
+
+    // An exact name or a beginning is never pushed aside by a near name.
+    void exactAndPrefixComeFirst_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("z");
+        QTest::newRow("cer is cerium, not a letter off anything") << "cer" << 58;
+        QTest::newRow("neon, not xenon") << "neon" << 10;
+        QTest::newRow("zinek") << "zinek" << 30;
+        QTest::newRow("a beginning") << "zel" << 26;
+    }
+    void exactAndPrefixComeFirst() {
+        QFETCH(QString, query);
+        QFETCH(int, z);
+        const QList<NameSearch::Match> m = NameSearch().find(query);
+        QCOMPARE(m.first().z, z);
+        for (const NameSearch::Match& x : m) QVERIFY(x.rank != Rank::Near);
+    }
+
+    // Too far or too short to guess at: three letters may be one off, a
+    // two-letter query none, a four-letter one not two.
+    void notNear_data() {
+        QTest::addColumn<QString>("query");
+        QTest::newRow("four letters two off") << "zlzo";
+        QTest::newRow("two letters") << "qx";
+        QTest::newRow("three off") << "zolozu";
+        QTest::newRow("a symbol one off is no near name") << "fx";
+    }
+    void notNear() {
+        QFETCH(QString, query);
+        QVERIFY2(NameSearch().find(query).isEmpty(), qPrintable(NameSearch::label(NameSearch().best(query))));
+    }
+
+    void lettersOff_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("off");
+        QTest::newRow("same") << "zelezo" << "zelezo" << 2 << 0;
+        QTest::newRow("missing") << "zelzo" << "zelezo" << 2 << 1;
+        QTest::newRow("extra") << "zeleezo" << "zelezo" << 2 << 1;
+        QTest::newRow("wrong") << "zelexo" << "zelezo" << 2 << 1;
+        QTest::newRow("swapped") << "zeelzo" << "zelezo" << 2 << 1;
+        QTest::newRow("swapped at the start") << "ezlezo" << "zelezo" << 2 << 1;
+        QTest::newRow("two") << "zlezp" << "zelezo" << 2 << 2;
+        QTest::newRow("three") << "zolozu" << "zelezo" << 3 << 3;
+        QTest::newRow("past the limit") << "abc" << "xyz" << 2 << 3;
+        QTest::newRow("length alone past it") << "ab" << "abcdef" << 2 << 3;
+        QTest::newRow("empty") << "" << "ab" << 2 << 2;
+    }
+    void lettersOff() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, limit);
+        QFETCH(int, off);
+        QCOMPARE(NameSearch::lettersOff(a, b, limit), off);
+        QCOMPARE(NameSearch::lettersOff(b, a, limit), off);
     }
 
     void nothing_data() {

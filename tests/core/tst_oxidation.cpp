@@ -119,6 +119,59 @@ private slots:
         QCOMPARE(oxidationNumbersOf(z), caption);
     }
 
+    // Today's table: its own source, the 2001 table untouched.
+    void todayCaption_data() {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<QString>("today");
+        QTest::addColumn<QString>("in2001");
+        QTest::newRow("xenon") << 54 << " +2, +4, +6, +8" << "\u2013 \u2013 \u2013";
+        QTest::newRow("oxygen, peroxides") << 8 << " \u20132  (\u20131, +2)" << " \u20132";
+        QTest::newRow("krypton, uncommon only") << 36 << " (+2)" << "\u2013 \u2013 \u2013";
+        QTest::newRow("iron, ferrates") << 26 << " +2, +3  (+6)" << " +2, +3";
+        QTest::newRow("lanthanum") << 57 << " +3" << " +3, +4";
+        QTest::newRow("manganese") << 25 << " +2, +3, +4, +7  (+5, +6)" << " +2, +3, +4, +7  (+6)";
+        QTest::newRow("nobelium") << 102 << " +2, +3" << "\u2013 \u2013 \u2013";
+        QTest::newRow("hassium, HsO4") << 108 << " +8" << "\u2013 \u2013 \u2013";
+        QTest::newRow("helium") << 2 << "\u2013 \u2013 \u2013" << "\u2013 \u2013 \u2013";
+        QTest::newRow("meitnerium") << 109 << "\u2013 \u2013 \u2013" << "\u2013 \u2013 \u2013";
+        QTest::newRow("oganesson") << 118 << "\u2013 \u2013 \u2013" << "\u2013 \u2013 \u2013";
+    }
+    void todayCaption() {
+        QFETCH(int, z);
+        QFETCH(QString, today);
+        QFETCH(QString, in2001);
+        QCOMPARE(oxidationNumbersOf(z, TableEdition::Current), today);
+        QCOMPARE(oxidationNumbersOf(z), in2001);
+    }
+
+    // Today's rows: in table order, each element once, in one list of a row.
+    void todayRows() {
+        QSet<int> taking;
+        for (int n = 0; n < OxidationRowCount; ++n) {
+            QList<int> uncommon = {-7};
+            const QList<int> common = oxidationRow(n, uncommon, TableEdition::Current);
+            QVERIFY(std::is_sorted(common.begin(), common.end()));
+            QVERIFY(std::is_sorted(uncommon.begin(), uncommon.end()));
+            QCOMPARE(int(QSet<int>(common.begin(), common.end()).size()), int(common.size()));
+            for (int z : uncommon) QVERIFY(!common.contains(z));
+            for (int z : common) QVERIFY(z >= 1 && z <= 118);
+            if (uncommonOxidation(n, TableEdition::Current).empty()) QCOMPARE(uncommon, QList<int>{0});
+            taking.unite(QSet<int>(common.begin(), common.end()));
+            for (int z : uncommon) taking.insert(z);
+        }
+        // Every element takes a number but helium, neon, argon and meitnerium on.
+        for (int z = 1; z <= 118; ++z) {
+            const bool none = QList<int>{2, 10, 18}.contains(z) || z >= 109;
+            QVERIFY2(taking.contains(z) != none, qPrintable(elementSymbol(z, TableEdition::Current)));
+        }
+        QList<int> uncommon;
+        QCOMPARE(oxidationRow(11, uncommon, TableEdition::Current), (QList<int>{54, 76, 108}));
+        QCOMPARE(uncommon, QList<int>{44});
+        QVERIFY(oxidationRow(3, uncommon, TableEdition::Current).contains(1));
+        QVERIFY(uncommon.contains(8));
+        QVERIFY(oxidationRow(12, uncommon, TableEdition::Current).isEmpty());
+    }
+
     // The caption leaves the uncommon list of the last row.
     void captionLeavesLastRow() {
         QList<int> uncommon;

@@ -52,15 +52,16 @@ private slots:
         QCOMPARE(sum, 109);
     }
 
-    // Today's table: darmstadtium to oganesson are of an unknown state,
-    // artificial and found since 1950; all others as in 2001.
+    // Today's table: darmstadtium to oganesson are of an unknown state and
+    // artificial, all others as in 2001; the discovery goes by the years of
+    // its source.
     void currentCounts_data() {
         QTest::addColumn<int>("k");
         QTest::addColumn<QList<int>>("labels");
         QTest::addColumn<QList<int>>("expected");
         QTest::newRow("state") << 0 << QList<int>{0, 1, 2, UnknownStateLabel} << QList<int>{11, 2, 96, 9};
         QTest::newRow("radioactivity") << 1 << QList<int>{3, 4, -1} << QList<int>{9, 28, 81};
-        QTest::newRow("discovery") << 2 << QList<int>{5, 6, 7, 8, 9, -1} << QList<int>{39, 22, 23, 12, 22, 0};
+        QTest::newRow("discovery") << 2 << QList<int>{5, 6, 7, 8, 9, -1} << QList<int>{32, 26, 25, 14, 21, 0};
     }
     void currentCounts() {
         QFETCH(int, k);
@@ -74,8 +75,43 @@ private slots:
             sum += expected[i];
         }
         QCOMPARE(sum, 118);
+        if (k == 2) return;
         for (int z = 1; z <= 109; ++z)
             QCOMPARE(propertyColor(k, z, TableEdition::Current), propertyColor(k, z));
+    }
+
+    // Today's period of discovery by the year the element was first
+    // isolated; the 2001 table keeps its own classes.
+    void currentDiscovery_data() {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<int>("today");
+        QTest::addColumn<int>("in2001");
+        QTest::newRow("iron, antiquity") << 26 << 5 << 5;
+        QTest::newRow("phosphorus 1669") << 15 << 5 << 5;
+        QTest::newRow("boron 1808") << 5 << 6 << 5;
+        QTest::newRow("calcium 1808") << 20 << 6 << 5;
+        QTest::newRow("aluminium 1825") << 13 << 6 << 5;
+        QTest::newRow("fluorine 1886") << 9 << 7 << 5;
+        QTest::newRow("neodymium 1885") << 60 << 7 << 6;
+        QTest::newRow("radon 1898") << 86 << 7 << 8;
+        QTest::newRow("helium 1895") << 2 << 7 << 7;
+        QTest::newRow("europium 1901") << 63 << 8 << 7;
+        QTest::newRow("lutetium 1907") << 71 << 8 << 5;
+        QTest::newRow("berkelium 1949") << 97 << 8 << 9;
+        QTest::newRow("californium 1950") << 98 << 9 << 9;
+        QTest::newRow("oganesson 2002") << 118 << 9 << -1;
+    }
+    void currentDiscovery() {
+        QFETCH(int, z);
+        QFETCH(int, today);
+        QFETCH(int, in2001);
+        QCOMPARE(propertyColor(2, z, TableEdition::Current), legendLabel(today, TableEdition::Current).color);
+        if (in2001 >= 0) QCOMPARE(propertyColor(2, z), legendLabel(in2001).color);
+        const int y = discoveryYear(z);
+        const int boundary[] = {0, 1800, 1850, 1900, 1950};
+        QVERIFY(y >= 0);
+        QCOMPARE(today == 5 ? y < 1800 : y >= boundary[today - 5], true);
+        if (today < 9) QVERIFY(y < boundary[today - 4]);
     }
 
     void unknownState() {

@@ -190,6 +190,14 @@ void TableView::setBorder(int z, bool on) {
 
 bool TableView::border(int z) const { return isCell(z) && pieces_[std::size_t(z - 1)].border; }
 
+void TableView::setConcealed(int z, bool concealed) {
+    if (!isCell(z) || pieces_[std::size_t(z - 1)].concealed == concealed) return;
+    pieces_[std::size_t(z - 1)].concealed = concealed;
+    announceConcealment(z - 1);
+}
+
+bool TableView::isConcealed(int z) const { return isCell(z) && pieces_[std::size_t(z - 1)].concealed; }
+
 void TableView::setToolTip(int z, const QString& tip) {
     if (isCell(z)) pieces_[std::size_t(z - 1)].toolTip = tip;
 }
@@ -250,9 +258,20 @@ Qt::CursorShape TableView::pointerOver(int i) const {
 QString TableView::accessibleDescription(int i) const {
     const Piece& p = piece(i);
     if (p.kind != Kind::Cell) return QString();
+    if (p.concealed) return QStringLiteral("neodkrytá buňka");
     return QStringLiteral("%1, %2, protonové číslo %3")
         .arg(elementName(p.number, edition_), elementSymbol(p.number, edition_))
         .arg(p.number);
+}
+
+QString TableView::placeName(int i) const {
+    const Piece& p = piece(i);
+    if (p.kind != Kind::Cell) return QString();
+    const GridPlace g = TableGeometry::place(p.number, edition_);
+    const QString series = g.row == TableGeometry::LanthanideRow ? QStringLiteral("lanthanoidy, ")
+                           : g.row == TableGeometry::ActinideRow ? QStringLiteral("aktinoidy, ")
+                                                                 : QString();
+    return QStringLiteral("Perioda %1, %2sloupec %3").arg(g.period).arg(series).arg(g.column);
 }
 
 int TableView::pieceNamed(const QString& name) const {

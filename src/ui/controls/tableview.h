@@ -51,6 +51,9 @@ public:
         StoredColor markColour = 0;
         bool transparent = false;
         bool border = false;
+        // A cell whose symbol the tests hide: to assistive technology it is
+        // named by its place and says nothing of its element.
+        bool concealed = false;
         Qt::Alignment alignment = Qt::AlignLeft;
         ControlFont font{};
     };
@@ -83,6 +86,10 @@ public:
     void setToolTip(int z, const QString& tip);
     QString toolTip(int z) const;
     QString caption(int z) const;
+    // While a test hides a cell's symbol, a reader hears the cell's place
+    // ("Perioda 4, sloupec 8"), not its element; uncovered, the element again.
+    void setConcealed(int z, bool concealed);
+    bool isConcealed(int z) const;
 
     // Every cell painted in the cell background.
     void resetColours();
@@ -111,8 +118,12 @@ public:
     int pieceCount() const { return int(pieces_.size()); }
     const Piece& piece(int i) const { return pieces_[std::size_t(i)]; }
     // What a reader says after the piece's name: for a cell its element
-    // ("Železo, Fe, protonové číslo 26").
+    // ("Železo, Fe, protonové číslo 26"), for a concealed cell that it is not
+    // uncovered.
     QString accessibleDescription(int i) const;
+    // A concealed cell's name: its period and column ("Perioda 4, sloupec 8";
+    // "Perioda 6, lanthanoidy, sloupec 4" in the series rows).
+    QString placeName(int i) const;
     // The piece of that name, -1 when there is none.
     int pieceNamed(const QString& name) const;
     int cellPiece(int z) const { return isCell(z) ? z - 1 : -1; }
@@ -148,6 +159,7 @@ private:
     QFont fontAt(int i, double zoom) const;
     void update(int i);
     void announceCaption(int i);
+    void announceConcealment(int i);
     void forgetAccessibleChildren();
     void showMarks();
     StoredColor shownBack(const Piece& p) const { return p.mark == Piece::Mark::None ? p.back : p.markColour; }

@@ -41,6 +41,12 @@ public:
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
         const TableView::Piece& p = piece();
+        if (p.concealed) {
+            // The symbol is the answer a test waits for: the cell says only where it is.
+            if (t == QAccessible::Name) return view_->placeName(index_);
+            if (t == QAccessible::Description) return view_->accessibleDescription(index_);
+            return {};
+        }
         const QString caption = p.caption.simplified();
         const QString tip = p.toolTip.trimmed();
         const QString name = !p.accessibleName.isEmpty() ? p.accessibleName : !caption.isEmpty() ? caption : tip;
@@ -96,12 +102,12 @@ public:
 
     // QAccessibleTextInterface: the caption, read-only.
     QString text(int startOffset, int endOffset) const override {
-        const QString t = isValid() ? piece().caption : QString();
+        const QString t = isValid() && !piece().concealed ? piece().caption : QString();
         startOffset = std::clamp(startOffset, 0, int(t.size()));
         if (endOffset < 0 || endOffset > t.size()) endOffset = int(t.size());
         return t.mid(startOffset, std::max(0, endOffset - startOffset));
     }
-    int characterCount() const override { return isValid() ? int(piece().caption.size()) : 0; }
+    int characterCount() const override { return isValid() && !piece().concealed ? int(piece().caption.size()) : 0; }
     QRect characterRect(int offset) const override {
         if (offset < 0 || offset >= characterCount()) return {};
         QTextLayout layout;
@@ -197,6 +203,16 @@ void TableView::announceCaption(int i) {
     if (!view) return;
     QAccessibleEvent name(view->child(i), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&name);
+}
+
+void TableView::announceConcealment(int i) {
+    announceCaption(i);
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(this);
+    if (!view) return;
+    // Readers keep what they were told: the element's description goes too.
+    QAccessibleEvent description(view->child(i), QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
 }
 
 }  // namespace velora

@@ -160,7 +160,7 @@ void MrMode::enterOwn() {
     for (int z = 1; z <= cells.cellCount(); ++z) {
         // Looked up here only for the tooltip: the element last shown stays.
         const ElementRow* r = elementRow(z, host.model().edition());
-        cells.setToolTip(z, cells.czechTooltip(z, host.model().edition()) + QStringLiteral(" - ") + formatAr(r ? r->atomicMass : 0.0) +
+        cells.setToolTip(z, cells.czechTooltip(z, host.model().edition()) + QStringLiteral(" - ") + formatAr(r ? r->atomicMass : 0.0, r && r->massFigures ? QString::fromLatin1(r->massFigures) : QString()) +
                                 QStringLiteral(" "));
     }
     // A click adds to the formula here: no cell shows as selected.

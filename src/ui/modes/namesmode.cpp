@@ -63,6 +63,9 @@ constexpr DataLabel kData[4] = {
     {720, "Ar", " Atomová relativní hmotnost (IUPAC 1995) "},
     {940, "E", " Elektronegativita "},
 };
+// Today's table names the source of its masses.
+constexpr const char* kTodayMassTip = " Relativní atomová hmotnost (CIAAW 2021) ";
+constexpr const char* kTodayMassName = "Relativní atomová hmotnost";
 
 std::vector<ControlDecl> controls() {
     std::vector<ControlDecl> decls;
@@ -146,6 +149,11 @@ void NamesMode::applyLook(LookPart part) {
 void NamesMode::enterOwn() {
     host.blinkTimer().setPhase(0);
     markCurrent();
+    const bool today = host.model().edition() == TableEdition::Current;
+    const QString massTip = QString::fromUtf8(today ? kTodayMassTip : kData[2].tip);
+    dataLabels_[2]->setToolTip(massTip);
+    dataLabels_[2]->setAccessibleName(massTip.trimmed());
+    texts_[6]->setAccessibleName(QString::fromUtf8(today ? kTodayMassName : kTexts[6].accessibleName));
     for (int j = 1; j <= 3; ++j) dataLabels_[j]->show();
     for (int k = 1; k <= 8; ++k) {
         texts_[k]->show();
@@ -177,8 +185,8 @@ void NamesMode::cellClick(int z) {
     texts_[3]->setText(QStringLiteral("  ") + e.englishName);
     texts_[4]->setText(QStringLiteral("  ") + e.germanName);
     texts_[5]->setText(QString::number(z));
-    texts_[6]->setText(formatAr(e.atomicMass));
-    texts_[7]->setText(formatE(e.electronegativity));
+    texts_[6]->setText(formatAr(e.atomicMass, e.massFigures));
+    texts_[7]->setText(formatE(e.electronegativity, host.model().edition()));
 }
 
 void NamesMode::copyValue(int k) {
@@ -186,7 +194,9 @@ void NamesMode::copyValue(int k) {
     TextBox* t = texts_[k];
     // The names sit after two spaces; the value is the text without its frame.
     const int start = k <= 4 ? 2 : 0;
-    const int length = int(t->text().trimmed().size());
+    // A dash stands for no value: there is nothing to copy.
+    const bool noValue = t->text() == QString(NoValue);
+    const int length = noValue ? 0 : int(t->text().trimmed().size());
     t->setSelection(start, length);
     QClipboard* cb = QApplication::clipboard();
     cb->clear();

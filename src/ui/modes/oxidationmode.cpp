@@ -74,7 +74,7 @@ void OxidationMode::numberClicked(int n) {
     host.model().setSelectedCell(0);
     marked_ = n;
     clicked_ = 0;
-    markedCells_ = oxidationRow(n, uncommon_);
+    markedCells_ = oxidationRow(n, uncommon_, host.model().edition());
     const StoredColor c = colourOf(n);
     for (int z : markedCells_) cells.paint(z, c);
     numbers_->setCaption(QString());
@@ -89,7 +89,7 @@ void OxidationMode::cellClick(int z) {
     host.model().setSelectedCell(0);
     clicked_ = z;
     host.cells().paint(z, host.settings().selectedCell);
-    numbers_->setCaption(oxidationNumbersOf(z, uncommon_));
+    numbers_->setCaption(oxidationNumbersOf(z, uncommon_, host.model().edition()));
 }
 
 void OxidationMode::dropSelection() {

@@ -64,6 +64,8 @@ void paintBoard(ModeHost& host, const Board& board, StoredColor answeredText) {
         cells.setForeColor(z, text);
         cells.paint(z, back);
         cells.setBorder(z, board[z] != CellState::LeftOut);
+        // Only an answered cell shows its symbol, to the eye and to a reader.
+        cells.setConcealed(z, board[z] == CellState::Open || board[z] == CellState::LeftOut);
     }
 }
 
@@ -74,6 +76,7 @@ void restoreCells(ModeHost& host) {
         cells.setForeColor(z, n.symbolColor);
         cells.paint(z, n.cellBackground);
         cells.setBorder(z, true);
+        cells.setConcealed(z, false);
         cells.setToolTip(z, TableView::czechTooltip(z, cells.edition()));
     }
 }

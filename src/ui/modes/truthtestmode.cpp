@@ -10,6 +10,7 @@
 #include "modes/modehost.h"
 #include "tablemodel.h"
 #include "modes/testcontrols.h"
+#include "modes/numbertexts.h"
 #include "modes/testshared.h"
 #include "testlog.h"
 #include "settings.h"
@@ -52,6 +53,12 @@ ControlDecl entryBox(const char* name, int left, int width, const char* tip) {
             .make = [](QWidget* parent) -> QWidget* { return new EntryBox(parent); }};
 }
 
+const QString kMassTip = QStringLiteral(" atomová relativní hmotnost (IUPAC 2001) ");
+const QString kMassName = QStringLiteral("Atomová relativní hmotnost hledaného prvku");
+// Today's table names the source of its masses.
+const QString kTodayMassTip = QStringLiteral(" relativní atomová hmotnost (CIAAW 2021) ");
+const QString kTodayMassName = QStringLiteral("Relativní atomová hmotnost hledaného prvku");
+
 std::vector<ControlDecl> controls() {
     const QString proceed = QStringLiteral(" pokračovat ");
     return {
@@ -60,8 +67,8 @@ std::vector<ControlDecl> controls() {
          .font = {QStringLiteral("Arial"), 11.25, true},
          .flags = ControlFlag::Transparent | ControlFlag::Hidden,
          .alignment = Qt::AlignHCenter,
-         .toolTip = QStringLiteral(" atomová relativní hmotnost (IUPAC 2001) "),
-         .accessibleName = QStringLiteral("Atomová relativní hmotnost hledaného prvku")},
+         .toolTip = kMassTip,
+         .accessibleName = kMassName},
         entryBox("CT_nazev", 3100, 2000, " vložte název prvku "),
         entryBox("CT_znacka", 5300, 600, " vložte značku prvku "),
         {.name = QStringLiteral("CT_err"),
@@ -159,7 +166,7 @@ void TruthTestMode::nextQuestion() {
     // The question is the element looked up last; the configuration stays the last click's.
     e.configuration = host.model().lastElement().configuration;
     host.model().setLastElement(e);
-    mass_->setCaption(numberText(e.atomicMass));
+    mass_->setCaption(e.massFigures.isEmpty() ? numberText(e.atomicMass) : formatAr(e.atomicMass, e.massFigures));
 }
 
 void TruthTestMode::beforeLeave() {
@@ -177,6 +184,9 @@ void TruthTestMode::paintSeries() {
 void TruthTestMode::enterOwn() {
     // The table cannot change during a test: it is taken at the start.
     if (game_.edition() != host.model().edition()) game_.setEdition(host.model().edition());
+    const bool today = host.model().edition() == TableEdition::Current;
+    mass_->setToolTip(today ? kTodayMassTip : kMassTip);
+    mass_->setAccessibleName(today ? kTodayMassName : kMassName);
     if (!boxFontsSet_) {
         // Set on first entry: loading this font for hidden boxes would slow every start.
         boxFontsSet_ = true;
@@ -266,7 +276,11 @@ void TruthTestMode::cellClick(int z) {
         return;
     }
     const ElementRow* asked = elementRow(host.model().askedElement(), host.model().edition());
-    const TruthTest::Answer answer = game_.answer(z, name, symbol, numberText(asked ? asked->atomicMass : 0.0));
+    const double mass = asked ? asked->atomicMass : 0.0;
+    const QString massText = asked && asked->massFigures
+                                 ? formatAr(mass, QString::fromLatin1(asked->massFigures))
+                                 : numberText(mass);
+    const TruthTest::Answer answer = game_.answer(z, name, symbol, massText);
     if (answer.correct) {
         if (game_.isWon()) {
             endGame(RightColour);

@@ -99,6 +99,50 @@ class TestPositionTestMode : public QObject {
 private slots:
     void init() { QLocale::setDefault(QLocale(QLocale::Czech)); }
 
+    // While the cells are blank a reader hears each cell's place, never its
+    // element; an answered cell says its element again, and so does every
+    // cell once the test is left.
+    void readerHearsNoAnswer() {
+        Fixture f;
+        QTest::mouseClick(f.lanthanoids, Qt::LeftButton);  // the series rows in the test too
+        auto says = [&](int z) {
+            QAccessibleInterface* a = f.cell(z).accessible();
+            return a ? a->text(QAccessible::Name) + QLatin1Char('|') + a->text(QAccessible::Description) + QLatin1Char('|') +
+                           a->text(QAccessible::Value)
+                     : QString();
+        };
+        auto namesItsElement = [&](int z) {
+            const QString heard = says(z);
+            const QStringList words = heard.split(QRegularExpression(QStringLiteral("[ ,|:]+")), Qt::SkipEmptyParts);
+            return words.contains(elementSymbol(z)) || heard.contains(elementName(z)) ||
+                   heard.contains(QStringLiteral("protonové číslo"));
+        };
+        for (int z = 1; z <= 109; ++z) {
+            QVERIFY2(!namesItsElement(z), qPrintable(says(z)));
+            const GridPlace g = TableGeometry::place(z);
+            QVERIFY2(says(z).startsWith(QStringLiteral("Perioda %1, ").arg(g.period)), qPrintable(says(z)));
+            QVERIFY2(says(z).contains(QStringLiteral("sloupec %1|").arg(g.column)), qPrintable(says(z)));
+            QAccessibleTextInterface* t = f.cell(z).accessible()->textInterface();
+            QVERIFY(!t || t->text(0, -1).isEmpty());
+        }
+        QCOMPARE(f.cell(26).accessible()->text(QAccessible::Name), QStringLiteral("Perioda 4, sloupec 8"));
+        QCOMPARE(f.cell(58).accessible()->text(QAccessible::Name), QStringLiteral("Perioda 6, lanthanoidy, sloupec 4"));
+        // The asked cell, answered, says its element; the others stay blank.
+        const int asked = f.askedNow();
+        f.click(asked);
+        QCOMPARE(f.cell(asked).accessible()->text(QAccessible::Name), elementSymbol(asked));
+        QCOMPARE(f.cell(asked).accessible()->text(QAccessible::Description),
+                 QStringLiteral("%1, %2, protonové číslo %3").arg(elementName(asked), elementSymbol(asked)).arg(asked));
+        const int other = f.blankOther();
+        QVERIFY(!namesItsElement(other));
+        // Out of the test every cell is its element again.
+        f.item("mnuNazvy")->trigger();
+        for (int z : {other, 26, 58, 109}) {
+            QCOMPARE(f.cell(z).accessible()->text(QAccessible::Name), elementSymbol(z));
+            QVERIFY(f.cell(z).accessible()->text(QAccessible::Description).contains(elementName(z)));
+        }
+    }
+
     void entryBlanksTheTable() {
         Fixture f;
         QVERIFY(f.w->isCurrent(ModeId::PositionTest));

@@ -169,6 +169,54 @@ private slots:
         QCOMPARE(test::control<Label>(w.get(), "Spatne")->x(), px(2200));
     }
 
+    // Today's table asks its masses as its source prints them, trailing
+    // zeros kept, in the label and in the report of a wrong answer, and
+    // names that source.
+    void todaysMassesKeepTheirFigures() {
+        test::TestEnv env;
+        // Sodium first, then tellurium: a draw r asks floor(r * 84).
+        env.randomValues = {11.5 / 84, 52.5 / 84};
+        auto w = env.makeWindow();
+        test::control<QAction>(w.get(), "mnuTabulka2021")->trigger();
+        test::control<QAction>(w.get(), "mnuCT")->trigger();
+        QVERIFY(w->isCurrent(ModeId::TruthTest));
+        Label* mass = test::control<Label>(w.get(), "CT_Ar");
+        QCOMPARE(mass->toolTip(), QStringLiteral(" relativní atomová hmotnost (CIAAW 2021) "));
+        QCOMPARE(mass->accessibleName(), QStringLiteral("Relativní atomová hmotnost hledaného prvku"));
+        QTest::mouseClick(test::control<TelevisionPicture>(w.get(), "CT_obr"), Qt::LeftButton);
+        QCOMPARE(w->model().askedElement(), 11);
+        QCOMPARE(mass->caption(), QStringLiteral("22,990"));
+        EntryBox* name = test::control<EntryBox>(w.get(), "CT_nazev");
+        EntryBox* symbol = test::control<EntryBox>(w.get(), "CT_znacka");
+        typeText(name, QStringLiteral("sodík"));
+        typeText(symbol, QStringLiteral("Na"));
+        QTest::mouseClick(test::cell(w, 11), Qt::LeftButton);
+        QCOMPARE(w->model().askedElement(), 52);
+        QCOMPARE(mass->caption(), QStringLiteral("127,60"));
+        name->setText(QString());
+        symbol->setText(QString());
+        typeText(name, QStringLiteral("jod"));
+        typeText(symbol, QStringLiteral("I"));
+        QTest::mouseClick(test::cell(w, 53), Qt::LeftButton);
+        const QString report = test::control<MessageLabel>(w.get(), "CT_err")->caption();
+        QVERIFY2(report.startsWith(QStringLiteral(" Ar 127,60   [tellur - Te]")), qPrintable(report));
+    }
+
+    // The blank board tells a reader no symbol either: a cell is its place
+    // until it is answered.
+    void readerHearsNoAnswer() {
+        Fixture f;
+        const int t = f.asked();
+        for (int z : {1, 26, t}) {
+            QAccessibleInterface* a = f.cell(z).accessible();
+            const GridPlace g = TableGeometry::place(z);
+            QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Perioda %1, sloupec %2").arg(g.period).arg(g.column));
+            QVERIFY(!a->text(QAccessible::Description).contains(elementName(z)));
+        }
+        f.rightAnswer();
+        QCOMPARE(f.cell(t).accessible()->text(QAccessible::Name), elementSymbol(t));
+    }
+
     void pictureUncoversTheQuestion() {
         Fixture f(false);
         const int t = f.asked();

@@ -82,6 +82,10 @@ private slots:
         QTest::newRow("one letter") << "c" << 6;
         QTest::newRow("proton number") << "26" << 26;
         QTest::newRow("proton number of one digit") << "8" << 8;
+        QTest::newRow("a letter missing") << "zelzo" << 26;
+        QTest::newRow("two letters swapped") << "kylsík" << 8;
+        QTest::newRow("a letter wrong, in capitals") << "ŽELEZA" << 26;
+        QTest::newRow("two letters off") << "alumnum" << 13;
     }
 
     void enterShowsTheElement() {
@@ -286,6 +290,19 @@ private slots:
         // Enter with nothing found leaves the field open and the table as it was.
         QVERIFY(b->isVisible());
         QCOMPARE(selectedCells(*w), QList<int>{26});
+    }
+
+    // Today's table forgives a typo in its own names too.
+    void typoInTodaysTable() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        test::item(w, "mnuTabulka2021")->trigger();
+        FindBar* b = openFind(*w);
+        type(*w, QStringLiteral("oganeson"));
+        QCOMPARE(b->list()->item(0)->text(), NameSearch::label(118, TableEdition::Current));
+        key(*w, Qt::Key_Return);
+        QVERIFY(!b->isVisible());
+        QCOMPARE(w->model().lastElement().protonNumber, 118);
     }
 
     void ctrlFAgainSelectsTheQuery() {

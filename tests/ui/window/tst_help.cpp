@@ -4,6 +4,8 @@
 #include "support/testenv.h"
 #include "window/helpwindow.h"
 #include "controls/label.h"
+#include "catalogue.h"
+#include "formula.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -308,6 +310,35 @@ private slots:
 
     // Each key the window answers to stands in the key table, so the help
     // cannot fall behind a new shortcut.
+    // The help's hydrate example gives the Mr each table computes: the
+    // 2001 weights and today's CIAAW 2021 ones.
+    void hydrateExampleGivesEachTablesMr_data() {
+        QTest::addColumn<TableEdition>("edition");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("2001") << TableEdition::Y2001 << "CuSO4*5H2O dá Mr 249,685";
+        QTest::newRow("today") << TableEdition::Current << "CIAAW 2021 249,677)";
+    }
+    void hydrateExampleGivesEachTablesMr() {
+        QFETCH(TableEdition, edition);
+        QFETCH(QString, said);
+        FormulaEngine f;
+        auto add = [&](int z) {
+            const ElementRow* r = elementRow(z, edition);
+            return f.addElement(z, QString::fromUtf8(r->symbol), r->atomicMass);
+        };
+        add(29), add(16);
+        for (int i = 0; i < 4; ++i) add(8);
+        f.keyStar();
+        f.keyDigit(5);
+        add(1), add(1);
+        const FormulaEngine::Output out = add(8);
+        QVERIFY(out.result);
+        // The help rounds to three decimals what the Schránka shows with six.
+        const QString mr = out.result->left(out.result->indexOf(QLocale().decimalPoint()) + 4);
+        QVERIFY2(said.endsWith(mr) || said.endsWith(mr + QLatin1Char(')')), qPrintable(*out.result));
+        QVERIFY2(documentSource().simplified().contains(said), qPrintable(said));
+    }
+
     void everyKeyIsListed() {
         test::TestEnv env;
         auto w = env.makeWindow();

@@ -18,6 +18,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
@@ -151,6 +152,9 @@ private slots:
         QTest::mouseClick(test::cell(w, 118), Qt::LeftButton);
         QCOMPARE(w->model().lastElement().atomicMass, 294.0);
         QVERIFY2(test::cell(w, 118).toolTip().contains(QStringLiteral("294")), qPrintable(test::cell(w, 118).toolTip()));
+        // The tooltips write the masses with their figures: neon's trailing zero stays.
+        const QString neon = QStringLiteral("20") + QLocale().decimalPoint() + QStringLiteral("180 ");
+        QVERIFY2(test::cell(w, 10).toolTip().endsWith(neon), qPrintable(test::cell(w, 10).toolTip()));
         // An element whose weight IUPAC has changed since 2001 weighs as in the table shown.
         int changed = 0;
         for (int z = 1; z <= ElementCount && !changed; ++z)
@@ -434,6 +438,127 @@ private slots:
         QCOMPARE(test::label(w, "NazevCfg")->caption(), QStringLiteral("Tennessin:"));
         QTest::mouseClick(test::cell(w, 118), Qt::LeftButton);
         QCOMPARE(test::label(w, "NazevCfg")->caption(), QStringLiteral("Oganesson:"));
+    }
+
+    // The names box of today's table: masses with their significant zeros,
+    // a dash where there is no electronegativity, its source named.
+    void namesBoxShowsTodaysFigures_data() {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<QString>("ar");
+        QTest::addColumn<QString>("e");
+        QTest::newRow("neon") << 10 << "20,180" << "\u2014";
+        QTest::newRow("sodium") << 11 << "22,990" << "0,93";
+        QTest::newRow("dysprosium") << 66 << "162,50" << "1,22";
+        QTest::newRow("helium") << 2 << "4,0026" << "\u2014";
+        QTest::newRow("iron") << 26 << "55,845" << "1,83";
+        QTest::newRow("oganesson") << 118 << "294" << "\u2014";
+    }
+    void namesBoxShowsTodaysFigures() {
+        QFETCH(int, z);
+        QFETCH(QString, ar);
+        QFETCH(QString, e);
+        QLocale::setDefault(QLocale(QLocale::Czech));
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        test::item(w, "mnuNazvy")->trigger();
+        chooseFromMenu(w.get(), TableEdition::Current);
+        if (QTest::currentTestFailed()) return;
+        QTest::mouseClick(test::cell(w, z), Qt::LeftButton);
+        TextBox* mass = test::control<TextBox>(w.get(), QStringLiteral("Text6"));
+        TextBox* en = test::control<TextBox>(w.get(), QStringLiteral("Text7"));
+        QCOMPARE(mass->text(), ar);
+        QCOMPARE(en->text(), e);
+        Label* massLabel = test::label(w, "Data2");
+        QCOMPARE(massLabel->toolTip(), QStringLiteral(" Relativní atomová hmotnost (CIAAW 2021) "));
+        QCOMPARE(mass->accessibleName(), QStringLiteral("Relativní atomová hmotnost"));
+        // A copy takes the figures as shown, and no dash: where there is no value nothing is copied.
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::mouseClick(mass, Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), ar);
+        QTest::mouseClick(en, Qt::LeftButton);
+        const bool none = e == QStringLiteral("\u2014");
+        QCOMPARE(QApplication::clipboard()->text(), none ? QString() : e);
+        QCOMPARE(test::panelFrame(w)->isVisible(), !none);
+        // The 2001 table keeps its numbers and its source.
+        chooseFromMenu(w.get(), TableEdition::Y2001);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(massLabel->toolTip(), QStringLiteral(" Atomová relativní hmotnost (IUPAC 1995) "));
+        QTest::mouseClick(test::cell(w, 10), Qt::LeftButton);
+        QCOMPARE(mass->text(), QStringLiteral("20,1797"));
+        QCOMPARE(en->text(), QStringLiteral("0"));
+    }
+
+    // The configuration sheets of today's table carry the measured ground states.
+    void configurationSheetsCarryTheGroundState_data() {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<QStringList>("subshells");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("cerium 4f1 5d1") << 58 << QStringList{"6s", "4f", "5d"} << "";
+        QTest::newRow("lawrencium 7p1") << 103 << QStringList{"7s", "5f", "7p"} << "6d";
+    }
+    void configurationSheetsCarryTheGroundState() {
+        QFETCH(int, z);
+        QFETCH(QStringList, subshells);
+        QFETCH(QString, absent);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        test::item(w, "mnuEln")->trigger();
+        chooseFromMenu(w.get(), TableEdition::Current);
+        if (QTest::currentTestFailed()) return;
+        QTest::mouseClick(test::cell(w, z), Qt::LeftButton);
+        QStringList names;
+        int arrows = 0;
+        for (int k = 1; k <= 20; ++k) {
+            const QString c = test::label(w, qPrintable(QStringLiteral("Konf%1").arg(k)))->caption();
+            arrows += int(c.count(QChar(0x2191)) + c.count(QChar(0x2193)));
+            if (c.size() == 2 && c[0].isDigit()) names << c;
+        }
+        QCOMPARE(names, subshells);
+        QVERIFY(absent.isEmpty() || !names.contains(absent));
+        // One arrow per electron beyond the core.
+        QCOMPARE(arrows, z - (z > 86 ? 86 : 54));
+        QStringList fields;
+        for (int k = 1; k <= 10; ++k)
+            fields << test::label(w, qPrintable(QStringLiteral("Konfig%1").arg(k)))->caption().trimmed();
+        QStringList expected = QString::fromUtf8(elementRow(z, TableEdition::Current)->configuration).split(QLatin1Char(':'));
+        expected.removeLast();
+        while (expected.size() < 10) expected << QString();
+        QCOMPARE(fields, expected);
+    }
+
+    void xenonReachesPlusEight() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        test::item(w, "mnuOx")->trigger();
+        chooseFromMenu(w.get(), TableEdition::Current);
+        if (QTest::currentTestFailed()) return;
+        QTest::mouseClick(test::cell(w, 54), Qt::LeftButton);
+        QCOMPARE(test::label(w, "lblOx")->caption(), QStringLiteral(" +2, +4, +6, +8"));
+        // The +8 button marks xenon beside osmium and hassium.
+        QTest::mouseClick(test::control<QWidget>(w.get(), QStringLiteral("Ox11")), Qt::LeftButton);
+        const StoredColor marked = test::cell(w, 76).backColor();
+        QVERIFY(marked != test::settings(w).cellBackground);
+        QCOMPARE(test::cell(w, 54).backColor(), marked);
+        QCOMPARE(test::cell(w, 108).backColor(), marked);
+        QCOMPARE(test::cell(w, 26).backColor(), test::settings(w).cellBackground);
+    }
+
+    void lutetiumFoundIn1907() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        test::item(w, "mnuVl")->trigger();
+        chooseFromMenu(w.get(), TableEdition::Current);
+        if (QTest::currentTestFailed()) return;
+        QTest::mouseClick(test::control<QWidget>(w.get(), QStringLiteral("btnVl2")), Qt::LeftButton);
+        Label* l1900s = test::label(w, "lblVl8");
+        QCOMPARE(l1900s->caption(), QStringLiteral("1900-1949"));
+        QCOMPARE(test::cell(w, 71).backColor(), l1900s->backColor());
+        QCOMPARE(test::cell(w, 9).backColor(), test::label(w, "lblVl7")->backColor());
+        QCOMPARE(test::cell(w, 20).backColor(), test::label(w, "lblVl6")->backColor());
+        chooseFromMenu(w.get(), TableEdition::Y2001);
+        if (QTest::currentTestFailed()) return;
+        QTest::mouseClick(test::control<QWidget>(w.get(), QStringLiteral("btnVl2")), Qt::LeftButton);
+        QCOMPARE(test::cell(w, 71).backColor(), test::label(w, "lblVl5")->backColor());
     }
 
     void oxidationShowsNoNumberBeyondMeitnerium() {
