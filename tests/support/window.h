@@ -87,11 +87,13 @@ template <class W>
 QLineEdit* blank(W&& w) {
     return control<QLineEdit>(asWindow(w), QStringLiteral("Blank"));
 }
-// The shared timer CT_Timer.
+// The blink of the series cell under a pointed series caption.
 template <class W>
 QTimer* timer(W&& w) {
-    return control<QTimer>(asWindow(w), QStringLiteral("CT_Timer"));
+    return control<QTimer>(asWindow(w), QStringLiteral("blinkSerie"));
 }
+// A timer's timeout now, as if its interval had passed.
+inline void tick(QTimer* t) { QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection); }
 // The Czech name a cell's tooltip goes back to ("  Železo  ").
 template <class W>
 QString czechName(W&&, int z) {

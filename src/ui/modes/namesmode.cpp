@@ -8,7 +8,6 @@
 #include "tablemodel.h"
 #include "modes/numbertexts.h"
 #include "settings.h"
-#include "controls/blinktimer.h"
 #include "controls/tableview.h"
 #include "controls/clipboardpanel.h"
 
@@ -144,7 +143,6 @@ void NamesMode::applyLook(LookPart part) {
 }
 
 void NamesMode::enterOwn() {
-    host.blinkTimer().setPhase(0);
     markCurrent();
     for (int j = 1; j <= 3; ++j) dataLabels_[j]->show();
     for (int k = 1; k <= 8; ++k) {
@@ -197,7 +195,7 @@ void NamesMode::copyValue(int k) {
     const bool nothingCopied = cb->text().isEmpty();
     const bool fromPanel = k == 8;
     if (nothingCopied != fromPanel) {
-        if (!host.model().isCurrent(ModeId::Mr)) {
+        if (!host.currentTraits().panelKeepsItsText) {
             cb->clear();
             texts_[8]->setText(QString());
             // The names mode keeps its empty box; in any other mode nothing of the panel stays.

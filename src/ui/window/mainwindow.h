@@ -10,7 +10,6 @@
 #include "controls/services.h"
 #include "modes/mode.h"
 #include "modes/modehost.h"
-#include "controls/blinktimer.h"
 #include "window/keychords.h"
 #include "tablemodel.h"
 
@@ -36,8 +35,6 @@ struct WorksheetContent;
 
 class MainWindow : public QMainWindow, public ModeHost {
     Q_OBJECT
-    // Declared first: blinkPhase_ below refers to its phase.
-    BlinkTimer blinkTimer_;
 
 public:
     explicit MainWindow(Services services = Services::real(), QWidget* parent = nullptr);
@@ -61,10 +58,10 @@ private:
     TextBox* panelText_ = nullptr;    // the clipboard text, Text8
     Label* rightCounter_ = nullptr;   // right answers of both tests
     Label* wrongCounter_ = nullptr;   // wrong answers of both tests
-    QTimer* sharedTimer_ = nullptr;   // blinkTimer_'s timer
+    QTimer* seriesBlink_ = nullptr;   // the blink of the series cell (objectName "blinkSerie")
+    bool seriesBlinkLit_ = false;
 
     TableModel* model_ = nullptr;
-    int& blinkPhase_ = blinkTimer_.phaseRef();  // phase of the shared timer
     QString savedModeName_;                     // mode to restore / to save
 
 public:
@@ -76,7 +73,7 @@ public:
     ClipboardPanel& clipboardPanel() override { return *clipboardPanel_; }
     const Settings& settings() const override { return settings_; }
     const Services& services() const override { return services_; }
-    BlinkTimer& blinkTimer() override { return blinkTimer_; }
+    ModeTraits currentTraits() const override;
     Counters counters() override;
     void clickCell(int z) override { cellClicked(z); }
     void clearLit() override { unlightCells(); }
@@ -106,7 +103,8 @@ private:
     // --- procedures shared by the modes -------------------------------------
     void cellClicked(int i);  // a click on cell i (or a key that stands for one)
     void unlightCells();      // lit cells back, blink stopped
-    void onTimerTick();       // the shared timer's handler
+    void startSeriesBlink();
+    void seriesBlinkTick();
     void focusBlank();
 
     // Clipboard panel.

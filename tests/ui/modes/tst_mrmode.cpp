@@ -11,7 +11,7 @@
 #include "window/choosers.h"
 #include "support/controls.h"
 #include "support/testenv.h"
-#include "controls/blinktimer.h"
+#include <QTimer>
 #include "controls/tableview.h"
 
 #include <QAction>

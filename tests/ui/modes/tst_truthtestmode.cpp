@@ -9,7 +9,7 @@
 #include "testlog.h"
 #include "support/controls.h"
 #include "support/testenv.h"
-#include "controls/blinktimer.h"
+#include <QTimer>
 #include "controls/tableview.h"
 #include "window/helpwindow.h"
 #include "window/tableexport.h"
@@ -53,7 +53,7 @@ struct Fixture {
     Label* stop = nullptr;                // CT_stop
     Label* right = nullptr;               // Dobre
     Label* wrong = nullptr;               // Spatne
-    QTimer* timer = nullptr;              // CT_Timer, the shared timer
+    QTimer* timer = nullptr;              // CT_Timer, the win animation
 
     // Enters the test and, unless told otherwise, clicks the picture to start.
     explicit Fixture(bool start = true) {
@@ -70,7 +70,7 @@ struct Fixture {
         stop = test::control<Label>(w.get(), "CT_stop");
         right = test::control<Label>(w.get(), "Dobre");
         wrong = test::control<Label>(w.get(), "Spatne");
-        timer = w->blinkTimer().timer();
+        timer = test::control<QTimer>(w.get(), "CT_Timer");
         if (start) QTest::mouseClick(picture, Qt::LeftButton);
     }
     QAction* item(const char* n) const { return test::control<QAction>(w.get(), n); }
@@ -79,7 +79,12 @@ struct Fixture {
     ClientArea* client() const { return test::control<ClientArea>(w.get(), "klient"); }
     const Settings& settings() const { return w->settings(); }
     int asked() const { return w->model().askedElement(); }
-    int phase() const { return w->blinkTimer().phase(); }
+    // The animation frame the picture shows, -1 for none of them.
+    int phase() const {
+        for (int k = 0; k < 7; ++k)
+            if (picture->frame().cacheKey() == c->atomFrame(k).cacheKey()) return k;
+        return -1;
+    }
     void type(const QString& nameText, const QString& symbolText) {
         name->setText(QString());
         symbol->setText(QString());
@@ -349,7 +354,7 @@ private slots:
         QCOMPARE(f.phase(), 6);
         QList<int> frames;
         for (int k = 0; k < 8; ++k) {
-            f.w->blinkTimer().tickNow();
+            test::tick(f.timer);
             frames << f.phase();
         }
         QCOMPARE(frames, (QList<int>{5, 4, 3, 2, 1, 0, 6, 5}));
