@@ -43,11 +43,6 @@ public:
     // The mode's branch of the cell click, after the lookup.
     virtual void cellClick(int /*i*/) {}
 
-    // Whether the control that only this mode shows is on screen (Czech,
-    // NazevCfg, Vzorec, TestP, CT_Ar): the tests check that no mode but the
-    // current one shows its controls. Modes without one answer isCurrent().
-    virtual bool indicatorVisible() const { return isCurrent(); }
-
     // How the mode's cells look while it is current; nullptr: plain cells.
     // The view and the worksheet read it; its looksChanged() repaints them.
     virtual const CellStyler* styler() const { return nullptr; }

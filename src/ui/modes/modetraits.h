@@ -33,6 +33,8 @@ struct ModeTraits {
     // A copy from the clipboard panel that gives nothing leaves the panel as it is
     // (the panel shows the formula).
     bool panelKeepsItsText = false;
+    // Built with the window, not on first entry: start-up colours its controls.
+    bool builtAtStart = false;
 };
 
 }  // namespace velora

@@ -130,8 +130,6 @@ NamesMode::NamesMode(ModeHost& h) : Mode(h, ModeId::Names) {
     }
 }
 
-bool NamesMode::indicatorVisible() const { return !flags_[0]->isHidden(); }
-
 void NamesMode::applyLook(LookPart part) {
     const Settings& s = host.settings();
     if (part == LookPart::WindowBackground) {

@@ -101,8 +101,6 @@ PositionTestMode::PositionTestMode(ModeHost& h)
     shared_.setCountCheck([this] { return checkCount(); });
 }
 
-bool PositionTestMode::indicatorVisible() const { return !asked_->isHidden(); }
-
 void PositionTestMode::applyLook(LookPart part) {
     const Settings& n = host.settings();
     switch (part) {

@@ -22,7 +22,6 @@ public:
     void leave() override;
     const CellStyler* styler() const override;
     void cellClick(int z) override;
-    bool indicatorVisible() const override;
     void applyLook(LookPart part) override;
 
     // The run's board, asked element and counts.

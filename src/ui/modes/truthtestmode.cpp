@@ -125,8 +125,6 @@ const QPixmap& TruthTestMode::atomFrame(int f) {
     return frames_[std::size_t(f)];
 }
 
-bool TruthTestMode::indicatorVisible() const { return !mass_->isHidden(); }
-
 bool TruthTestMode::pictureVisible() const { return host.model().modeEntryBlocked(); }
 
 void TruthTestMode::showPicture(bool on) {

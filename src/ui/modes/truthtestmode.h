@@ -30,7 +30,6 @@ public:
     void leave() override;
     const CellStyler* styler() const override;
     void cellClick(int z) override;
-    bool indicatorVisible() const override;
     // Whether the television picture is shown; no mode can be entered meanwhile.
     bool pictureVisible() const;
     // Frame f of the win animation, drawn on first use.

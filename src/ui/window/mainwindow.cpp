@@ -106,9 +106,10 @@ MainWindow::MainWindow(Services services, QWidget* parent) : QMainWindow(parent)
     exporter->setWorksheetSource([this] { return worksheetContent(); });
     zoom_ = new Zoom(this, clientArea_, QSize(ClientWidth, ClientHeight));
 
-    // The names mode owns the value boxes that start-up colours and the
-    // panel's click; the other modes build their controls on first entry.
-    modes_->ensure(ModeId::Names);
+    // A mode built at start owns controls that start-up colours (the names
+    // mode: the value boxes and the panel's click); the others build theirs on first entry.
+    for (int s = 0; s < ModeCount; ++s)
+        if (modeRow(ModeId(s)).traits.builtAtStart) modes_->ensure(ModeId(s));
     connectChoosers(this, *menus_, settings_, [this](LookPart part) { applyLook(part); });
     // Find by name (never while a test asks: it would give the answer away) and help on F1.
     FindBar::connectItem(
@@ -245,8 +246,6 @@ void MainWindow::startUp() {
 }
 
 Mode* MainWindow::mode(ModeId s) const { return modes_->mode(s); }
-
-QAction* MainWindow::modeAction(ModeId s) const { return menus_->modeItem(s); }
 
 Mode* MainWindow::current() const { return modes_->current(); }
 

@@ -22,6 +22,10 @@ class QTimer;
 
 namespace velora {
 
+namespace test {
+struct WindowAccess;
+}
+
 class TableView;
 class ClipboardPanel;
 class Menus;
@@ -43,8 +47,6 @@ public:
     // Caption: "Velora   verze " and the version written as major, ".", minor and revision.
     static QString caption(int major, int minor, int revision);
 
-    // The settings record, which the choosers and the settings file change.
-    Settings& settingsRecord() { return settings_; }
 
 private:
     // --- shared state -----------------------------------------------------------
@@ -80,9 +82,6 @@ public:
     QWidget& focusSink() override;
 
     const TableModel& model() const { return *model_; }
-    bool isCurrent(ModeId s) const { return model_->isCurrent(s); }
-    // The mode's menu item.
-    QAction* modeAction(ModeId s) const;
     // The mode's object, or nullptr while the mode was never entered.
     Mode* mode(ModeId s) const;
     // The mode's object, built with its controls on first use.
@@ -179,6 +178,9 @@ private:
     QString typedSymbol_;  // keyboard find
     KeyChords keyChords_;  // what each key release stands for
     GroupSystem groupSystem_ = GroupSystem::AsDesigned;
+
+    // The tests reach the settings record as the choosers and the settings file do.
+    friend struct test::WindowAccess;
 };
 
 }  // namespace velora

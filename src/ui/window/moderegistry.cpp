@@ -26,7 +26,7 @@ ModeRow modeRow(ModeId id) {
         case ModeId::Names:
             return {make<NamesMode>, "&Názvy prvků", "mnuNazvy",
                     {.hoverLights = true, .seriesBlink = SeriesBlink::Always, .arrowsMove = true,
-                     .unlightsOwnControls = true}};
+                     .unlightsOwnControls = true, .builtAtStart = true}};
         case ModeId::Configuration:
             return {make<ConfigurationMode>, "&Elektronová konfigurace", "mnuEln",
                     {.hoverLights = true, .seriesBlink = SeriesBlink::Always, .arrowsMove = true}};

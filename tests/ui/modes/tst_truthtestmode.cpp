@@ -117,7 +117,7 @@ private slots:
 
     void entryShowsThePicture() {
         Fixture f(false);
-        QVERIFY(f.w->isCurrent(ModeId::TruthTest));
+        QVERIFY(f.w->model().isCurrent(ModeId::TruthTest));
         QVERIFY(f.c->pictureVisible());
         QVERIFY(f.stop->isVisible());
         QCOMPARE(f.stop->caption(), QStringLiteral("START!"));
@@ -132,7 +132,7 @@ private slots:
         // The picture blocks every other mode, and cell clicks count nothing.
         f.item("mnuNazvy")->trigger();
         f.item("mnuOx")->trigger();
-        QVERIFY(f.w->isCurrent(ModeId::TruthTest));
+        QVERIFY(f.w->model().isCurrent(ModeId::TruthTest));
         QTest::mouseClick(f.cell(f.asked()), Qt::LeftButton);
         QCOMPARE(f.right->caption(), QStringLiteral("0"));
         QCOMPARE(f.c->engine().board()[f.asked()], CellState::Open);
@@ -161,7 +161,7 @@ private slots:
             if (actinoids) QTest::mouseClick(test::control<QCheckBox>(w.get(), "chbAct"), Qt::LeftButton);
         }
         test::control<QAction>(w.get(), "mnuCT")->trigger();
-        QVERIFY(w->isCurrent(ModeId::TruthTest));
+        QVERIFY(w->model().isCurrent(ModeId::TruthTest));
         const StoredColor window = test::control<ClientArea>(w.get(), "klient")->backColor();
         for (int z = 1; z <= 109; ++z) {
             const bool shown = (z < 58 || (z > 71 && z < 90)) || (z <= 71 ? lanthanoids : actinoids);
@@ -331,7 +331,7 @@ private slots:
         QTest::mouseClick(f.cell(f.asked()), Qt::LeftButton);
         QCOMPARE(f.wrong->caption(), QStringLiteral("2"));
         f.item("mnuPoz")->trigger();
-        QVERIFY(f.w->isCurrent(ModeId::TruthTest));
+        QVERIFY(f.w->model().isCurrent(ModeId::TruthTest));
         // The picture starts a new game on the window colour.
         QTest::mouseClick(f.picture, Qt::LeftButton);
         QCOMPARE(f.client()->backColor(), f.settings().windowBackground);
@@ -376,8 +376,8 @@ private slots:
         f.rightAnswer();
         f.wrongAnswer();
         f.item("mnuNazvy")->trigger();
-        QVERIFY(f.w->isCurrent(ModeId::Names));
-        QVERIFY(!f.w->isCurrent(ModeId::TruthTest));
+        QVERIFY(f.w->model().isCurrent(ModeId::Names));
+        QVERIFY(!f.w->model().isCurrent(ModeId::TruthTest));
         QCOMPARE(f.asked(), 0);
         QCOMPARE(f.client()->backColor(), f.settings().windowBackground);
         QCOMPARE(f.right->caption(), QStringLiteral("0"));

@@ -150,7 +150,7 @@ private slots:
         QFETCH(int, mode);
         test::TestEnv env;
         auto w = env.makeWindow();
-        w->modeAction(ModeId(mode))->trigger();
+        test::modeItem(w, ModeId(mode))->trigger();
         QList<StoredColor> before;
         for (int z = 1; z <= 109; ++z) before << test::cell(w, z)->backColor();
         test::hover(test::period(w, 4));
