@@ -3,6 +3,8 @@
 // would otherwise ask which mode is current.
 #pragma once
 
+#include <QStringList>
+
 namespace velora {
 
 // Whether the cell under a series caption blinks while the caption is pointed at.
@@ -35,6 +37,8 @@ struct ModeTraits {
     bool panelKeepsItsText = false;
     // Built with the window, not on first entry: start-up colours its controls.
     bool builtAtStart = false;
+    // The boxes a chosen element fills: the find field opens below those shown.
+    QStringList findKeepsClear{};
 };
 
 }  // namespace velora

@@ -115,7 +115,8 @@ MainWindow::MainWindow(Services services, QWidget* parent) : QMainWindow(parent)
     FindBar::connectItem(
         menus_->findItem(), clientArea_,
         [this] { return !currentTraits().test; }, menus_->testItems(),
-        [this](int z) { cellClicked(z); }, [this] { return model_->edition(); });
+        [this](int z) { cellClicked(z); }, [this] { return model_->edition(); },
+        [this] { return currentTraits().findKeepsClear; });
     HelpWindow::connectItems(this, menus_->helpItem(), menus_->keysItem());
 
     qApp->installEventFilter(this);

@@ -26,7 +26,10 @@ ModeRow modeRow(ModeId id) {
         case ModeId::Names:
             return {make<NamesMode>, "&Názvy prvků", "mnuNazvy",
                     {.hoverLights = true, .seriesBlink = SeriesBlink::Always, .arrowsMove = true,
-                     .unlightsOwnControls = true, .builtAtStart = true}};
+                     .unlightsOwnControls = true, .builtAtStart = true,
+                     .findKeepsClear = {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"),
+                                        QStringLiteral("Text4"), QStringLiteral("Text5"), QStringLiteral("Text6"),
+                                        QStringLiteral("Text7")}}};
         case ModeId::Configuration:
             return {make<ConfigurationMode>, "&Elektronová konfigurace", "mnuEln",
                     {.hoverLights = true, .seriesBlink = SeriesBlink::Always, .arrowsMove = true}};
@@ -35,7 +38,8 @@ ModeRow modeRow(ModeId id) {
                     {.hoverLights = true, .seriesBlink = SeriesBlink::OverPlainCell}};
         case ModeId::Mr:
             return {make<MrMode>, "&Mr", "mnuMr",
-                    {.typedSymbolsFind = false, .unlightsOwnControls = true, .panelKeepsItsText = true}};
+                    {.typedSymbolsFind = false, .unlightsOwnControls = true, .panelKeepsItsText = true,
+                     .findKeepsClear = {QStringLiteral("Vzorec")}}};
         case ModeId::Properties:
             return {make<PropertiesMode>, "&Vlastnosti", "mnuVl",
                     {.handPointer = false, .cellBackgroundChoosable = false}};
