@@ -163,6 +163,34 @@ private slots:
         QTest::newRow("this version") << 1 << 0 << 0 << "Velora   verze 1.00";
         QTest::newRow("digits run together") << 2 << 8 << 4 << "Velora   verze 2.84";
     }
+    // A press on one cell released on another is no click, in every mode that takes clicks.
+    void pressOnOneCellReleasedOnAnotherSelectsNeither_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("names") << int(ModeId::Names);
+        QTest::newRow("configuration") << int(ModeId::Configuration);
+        QTest::newRow("oxidation") << int(ModeId::Oxidation);
+    }
+    void pressOnOneCellReleasedOnAnotherSelectsNeither() {
+        QFETCH(int, mode);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        test::modeItem(w, ModeId(mode))->trigger();
+        // The configuration mode shows an element of its own on entry: that one stays.
+        const int selected = w->model().selectedCell();
+        const int looked = w->model().lastElement().protonNumber;
+        QVERIFY(selected != 26 && selected != 27 && looked != 26 && looked != 27);
+        QTest::mousePress(test::cell(w, 26), Qt::LeftButton);
+        test::hover(test::cell(w, 27));
+        QTest::mouseRelease(test::cell(w, 27), Qt::LeftButton);
+        QCOMPARE(w->model().selectedCell(), selected);
+        QCOMPARE(w->model().lastElement().protonNumber, looked);
+        QVERIFY(test::cell(w, 26)->backColor() != test::settings(w).selectedCell);
+        QVERIFY(test::cell(w, 27)->backColor() != test::settings(w).selectedCell);
+        // A click on Co, for comparison, is one.
+        QTest::mouseClick(test::cell(w, 27), Qt::LeftButton);
+        QCOMPARE(w->model().lastElement().protonNumber, 27);
+    }
+
     void caption() {
         QFETCH(int, major);
         QFETCH(int, minor);
