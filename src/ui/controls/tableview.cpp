@@ -5,6 +5,7 @@
 #include "controls/fontfamily.h"
 #include "controls/label.h"
 #include "controls/placement.h"
+#include "controls/steadypaint.h"
 #include "controls/units.h"
 
 #include <QAccessible>
@@ -167,7 +168,13 @@ CellLook TableView::look(int z, bool steady) const {
 StoredColor TableView::shownBack(int i, bool steady) const {
     const Piece& p = piece(i);
     if (p.kind != Kind::Cell) return p.back;
-    return p.mark == Piece::Mark::None ? *look(p.number, steady).fill : p.markColour;
+    Piece::Mark mark = p.mark;
+    // At rest the series cell under a pointed series caption is not in its blink's lit phase.
+    if (steady && mark == Piece::Mark::Lit && model_ && p.number == model_->activeCell() &&
+        (model_->pointer().kind == Kind::Lanthanoids || model_->pointer().kind == Kind::Actinoids))
+        mark = model_->selectedCell() == p.number ? Piece::Mark::Selected : Piece::Mark::None;
+    if (mark == p.mark) return mark == Piece::Mark::None ? *look(p.number, steady).fill : p.markColour;
+    return mark == Piece::Mark::Selected ? settings_.selectedCell : *look(p.number, steady).fill;
 }
 
 StoredColor TableView::colour(int z) const { return isCell(z) ? shownBack(z - 1) : 0; }
@@ -324,7 +331,7 @@ void TableView::paint(QPainter& p, const PaintOptions& options) const {
 
 void TableView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    paint(p, {.zoom = zoomOf(this), .clip = e->rect()});
+    paint(p, {.zoom = zoomOf(this), .clip = e->rect(), .steady = SteadyPaint::active()});
 }
 
 bool TableView::event(QEvent* e) {

@@ -342,6 +342,21 @@ private slots:
             if (z < 58 || z > 71) QCOMPARE(f.cell(z)->backColor(), f.settings().cellBackground);
     }
 
+    // A picture saved during the win animation holds none of its frames.
+    void picturesLeaveTheWinAnimationOut() {
+        Fixture f;
+        for (int k = 0; k < 7; ++k) f.rightAnswer();
+        QVERIFY(f.timer->isActive());
+        auto* ex = f.w->findChild<TableExport*>();
+        QVERIFY(ex);
+        const QImage first = QImage::fromData(ex->render(ImageType::Png));
+        const int frame = f.phase();
+        test::tick(f.timer);
+        QVERIFY(f.phase() != frame);
+        QCOMPARE(QImage::fromData(ex->render(ImageType::Png)), first);
+        QVERIFY(f.picture->hasFrame());
+    }
+
     void sevenRightWinWithAnimation() {
         Fixture f;
         for (int k = 0; k < 7; ++k) f.rightAnswer();
