@@ -92,6 +92,8 @@ OxidationMode::OxidationMode(ModeHost& h) : Mode(h, ModeId::Oxidation) {
 void OxidationMode::enterOwn() {
     for (Button* b : buttons_) b->show();
     forgetMarks();
+    sheetMarked_ = -1;
+    sheetCells_.clear();
     markCurrent();
     numbers_->show();
 }
@@ -102,6 +104,8 @@ void OxidationMode::numberClicked(int n) {
     marked_ = n;
     clicked_ = 0;
     markedCells_ = oxidationRow(n, uncommon_);
+    sheetMarked_ = n;
+    sheetCells_ = markedCells_;
     styler_->show(markedCells_, colourOf(n), 0, 0);
     numbers_->setCaption(QString());
     // Keys go on to the window's find, not to the pressed button.
@@ -144,7 +148,24 @@ void OxidationMode::leave() {
 }
 
 void OxidationMode::describeWorksheet(WorksheetContent& content) const {
-    if (marked_ >= 0) content.subject += QStringLiteral(": ") + oxidationCaption(marked_);
+    // A click takes the row off the screen, not off the sheet.
+    if (sheetMarked_ >= 0) content.subject += QStringLiteral(": ") + oxidationCaption(sheetMarked_);
+    const TableEdition edition = host.model().edition();
+    QString details;
+    if (sheetMarked_ >= 0) {
+        QStringList symbols;
+        for (int z : sheetCells_)
+            if (isElement(z, edition)) symbols << elementSymbol(z, edition);
+        details += QStringLiteral("<p><b>Oxidační číslo %1:</b> %2</p>")
+                       .arg(oxidationText(sheetMarked_).toHtmlEscaped(), symbols.join(QStringLiteral(", ")).toHtmlEscaped());
+    }
+    if (isElement(clicked_, edition)) {
+        QList<int> uncommon;
+        details += QStringLiteral("<p><b>%1:</b> %2</p>")
+                       .arg(elementName(clicked_, edition).toHtmlEscaped(),
+                            oxidationNumbersOf(clicked_, uncommon).trimmed().toHtmlEscaped());
+    }
+    content.details = details;
 }
 
 }  // namespace velora

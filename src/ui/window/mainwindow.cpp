@@ -273,7 +273,11 @@ WorksheetContent MainWindow::worksheetContent() const {
             if (!l.fill || l.pick) return std::nullopt;
             return toQColor(*l.fill);
         };
-        for (const LegendEntry& e : s->legend()) c.legend.append({e.caption, toQColor(e.fill)});
+        c.cellPattern = [s](int z) {
+            const CellLook l = s->steadyLook(z);
+            return l.fill && !l.pick ? l.pattern : Qt::NoBrush;
+        };
+        for (const LegendEntry& e : s->legend()) c.legend.append({e.caption, toQColor(e.fill), e.pattern});
     }
     return c;
 }
