@@ -20,6 +20,9 @@
 #include <QPointer>
 #include <QCheckBox>
 #include <QImage>
+#include <QTabWidget>
+#include <QGroupBox>
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -126,6 +129,7 @@ private slots:
     void dialogRemembersBlackAndWhite();
     void printTabOffersTheWorksheetChoices();
     void blankPrintHasNoSymbols();
+    void printDialogSpeaksCzech();
     void sheetCellsAreTheScreensAtRest_data();
     void sheetCellsAreTheScreensAtRest();
     void modesDescribeTheirWorksheet_data();
@@ -515,6 +519,26 @@ void WorksheetTest::printTabOffersTheWorksheetChoices() {
     t.pressCtrlP();
     QCOMPARE(offered, (QStringList{QStringLiteral("&pracovní list"), QStringLiteral("p&rázdný pracovní list"),
                                    QStringLiteral("&jako na obrazovce"), QStringLiteral("pro černo&bílý tisk")}));
+}
+
+// The print dialog's own texts are Czech, those this Qt's Czech file lacks too.
+void WorksheetTest::printDialogSpeaksCzech() {
+    SheetFixture t;
+    QStringList texts;
+    whenModal<QPrintDialog>([&](QPrintDialog* d) {
+        for (auto* tw : d->findChildren<QTabWidget*>())
+            for (int i = 0; i < tw->count(); ++i) texts << tw->tabText(i);
+        for (auto* g : d->findChildren<QGroupBox*>()) texts << g->title();
+        for (auto* b : d->findChildren<QAbstractButton*>()) texts << b->text();
+        texts << d->windowTitle();
+        d->reject();
+    });
+    t.pressCtrlP();
+    QVERIFY(texts.contains(QStringLiteral("Tabulka")));
+    QVERIFY(texts.contains(QStringLiteral("Tisk")));
+    for (const char* english : {"Pages", "Off", "Double Sided Printing", "Long side binding", "Short side binding", "Print",
+                                "Cancel", "Copies", "Options", "Color", "Grayscale", "Current Page", "Selection"})
+        QVERIFY2(!texts.contains(QString::fromLatin1(english)), english);
 }
 
 // "prázdný pracovní list" prints the blank sheet.
