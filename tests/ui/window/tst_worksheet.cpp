@@ -129,6 +129,7 @@ private slots:
     void dialogRemembersBlackAndWhite();
     void printTabOffersTheWorksheetChoices();
     void blankPrintHasNoSymbols();
+    void worksheetAsShownIsTheWindow();
     void printDialogSpeaksCzech();
     void sheetCellsAreTheScreensAtRest_data();
     void sheetCellsAreTheScreensAtRest();
@@ -249,6 +250,7 @@ void WorksheetTest::dialogAsksWithOrWithoutSymbols_data() {
     QTest::addColumn<int>("result");    // -1 cancelled, else a WorksheetKind
     QTest::newRow("Enter takes the default") << QStringLiteral("enter") << int(WorksheetKind::WithSymbols);
     QTest::newRow("Alt+P then Enter") << QStringLiteral("alt-p enter") << int(WorksheetKind::Blank);
+    QTest::newRow("Alt+O then Enter") << QStringLiteral("alt-o enter") << int(WorksheetKind::AsShown);
     QTest::newRow("Escape cancels") << QStringLiteral("escape") << -1;
 }
 
@@ -268,6 +270,11 @@ void WorksheetTest::dialogAsksWithOrWithoutSymbols() {
                 QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : d.data();
                 if (k == QLatin1String("enter")) QTest::keyClick(focus, Qt::Key_Return);
                 if (k == QLatin1String("escape")) QTest::keyClick(focus, Qt::Key_Escape);
+                if (k == QLatin1String("alt-o")) {
+                    QTest::keyClick(focus, Qt::Key_O, Qt::AltModifier);
+                    auto* shown = d->findChild<QRadioButton*>(QStringLiteral("optObrazovka"));
+                    if (!QTest::qWaitFor([&] { return shown->isChecked(); }, 2000)) break;
+                }
                 if (k == QLatin1String("alt-p")) {
                     // A mnemonic clicks its button a moment later, as a click is shown.
                     QTest::keyClick(focus, Qt::Key_P, Qt::AltModifier);
@@ -539,6 +546,20 @@ void WorksheetTest::printDialogSpeaksCzech() {
     for (const char* english : {"Pages", "Off", "Double Sided Printing", "Long side binding", "Short side binding", "Print",
                                 "Cancel", "Copies", "Options", "Color", "Grayscale", "Current Page", "Selection"})
         QVERIFY2(!texts.contains(QString::fromLatin1(english)), english);
+}
+
+// "jako na obrazovce" in the worksheet dialog saves the window as shown.
+void WorksheetTest::worksheetAsShownIsTheWindow() {
+    SheetFixture t;
+    QVERIFY(t.ex);
+    test::goToScene(*t.w, QStringLiteral("names with iron"));
+    t.kind = WorksheetKind::AsShown;
+    t.file = t.env.dir.filePath(QStringLiteral("okno.pdf"));
+    t.pressCtrlShiftS();
+    const QString text = runTool("pdftotext", {t.file, QStringLiteral("-")});
+    QVERIFY2(text.contains(QStringLiteral("Schránka")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("Jméno")));
+    QVERIFY(runTool("pdfinfo", {t.file}).contains(QStringLiteral("Pages:")));
 }
 
 // "prázdný pracovní list" prints the blank sheet.
