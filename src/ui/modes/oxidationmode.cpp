@@ -63,7 +63,8 @@ public:
 
     CellLook look(int z) const override {
         if (z != 0 && z == clicked_) return {.fill = clickColour_, .pick = true};
-        if (marked_.contains(z)) return {.fill = markColour_};
+        // Hatched as well, so the marked cells stand out on a black-and-white copy.
+        if (marked_.contains(z)) return {.fill = markColour_, .pattern = Qt::BDiagPattern};
         return {};
     }
 

@@ -126,6 +126,7 @@ private slots:
     void blankSheetIsForColouringIn();
     void blackAndWhiteGivesEachClassAPattern_data();
     void blackAndWhiteGivesEachClassAPattern();
+    void markedRowIsHatched();
     void dialogRemembersBlackAndWhite();
     void printTabOffersTheWorksheetChoices();
     void blankPrintHasNoSymbols();
@@ -442,6 +443,17 @@ void WorksheetTest::blackAndWhiteGivesEachClassAPattern_data() {
     QTest::newRow("Radioaktivita") << QStringLiteral("mnuVl btnVl1");
     QTest::newRow("Doba objevu") << QStringLiteral("mnuVl btnVl2");
     QTest::newRow("Skupenství, today") << QStringLiteral("today mnuVl btnVl0");
+}
+
+// The marked oxidation row is hatched on a black-and-white copy; the rest stays plain.
+void WorksheetTest::markedRowIsHatched() {
+    SheetFixture t;
+    QVERIFY(t.ex);
+    act(*t.w, QStringLiteral("mnuOx ox+7"));
+    const WorksheetContent c = t.w->worksheetContent();
+    QVERIFY(c.cellPattern);
+    QCOMPARE(c.cellPattern(25), Qt::BDiagPattern);  // manganese takes +7
+    QCOMPARE(c.cellPattern(26), Qt::NoBrush);
 }
 
 void WorksheetTest::blackAndWhiteGivesEachClassAPattern() {
