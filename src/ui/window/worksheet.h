@@ -37,6 +37,7 @@ struct WorksheetOptions {
     bool blackAndWhite = false;
 
     WorksheetOptions() = default;
+    // A kind alone: no proton numbers, in colour.
     WorksheetOptions(WorksheetKind k) : kind(k) {}
     bool operator==(const WorksheetOptions&) const = default;
 };
