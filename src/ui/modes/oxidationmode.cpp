@@ -61,6 +61,17 @@ public:
         emit looksChanged();
     }
 
+    // The row marked last stays on the sheet after a click takes it off the screen.
+    void keepOnPaper(const QList<int>& marked, StoredColor colour) {
+        paperMarked_ = marked;
+        paperColour_ = colour;
+    }
+
+    CellLook paperLook(int z) const override {
+        if (paperMarked_.contains(z)) return {.fill = paperColour_, .pattern = Qt::BDiagPattern};
+        return {};
+    }
+
     CellLook look(int z) const override {
         if (z != 0 && z == clicked_) return {.fill = clickColour_, .pick = true};
         // Hatched as well, so the marked cells stand out on a black-and-white copy.
@@ -73,6 +84,8 @@ private:
     StoredColor markColour_ = 0;
     int clicked_ = 0;
     StoredColor clickColour_ = 0;
+    QList<int> paperMarked_;
+    StoredColor paperColour_ = 0;
 };
 
 OxidationMode::OxidationMode(ModeHost& h) : Mode(h, ModeId::Oxidation) {
@@ -95,6 +108,7 @@ void OxidationMode::enterOwn() {
     forgetMarks();
     sheetMarked_ = -1;
     sheetCells_.clear();
+    styler_->keepOnPaper({}, 0);
     markCurrent();
     numbers_->show();
 }
@@ -107,6 +121,7 @@ void OxidationMode::numberClicked(int n) {
     markedCells_ = oxidationRow(n, uncommon_);
     sheetMarked_ = n;
     sheetCells_ = markedCells_;
+    styler_->keepOnPaper(sheetCells_, colourOf(n));
     styler_->show(markedCells_, colourOf(n), 0, 0);
     numbers_->setCaption(QString());
     // Keys go on to the window's find, not to the pressed button.
@@ -131,7 +146,12 @@ const CellStyler* OxidationMode::styler() const { return styler_; }
 
 void OxidationMode::applyLook(LookPart part) {
     // The window repaints every cell in the new background: nothing stays marked.
-    if (part == LookPart::CellBackground) forgetMarks();
+    if (part == LookPart::CellBackground) {
+        forgetMarks();
+        sheetMarked_ = -1;
+        sheetCells_.clear();
+        styler_->keepOnPaper({}, 0);
+    }
 }
 
 void OxidationMode::forgetMarks() {

@@ -127,6 +127,7 @@ private slots:
     void blackAndWhiteGivesEachClassAPattern_data();
     void blackAndWhiteGivesEachClassAPattern();
     void markedRowIsHatched();
+    void clickKeepsTheMarkedRowOnTheSheet();
     void dialogRemembersBlackAndWhite();
     void printTabOffersTheWorksheetChoices();
     void blankPrintHasNoSymbols();
@@ -443,6 +444,36 @@ void WorksheetTest::blackAndWhiteGivesEachClassAPattern_data() {
     QTest::newRow("Radioaktivita") << QStringLiteral("mnuVl btnVl1");
     QTest::newRow("Doba objevu") << QStringLiteral("mnuVl btnVl2");
     QTest::newRow("Skupenství, today") << QStringLiteral("today mnuVl btnVl0");
+}
+
+// A click after "+ 7" takes the row off the screen, not off the sheet; the
+// clicked cell is a lookup there, not a mark.
+void WorksheetTest::clickKeepsTheMarkedRowOnTheSheet() {
+    SheetFixture t;
+    QVERIFY(t.ex);
+    act(*t.w, QStringLiteral("mnuOx ox+7"));
+    int n = 0;
+    while (oxidationCaption(n) != QStringLiteral("+ 7")) ++n;
+    QList<int> uncommon;
+    const QList<int> row = oxidationRow(n, uncommon);
+    QVERIFY(row.contains(25) && row.contains(17));
+    act(*t.w, QStringLiteral("Z25"));
+    QCOMPARE(test::cell(t.w, 17)->backColor(), test::settings(t.w).cellBackground);
+    const WorksheetContent c = t.w->worksheetContent();
+    QVERIFY(c.cellFill);
+    QCOMPARE(c.cellFill(17), std::optional<QColor>(toQColor(OxidationMode::colourOf(n))));
+    QCOMPARE(c.cellFill(25), std::optional<QColor>(toQColor(OxidationMode::colourOf(n))));
+    QCOMPARE(c.cellFill(26), std::optional<QColor>());
+    // Marking a number again and clicking nothing: the sheet follows the screen.
+    act(*t.w, QStringLiteral("ox+2"));
+    const QList<int> two = oxidationRow(5, uncommon);
+    const WorksheetContent again = t.w->worksheetContent();
+    for (int z = 1; z <= ElementCount; ++z)
+        QCOMPARE(again.cellFill(z).has_value(), two.contains(z));
+    // Entering the mode again starts a clean sheet.
+    act(*t.w, QStringLiteral("mnuNazvy mnuOx"));
+    const WorksheetContent fresh = t.w->worksheetContent();
+    for (int z = 1; z <= ElementCount; ++z) QVERIFY(!fresh.cellFill || !fresh.cellFill(z));
 }
 
 // The marked oxidation row is hatched on a black-and-white copy; the rest stays plain.
