@@ -9,6 +9,7 @@
 #include "controls/tableview.h"
 #include "support/tablepiece.h"
 #include "window/mainwindow.h"
+#include "window/moderegistry.h"
 #include "window/tableexport.h"
 #include "window/zoom.h"
 
@@ -20,18 +21,19 @@
 
 namespace velora::test {
 
+// What a test reaches that the window keeps to itself: the settings record,
+// as the choosers and the settings file change it.
+struct WindowAccess {
+    static Settings& settings(MainWindow& w) { return w.settings_; }
+};
+
 inline MainWindow* asWindow(MainWindow* w) { return w; }
 inline const MainWindow* asWindow(const MainWindow* w) { return w; }
 inline MainWindow* asWindow(MainWindow& w) { return &w; }
 inline const MainWindow* asWindow(const MainWindow& w) { return &w; }
 inline MainWindow* asWindow(const std::unique_ptr<MainWindow>& w) { return w.get(); }
 
-// The window's settings record, to set colours the way no chooser would.
-struct WindowAccess {
-    static Settings& settings(MainWindow* w) { return w->settings_; }
-};
-
-inline Settings& settingsOf(MainWindow* w) { return WindowAccess::settings(w); }
+inline Settings& settingsOf(MainWindow* w) { return WindowAccess::settings(*w); }
 inline const Settings& settingsOf(const MainWindow* w) { return w->settings(); }
 
 // The settings record of the window.
@@ -78,6 +80,31 @@ template <class W>
 QMenu* menu(W&& w, const char* name) {
     return control<QMenu>(asWindow(w), QString::fromLatin1(name));
 }
+// A mode's menu item, by the objectName of its row.
+template <class W>
+QAction* modeItem(W&& w, ModeId id) {
+    return control<QAction>(asWindow(w), QString::fromLatin1(modeRow(id).objectName));
+}
+// Whether the control that only this mode shows is on screen: no mode but
+// the current one shows its controls.
+// A switch, so that a new mode without its control does not build.
+inline const char* indicatorName(ModeId id) {
+    switch (id) {
+        case ModeId::Names: return "Czech";
+        case ModeId::Configuration: return "NazevCfg";
+        case ModeId::Oxidation: return "lblOx";
+        case ModeId::Mr: return "Vzorec";
+        case ModeId::Properties: return "btnVl0";
+        case ModeId::PositionTest: return "TestP";
+        case ModeId::TruthTest: return "CT_Ar";
+    }
+    return nullptr;
+}
+template <class W>
+bool indicatorVisible(W&& w, ModeId id) {
+    const auto* c = asWindow(w)->template findChild<QWidget*>(QString::fromLatin1(indicatorName(id)));
+    return c && !c->isHidden();
+}
 // The clipboard panel: the frame "Schránka" and its box Text(8).
 template <class W>
 FrameBox* panelFrame(W&& w) {
@@ -92,11 +119,13 @@ template <class W>
 QLineEdit* blank(W&& w) {
     return control<QLineEdit>(asWindow(w), QStringLiteral("Blank"));
 }
-// The shared timer CT_Timer.
+// The blink of the series cell under a pointed series caption.
 template <class W>
 QTimer* timer(W&& w) {
-    return control<QTimer>(asWindow(w), QStringLiteral("CT_Timer"));
+    return control<QTimer>(asWindow(w), QStringLiteral("blinkSerie"));
 }
+// A timer's timeout now, as if its interval had passed.
+inline void tick(QTimer* t) { QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection); }
 // The Czech name a cell's tooltip goes back to ("  Železo  ").
 template <class W>
 QString czechName(W&&, int z) {

@@ -32,10 +32,10 @@ public:
 
     void leave() override;
     void cellClick(int z) override;
-    bool indicatorVisible() const override;
     void applyLook(LookPart part) override;
     void cellLookedUp() override;
     void unlightOwn() override;
+    void describeWorksheet(WorksheetContent& content) const override;
     void keyReleased(Qt::Key key, Qt::KeyboardModifiers mods) override;
 
     const FormulaEngine& formula() const { return formula_; }

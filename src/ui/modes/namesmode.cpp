@@ -1,5 +1,7 @@
 #include "modes/namesmode.h"
 
+#include "modes/worksheetcontent.h"
+
 #include "controls/controldecl.h"
 #include "controls/framebox.h"
 #include "controls/label.h"
@@ -8,7 +10,6 @@
 #include "tablemodel.h"
 #include "modes/numbertexts.h"
 #include "settings.h"
-#include "controls/blinktimer.h"
 #include "controls/tableview.h"
 #include "controls/clipboardpanel.h"
 
@@ -134,8 +135,6 @@ NamesMode::NamesMode(ModeHost& h) : Mode(h, ModeId::Names) {
     }
 }
 
-bool NamesMode::indicatorVisible() const { return !flags_[0]->isHidden(); }
-
 void NamesMode::applyLook(LookPart part) {
     const Settings& s = host.settings();
     if (part == LookPart::WindowBackground) {
@@ -147,7 +146,6 @@ void NamesMode::applyLook(LookPart part) {
 }
 
 void NamesMode::enterOwn() {
-    host.blinkTimer().setPhase(0);
     markCurrent();
     const bool today = host.model().edition() == TableEdition::Current;
     const QString massTip = QString::fromUtf8(today ? kTodayMassTip : kData[2].tip);
@@ -207,7 +205,7 @@ void NamesMode::copyValue(int k) {
     const bool nothingCopied = cb->text().isEmpty();
     const bool fromPanel = k == 8;
     if (nothingCopied != fromPanel) {
-        if (!host.model().isCurrent(ModeId::Mr)) {
+        if (!host.currentTraits().panelKeepsItsText) {
             cb->clear();
             texts_[8]->setText(QString());
             // The names mode keeps its empty box; in any other mode nothing of the panel stays.
@@ -220,6 +218,22 @@ void NamesMode::copyValue(int k) {
         panel.show(cb->text());
     }
     host.focusSink().setFocus(Qt::OtherFocusReason);
+}
+
+void NamesMode::describeWorksheet(WorksheetContent& content) const {
+    const Element& e = host.model().lastElement();
+    const TableEdition edition = host.model().edition();
+    const int z = e.protonNumber;
+    if (!isElement(z, edition)) return;
+    auto row = [](const char* caption, const QString& value, const QString& otherCaption, const QString& other) {
+        return QStringLiteral("<tr><td>%1</td><td><b>%2</b></td><td width=\"8%\"></td><td>%3</td><td><b>%4</b></td></tr>")
+            .arg(QString::fromUtf8(caption), value.toHtmlEscaped(), otherCaption, other.toHtmlEscaped());
+    };
+    content.details = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">") +
+                      row("Český název:", elementName(z, edition), QStringLiteral("Protonové číslo Z:"), QString::number(z)) +
+                      row("Latinský název:", e.latinName, QStringLiteral("A<sub>r</sub>:"), formatAr(e.atomicMass)) +
+                      row("Anglický název:", e.englishName, QStringLiteral("Elektronegativita:"), formatE(e.electronegativity)) +
+                      row("Německý název:", e.germanName, QString(), QString()) + QStringLiteral("</table>");
 }
 
 void NamesMode::leave() {

@@ -18,8 +18,8 @@ public:
     explicit NamesMode(ModeHost& host);
 
     void leave() override;
+    void describeWorksheet(WorksheetContent& content) const override;
     void cellClick(int z) override;
-    bool indicatorVisible() const override;
     void applyLook(LookPart part) override;
 
 protected:
