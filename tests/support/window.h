@@ -9,7 +9,7 @@
 #include "controls/tableview.h"
 #include "support/tablepiece.h"
 #include "window/mainwindow.h"
-#include "window/tableexport.h"
+#include "output/tableexport.h"
 #include "window/zoom.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "support/hostilefiles.h"
 #include "support/scenes.h"
 #include "support/testenv.h"
-#include "window/tableexport.h"
+#include "output/tableexport.h"
 #include "window/viewmenu.h"
 #include "controls/label.h"
 #include "controls/textbox.h"

@@ -1,8 +1,8 @@
-#include "window/tableexport.h"
+#include "output/tableexport.h"
 #include "window/standardkeys.h"
 
 #include "safefile.h"
-#include "window/worksheet.h"
+#include "output/worksheet.h"
 
 #include <QAction>
 #include <QButtonGroup>
