@@ -3,6 +3,7 @@
 #include "controls/colors.h"
 #include "controls/placement.h"
 #include "controls/units.h"
+#include "output/outputmodule.h"
 
 #include <QApplication>
 
@@ -91,7 +92,7 @@ void MessageLabel::paintEvent(QPaintEvent*) {
     p.drawText(rect(), int(alignment()) | Qt::AlignTop | Qt::TextWordWrap, t);
 }
 
-TelevisionPicture::TelevisionPicture(QWidget* parent) : Label(parent), svg_(QStringLiteral(":/quiz/televize.svg")) {}
+TelevisionPicture::TelevisionPicture(QWidget* parent) : Label(parent) {}
 
 void TelevisionPicture::setFrame(const QPixmap& pm, int leftTw, int topTw) {
     if (pm.isNull() && frame_.isNull()) return;
@@ -111,19 +112,18 @@ void TelevisionPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (svg_.isValid()) svg_.render(&p, QRectF(rect()));
+    outputModule().paintSvg(p, QStringLiteral(":/quiz/televize.svg"), QRectF(rect()));
     if (!frame_.isNull()) p.drawPixmap(frameRect().topLeft(), frame_);
 }
 
 QPixmap svgPixmap(const QString& resource, QSize size, qreal dpr) {
     dpr = std::max<qreal>(dpr, 2.0);
-    QSvgRenderer r(resource);
     QImage img(size * dpr, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
-    if (r.isValid()) {
+    {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        r.render(&p);
+        outputModule().paintSvg(p, resource, QRectF());
     }
     img.setDevicePixelRatio(dpr);
     return QPixmap::fromImage(img);

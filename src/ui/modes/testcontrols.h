@@ -7,7 +7,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QSvgRenderer>
 
 namespace velora {
 
@@ -66,7 +65,6 @@ protected:
 
 private:
     QRect frameRect() const;
-    QSvgRenderer svg_;
     QPixmap frame_;
     QPoint frameTw_;
 };

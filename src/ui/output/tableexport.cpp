@@ -2,32 +2,20 @@
 #include "window/standardkeys.h"
 
 #include "safefile.h"
+#include "output/outputmodule.h"
 #include "output/worksheet.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPageLayout>
-#include <QPaintEngine>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPicture>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
-#include <QRadioButton>
-#include <QScreen>
-#include <QVBoxLayout>
-#include <QSvgGenerator>
 #include <QWidget>
 
 #include <algorithm>
@@ -66,12 +54,6 @@ QString saveFailed(const QString& fileName, const QString& reason, const QString
         .arg(subject, QDir::toNativeSeparators(fileName), reason);
 }
 
-QString printerRefused(const QString& printer) {
-    return QStringLiteral("Tabulku se nepodařilo vytisknout na tiskárně\n%1\n\n"
-                          "Tiskárna tiskovou úlohu nepřijala.")
-        .arg(printer);
-}
-
 // The toolkit's own dialog, not the desktop's: the name it checks for
 // overwriting is the one that is saved, extension added.
 class SaveImageDialog : public QFileDialog {
@@ -102,88 +84,12 @@ SaveChoice askFileName(QWidget* parent, const SaveChoice& suggestion, const QStr
     return {d.selectedFiles().constFirst(), d.selectedNameFilter()};
 }
 
-// Qt's print dialog opens the output file itself to see whether it can be
-// written, which blocks on a pipe: the name is checked before it gets there.
-// Its OK button runs the dialog's own check and then accept(); ours goes
-// first on both ways.
-class CheckedPrintDialog : public QPrintDialog {
-public:
-    CheckedPrintDialog(QPrinter* printer, QWidget* parent, TableExport::Warn warn)
-        : QPrintDialog(printer, parent), warn_(std::move(warn)) {
-        auto* buttons = findChild<QDialogButtonBox*>();
-        if (buttons && QObject::disconnect(buttons, SIGNAL(accepted()), this, SLOT(_q_checkFields()))) {
-            connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-                if (nameAllowed()) QMetaObject::invokeMethod(this, "_q_checkFields");
-            });
-        }
-    }
-
-    void accept() override {
-        if (nameAllowed()) QPrintDialog::accept();
-    }
-
-private:
-    // False, after the warning box, when printing into a file that the
-    // program would not write.
-    bool nameAllowed() {
-        auto* edit = findChild<QLineEdit*>(QStringLiteral("filename"));
-        if (!edit || !edit->isEnabled() || edit->text().isEmpty()) return true;
-        // The dialog takes a relative name from the home folder.
-        QString path = edit->text();
-        if (QDir::isRelativePath(path)) path = QDir::home().filePath(path);
-        const QString why = files::refusal(path);
-        if (why.isEmpty()) return true;
-        warn_(TableExport::printFailed(path, why));
-        return false;
-    }
-
-    TableExport::Warn warn_;
-};
-
-}  // namespace
-
-QString TableExport::printFailed(const QString& fileName, const QString& reason) {
-    return QStringLiteral("Tabulku se nepodařilo vytisknout do souboru\n%1\n\n%2")
-        .arg(QDir::toNativeSeparators(fileName), reason);
-}
-
-namespace {
-
-// The dialog's own tab for what is printed: a worksheet or the window as shown.
-QWidget* styleTab(PrintStyle style) {
-    auto* tab = new QWidget;
-    tab->setObjectName(QStringLiteral("tabVelora"));
-    tab->setWindowTitle(QStringLiteral("Tabulka"));
-    auto* layout = new QVBoxLayout(tab);
-    auto* sheet = new QRadioButton(QStringLiteral("&pracovní list"), tab);
-    sheet->setObjectName(QStringLiteral("optPracovniList"));
-    auto* shown = new QRadioButton(QStringLiteral("&jako na obrazovce"), tab);
-    shown->setObjectName(QStringLiteral("optObrazovka"));
-    (style == PrintStyle::Worksheet ? sheet : shown)->setChecked(true);
-    layout->addWidget(sheet);
-    layout->addWidget(shown);
-    layout->addStretch();
-    return tab;
-}
-
-bool askPrinter(QPrinter& printer, QWidget* parent, const TableExport::Warn& warn, PrintStyle& style) {
-    CheckedPrintDialog d(&printer, parent, warn);
-    // One page: ranges and collation mean nothing here.
-    d.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    QWidget* tab = styleTab(style);
-    d.setOptionTabs({tab});
-    if (d.exec() != QDialog::Accepted) return false;
-    style = tab->findChild<QRadioButton*>(QStringLiteral("optObrazovka"))->isChecked() ? PrintStyle::AsShown
-                                                                                       : PrintStyle::Worksheet;
-    return true;
-}
-
 }  // namespace
 
 TableExport::TableExport(QWidget* area, QSize designSize, Warn warn, QMenu* menu)
     : QObject(area), area_(area), design_(designSize), warn_(std::move(warn)),
       last_{QStringLiteral("tabulka.pdf"), QString::fromUtf8(kTypes[0].filter)},
-      worksheetDialog_(askWorksheetKind),
+      worksheetDialog_([](QWidget* parent) { return outputModule().askWorksheetKind(parent); }),
       today_([] { return QDate::currentDate(); }),
       lastWorksheet_{QStringLiteral("pracovni-list.pdf"), QString::fromUtf8(kTypes[0].filter)} {
     setObjectName(QStringLiteral("tableExport"));
@@ -194,7 +100,7 @@ TableExport::TableExport(QWidget* area, QSize designSize, Warn warn, QMenu* menu
         return askFileName(parent, suggestion, filters, QStringLiteral("Uložit pracovní list"));
     };
     printDialog_ = [this](QPrinter& printer, QWidget* parent) {
-        return askPrinter(printer, parent, warn_, printStyle_);
+        return outputModule().askPrinter(printer, parent, warn_, printStyle_);
     };
     worksheetSource_ = [] { return WorksheetContent{}; };
     save_ = menu->addAction(QStringLiteral("&Uložit obrázek…"));
@@ -267,34 +173,9 @@ QByteArray TableExport::render(ImageType t) const {
             if (!image.save(&buffer, "PNG")) return {};
             break;
         }
-        case ImageType::Svg: {
-            QSvgGenerator svg;
-            svg.setOutputDevice(&buffer);
-            svg.setSize(design_);
-            svg.setViewBox(designRect);
-            svg.setResolution(int(DesignDpi));
-            svg.setTitle(QStringLiteral("Velora"));
-            QPainter p;
-            if (!p.begin(&svg)) return {};
-            draw(p, designRect);
-            if (!p.end()) return {};
-            break;
-        }
-        case ImageType::Pdf: {
-            QPdfWriter pdf(&buffer);
-            pdf.setCreator(QStringLiteral("Velora"));
-            pdf.setTitle(QStringLiteral("Velora"));
-            // A page of the area's size at 100 %, in the whole points a PDF
-            // page has; the table fills it (stretched by under half a point).
-            const QSize points = (QSizeF(design_) * (72.0 / DesignDpi)).toSize().expandedTo(QSize(1, 1));
-            pdf.setPageLayout(QPageLayout(QPageSize(points, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
-                                          QMarginsF()));
-            QPainter p;
-            if (!p.begin(&pdf)) return {};
-            draw(p, QRectF(0, 0, pdf.width(), pdf.height()));
-            if (!p.end()) return {};
-            break;
-        }
+        case ImageType::Svg:
+        case ImageType::Pdf:
+            return outputModule().renderArea(t, design_, [this](QPainter& p, const QRectF& target) { draw(p, target); });
     }
     return buffer.data();
 }
@@ -338,15 +219,10 @@ bool TableExport::paintPage(QPagedPaintDevice& device) const {
     return p.end();
 }
 
+void TableExport::PrinterDeleter::operator()(QPrinter* printer) const { outputModule().deletePrinter(printer); }
+
 QPrinter& TableExport::printer() {
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setPageSize(QPageSize(QPageSize::A4));
-        printer_->setPageOrientation(QPageLayout::Landscape);
-        printer_->setColorMode(QPrinter::Color);
-        printer_->setDocName(QStringLiteral("Velora"));
-        printer_->setCreator(QStringLiteral("Velora"));
-    }
+    if (!printer_) printer_.reset(outputModule().newPrinter());
     return *printer_;
 }
 
@@ -403,69 +279,13 @@ bool TableExport::printPage(QPagedPaintDevice& device) const {
 
 void TableExport::print() { (void)printChosen(); }
 
-bool TableExport::printChosen() {
-    QPrinter& pr = printer();
-    if (!printDialog_(pr, area_->window())) return false;
-    const QString file = pr.outputFileName();
-    if (pr.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
-        printToFile(pr);
-        return true;
-    }
-    if (!printPage(pr)) warn_(printerRefused(pr.printerName()));
-    return true;
+PrintHooks TableExport::printHooks() {
+    return {printDialog_, [this](QPagedPaintDevice& device) { return printPage(device); },
+            [this](const QString& file, const QByteArray& bytes) { return writeFile(file, bytes); }, warn_};
 }
 
-void TableExport::printToFile(const QPrinter& pr) {
-    // Painted into memory, then written through the same safe replace as a
-    // saved picture: the printer never opens the file itself.
-    const QString file = pr.outputFileName();
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QString reason;
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setCreator(QStringLiteral("Velora"));
-        pdf.setTitle(pr.docName());
-        pdf.setResolution(pr.resolution());
-        pdf.setPageLayout(pr.pageLayout());
-        if (!printPage(pdf)) reason = QStringLiteral("Stránku se nepodařilo vytvořit.");
-    }
-    if (reason.isEmpty()) reason = writeFile(file, buffer.data());
-    if (!reason.isEmpty()) warn_(printFailed(file, reason));
-}
+bool TableExport::printChosen() { return outputModule().printChosen(printer(), area_->window(), printHooks()); }
 
-void TableExport::preview() {
-    QPrinter& pr = printer();
-    QPrintPreviewDialog d(&pr, area_->window());
-    d.setWindowTitle(QStringLiteral("Náhled tisku"));
-    // Large enough to show the whole page: about four fifths of the screen, the page fitted in.
-    if (const QScreen* s = area_->window()->screen()) {
-        const QRect room = s->availableGeometry();
-        d.resize(room.size() * 4 / 5);
-        d.move(room.center() - QRect(QPoint(), d.size()).center());
-    }
-    if (auto* view = d.findChild<QPrintPreviewWidget*>()) view->fitInView();
-    // The preview's own print button would let the printer write the file
-    // directly: it goes through the print command instead.
-    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
-    for (QAction* a : d.findChildren<QAction*>()) {
-        if (a->text() != printText) continue;
-        a->disconnect(&d);
-        connect(a, &QAction::triggered, &d, [this, &d] {
-            if (printChosen()) d.accept();
-        });
-    }
-    connect(&d, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
-        // Should a real print come this way after all, a file still goes the safe way.
-        if (p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Pdf && !p->outputFileName().isEmpty()) {
-            printToFile(*p);
-            return;
-        }
-        if (!printPage(*p))
-            warn_(printerRefused(p->outputFileName().isEmpty() ? p->printerName()
-                                                               : QDir::toNativeSeparators(p->outputFileName())));
-    });
-    d.exec();
-}
+void TableExport::preview() { outputModule().preview(printer(), area_->window(), printHooks()); }
 
 }  // namespace velora
