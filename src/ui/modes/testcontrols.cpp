@@ -4,6 +4,7 @@
 #include "controls/placement.h"
 #include "controls/units.h"
 #include "output/outputmodule.h"
+#include "controls/style.h"
 
 #include <QApplication>
 
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QStyleFactory>
 
 #include <cmath>
 
@@ -33,7 +33,7 @@ namespace {
 // grows the mark with the text.
 class ZoomedIndicatorStyle : public QProxyStyle {
 public:
-    ZoomedIndicatorStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    ZoomedIndicatorStyle() : QProxyStyle(newApplicationStyle()) {}
 
     int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
         const int base = QProxyStyle::pixelMetric(m, o, w);
