@@ -105,11 +105,14 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 [ -n "$dialog" ] || fail "no print dialog appeared"
-xdotool key --window "$dialog" Escape
+# The modal dialog has the keyboard.
+closed=""
 for _ in $(seq 1 50); do
-  xdotool search --onlyvisible --name '^Tisk' >/dev/null 2>&1 || break
-  sleep 0.1
+  xdotool key Escape
+  sleep 0.2
+  xdotool search --onlyvisible --name '^Tisk' >/dev/null 2>&1 || { closed=1; break; }
 done
+[ -n "$closed" ] || fail "the print dialog did not close on Escape"
 
 "$wmclose" "$wid"
 for _ in $(seq 1 50); do
