@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdlib>
+#include <memory>
 
 namespace velora {
 
@@ -24,6 +25,9 @@ OutputModule*& loaded() {
     return module;
 }
 
+// Never unloaded: the printer and the dialogs it made may outlive any owner.
+QLibrary* library = nullptr;
+
 OutputModule* load() {
     const QString appDir = QCoreApplication::applicationDirPath();
     const QStringList candidates = {
@@ -37,13 +41,15 @@ OutputModule* load() {
     QStringList errors;
     for (const QString& path : paths) {
         if (!QFileInfo::exists(path)) continue;
-        // Never unloaded: the printer and the dialogs it made may outlive any owner.
-        auto* lib = new QLibrary(path);
+        auto lib = std::make_unique<QLibrary>(path);
         using Entry = OutputModule* (*)();
-        if (auto entry = reinterpret_cast<Entry>(lib->resolve("veloraOutputModule")))
-            if (OutputModule* m = entry()) return m;
+        if (auto entry = reinterpret_cast<Entry>(lib->resolve("veloraOutputModule"))) {
+            if (OutputModule* m = entry()) {
+                library = lib.release();
+                return m;
+            }
+        }
         errors << lib->errorString();
-        delete lib;
     }
     qFatal("Velora cannot print, export or draw pictures: its module %s was not found or not loaded (%s)",
            VELORA_OUTPUT_MODULE_NAME, qPrintable(errors.isEmpty() ? paths.join(QStringLiteral(", ")) : errors.join(QStringLiteral("; "))));
