@@ -26,6 +26,9 @@ for a in "$@"; do
 done
 
 floor_src=${FLOOR_SAME_SRC:-}
+if [ -n "$floor_src" ] && [ ! -f "$floor_src/CMakeLists.txt" ]; then
+  echo "FLOOR_SAME_SRC=$floor_src holds no CMakeLists.txt"; exit 1
+fi
 if [ -z "$floor_src" ]; then
   common=$(git -C "$root" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
   for d in "$root/../shared/floor_same" ${common:+"$(dirname "$common")/../shared/floor_same"}; do
