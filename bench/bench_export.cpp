@@ -1,6 +1,6 @@
 // Saving the table as PDF, SVG and PNG (the file written in a temporary
 // folder), and the first page printed into a PDF through a printer.
-#include "window/tableexport.h"
+#include "output/tableexport.h"
 #include "window/application.h"
 #include "controls/framebox.h"
 #include "window/mainwindow.h"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real program on an X server of its own (Xvfb): waits for its
-# window, checks caption and size, clicks a cell and a name box, reads the
-# clipboard through the server, closes the window as a window manager would
-# and checks the settings file it wrote.
+# window, checks caption and size and that printing and SVG are not loaded
+# yet, clicks a cell and a name box, reads the clipboard through the server,
+# opens the print dialog (which loads them), closes the window as a window
+# manager would and checks the settings file it wrote.
 # Usage: display_test.sh <velora binary> <wmclose binary> <desktop entry>
 set -euo pipefail
 velora=$(realpath "$1")
@@ -44,6 +45,11 @@ for _ in $(seq 1 100); do
 done
 [ -n "$wid" ] || fail "no window appeared"
 
+# Printing, PDF and SVG wait in their module for first use.
+loaded() { grep -oE '/lib[^ /]*(Qt6PrintSupport|Qt6Svg|cups|velora_output)[^ /]*$' "/proc/$app_pid/maps" | sort -u || true; }
+early=$(loaded)
+[ -z "$early" ] || fail "loaded at start: $(echo $early)"
+
 title=$(xdotool getwindowname "$wid")
 [ "$title" = "Velora   verze 1.00" ] || fail "caption is '$title'"
 
@@ -83,6 +89,30 @@ xdotool mousemove --window "$wid" 340 $((menu + 54)) click 1
 sleep 0.5
 copied=$(xclip -o -selection clipboard 2>/dev/null || true)
 [ "$copied" = "55,845" ] || fail "clipboard holds '$copied', expected '55,845'"
+
+# The print dialog loads the module, and with it the print-support library.
+xdotool key --window "$wid" ctrl+p
+for _ in $(seq 1 100); do
+  loaded | grep -q Qt6PrintSupport && break
+  sleep 0.1
+done
+loaded | grep -q velora_output || fail "the print dialog did not load the output module"
+loaded | grep -q Qt6PrintSupport || fail "the print dialog did not load the print-support library"
+dialog=""
+for _ in $(seq 1 100); do
+  dialog=$(xdotool search --onlyvisible --name '^Tisk' 2>/dev/null | head -n 1 || true)
+  [ -n "$dialog" ] && break
+  sleep 0.1
+done
+[ -n "$dialog" ] || fail "no print dialog appeared"
+# The modal dialog has the keyboard.
+closed=""
+for _ in $(seq 1 50); do
+  xdotool key Escape
+  sleep 0.2
+  xdotool search --onlyvisible --name '^Tisk' >/dev/null 2>&1 || { closed=1; break; }
+done
+[ -n "$closed" ] || fail "the print dialog did not close on Escape"
 
 "$wmclose" "$wid"
 for _ in $(seq 1 50); do

@@ -17,6 +17,11 @@ fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 cmake --install "$build" --prefix "$prefix" >"$prefix/install.log" || { cat "$prefix/install.log"; exit 1; }
 
 [ -x "$prefix/bin/velora" ] || fail "bin/velora missing or not executable"
+# The output module (printing, PDF, SVG) where the installed program looks for it.
+module_paths=$(strings -el "$prefix/bin/velora" | grep '/libvelora_output\.so$' || true)
+found_module=""
+for p in $module_paths; do [ -f "$prefix/bin$p" ] && found_module=$p; done
+[ -n "$found_module" ] || fail "the output module is not installed where bin/velora looks ($(echo $module_paths))"
 
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml

@@ -10,7 +10,7 @@
 #include "support/tablepiece.h"
 #include "window/mainwindow.h"
 #include "window/moderegistry.h"
-#include "window/tableexport.h"
+#include "output/tableexport.h"
 #include "window/zoom.h"
 
 #include <QAction>

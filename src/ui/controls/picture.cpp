@@ -1,25 +1,12 @@
 #include "controls/picture.h"
 
-#include <QPainter>
+#include "output/outputmodule.h"
+
 #include <QResource>
-#include <QSvgRenderer>
 
 #include <cstring>
-#include <optional>
 
 namespace velora {
-
-namespace {
-
-QPixmap render(QSvgRenderer& svg, QSize device) {
-    QPixmap pm(device);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    svg.render(&p);
-    return pm;
-}
-
-}  // namespace
 
 QString prerenderedName(const QString& path, QSize size) {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
@@ -45,24 +32,19 @@ QPixmap svgPicture(const QString& file, QSize logical, qreal dpr) {
     // Drawing a vector file costs more than the rest of a small control.
     if (dpr == 1.0)
         if (QPixmap pm = prerendered(file, logical); !pm.isNull()) return pm;
-    QSvgRenderer svg(file);
-    if (!svg.isValid() || logical.isEmpty()) return {};
-    QPixmap pm = render(svg, (QSizeF(logical) * dpr).toSize());
-    pm.setDevicePixelRatio(dpr);
+    if (logical.isEmpty()) return {};
+    QPixmap pm = outputModule().drawSvg(file, (QSizeF(logical) * dpr).toSize());
+    if (!pm.isNull()) pm.setDevicePixelRatio(dpr);
     return pm;
 }
 
 QIcon svgIcon(const QString& file, std::initializer_list<int> sizes) {
     QIcon icon;
-    std::optional<QSvgRenderer> svg;
     for (int s : sizes) {
-        if (QPixmap pm = prerendered(file, QSize(s, s)); !pm.isNull()) {
-            icon.addPixmap(pm);
-            continue;
-        }
-        if (!svg) svg.emplace(file);
-        if (!svg->isValid()) return {};
-        icon.addPixmap(render(*svg, QSize(s, s)));
+        QPixmap pm = prerendered(file, QSize(s, s));
+        if (pm.isNull()) pm = outputModule().drawSvg(file, QSize(s, s));
+        if (pm.isNull()) return {};
+        icon.addPixmap(pm);
     }
     return icon;
 }

@@ -1,6 +1,8 @@
 // Pictures drawn from the vector files of the resources at the screen's
-// pixel density, so they stay sharp at any scale. QSvgRenderer is used
-// directly: going through QIcon would load the icon-engine plugin at start-up.
+// pixel density, so they stay sharp at any scale. They are drawn by the
+// output module (output/outputmodule.h), loaded on the first picture that was
+// not drawn at build time; not through QIcon, which would load the
+// icon-engine plugin.
 #pragma once
 
 #include <QIcon>

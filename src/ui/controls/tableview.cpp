@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace velora {
 
@@ -301,19 +302,37 @@ int TableView::pieceAt(QPoint pos) const {
 
 QFont TableView::fontAt(int i, double zoom) const {
     const ControlFont& c = piece(i).font;
+    for (const BuiltFont& b : builtFonts_)
+        if (b.zoom == zoom && b.font.face == c.face && b.font.points == c.points && b.font.bold == c.bold &&
+            b.font.italic == c.italic)
+            return b.built;
     QFont f(installedFamily(c.face));
     if (c.points > 0) f.setPointSizeF(c.points * zoom);
     f.setBold(c.bold);
     f.setItalic(c.italic);
-    return f.resolve(font());
+    f = f.resolve(font());
+    // Fonts chosen one after another, at one zoom after another: the oldest go.
+    if (builtFonts_.size() >= 16) builtFonts_.erase(builtFonts_.begin());
+    builtFonts_.push_back({c, zoom, f});
+    return f;
 }
+
+void TableView::changeEvent(QEvent* e) {
+    // The pieces' fonts are resolved against the view's own.
+    if (e->type() == QEvent::FontChange) builtFonts_.clear();
+    QWidget::changeEvent(e);
+}
+
+struct TableView::PainterState {
+    std::optional<QColor> pen;
+    std::optional<QFont> font;
+};
 
 QFont TableView::shownFont(int i) const { return fontAt(i, zoomOf(this)); }
 
-void TableView::paintPiece(QPainter& p, int i, const PaintOptions& o) const {
+void TableView::paintPiece(QPainter& p, int i, const PaintOptions& o, PainterState& state) const {
     const Piece& s = piece(i);
     const QRect place = rectAt(i, o.zoom);
-    p.save();
     p.translate(place.topLeft());
     const QRect r(QPoint(0, 0), place.size());
     const bool cell = s.kind == Kind::Cell;
@@ -325,8 +344,14 @@ void TableView::paintPiece(QPainter& p, int i, const PaintOptions& o) const {
     // A caption in its own background's colour is not drawn: a test board
     // saved or printed then holds no hidden answers as text.
     if (!s.caption.isEmpty() && (s.transparent || fore != back)) {
-        p.setPen(toQColor(fore));
-        p.setFont(fontAt(i, o.zoom));
+        if (const QColor c = toQColor(fore); state.pen != c) {
+            p.setPen(c);
+            state.pen = c;
+        }
+        if (QFont f = fontAt(i, o.zoom); state.font != f) {
+            p.setFont(f);
+            state.font = std::move(f);
+        }
         const int inset = border ? 1 : 0;
         const QRect text = r.adjusted(inset, inset, -inset, -inset);
         p.drawText(text, int(s.alignment) | Qt::AlignTop | Qt::TextSingleLine, s.caption);
@@ -335,17 +360,26 @@ void TableView::paintPiece(QPainter& p, int i, const PaintOptions& o) const {
             small.setBold(false);
             small.setPointSizeF(std::max(1.0, small.pointSizeF() * 0.7));
             p.setFont(small);
+            state.font = std::move(small);
             p.drawText(text, int(s.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignBottom | Qt::TextSingleLine,
                        l.secondLine);
         }
     }
-    if (border) drawBorder(p, r, o.zoom);
-    p.restore();
+    if (border) {
+        drawBorder(p, r, o.zoom);
+        // A stroked frame sets its own pen and brush.
+        state.pen.reset();
+    }
+    p.translate(-place.topLeft());
 }
 
 void TableView::paint(QPainter& p, const PaintOptions& options) const {
+    p.save();
+    PainterState state;
     for (int i = 0; i < pieceCount(); ++i)
-        if (options.clip.isEmpty() || options.clip.intersects(rectAt(i, options.zoom))) paintPiece(p, i, options);
+        if (options.clip.isEmpty() || options.clip.intersects(rectAt(i, options.zoom)))
+            paintPiece(p, i, options, state);
+    p.restore();
 }
 
 void TableView::paintEvent(QPaintEvent* e) {

@@ -159,8 +159,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
+    void changeEvent(QEvent* e) override;
+
 private:
-    void paintPiece(QPainter& p, int i, const PaintOptions& options) const;
+    // What the painter holds between pieces, so that font and pen are set only when they change.
+    struct PainterState;
+    void paintPiece(QPainter& p, int i, const PaintOptions& options, PainterState& state) const;
     QRect rectAt(int i, double zoom) const;
     QFont fontAt(int i, double zoom) const;
     void update(int i);
@@ -186,6 +190,13 @@ private:
     friend class TableViewAccessible;
     friend class PieceAccessible;
     mutable std::vector<unsigned> accessibleIds_;
+    // The pieces' fonts as built at a zoom: a handful, each built once.
+    struct BuiltFont {
+        ControlFont font;
+        double zoom;
+        QFont built;
+    };
+    mutable std::vector<BuiltFont> builtFonts_;
 };
 
 }  // namespace velora

@@ -4,6 +4,8 @@
 #include "controls/placement.h"
 #include "controls/steadypaint.h"
 #include "controls/units.h"
+#include "output/outputmodule.h"
+#include "controls/style.h"
 
 #include <QApplication>
 
@@ -13,7 +15,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QStyleFactory>
 
 #include <cmath>
 
@@ -33,7 +34,7 @@ namespace {
 // grows the mark with the text.
 class ZoomedIndicatorStyle : public QProxyStyle {
 public:
-    ZoomedIndicatorStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    ZoomedIndicatorStyle() : QProxyStyle(newApplicationStyle()) {}
 
     int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
         const int base = QProxyStyle::pixelMetric(m, o, w);
@@ -92,7 +93,7 @@ void MessageLabel::paintEvent(QPaintEvent*) {
     p.drawText(rect(), int(alignment()) | Qt::AlignTop | Qt::TextWordWrap, t);
 }
 
-TelevisionPicture::TelevisionPicture(QWidget* parent) : Label(parent), svg_(QStringLiteral(":/quiz/televize.svg")) {}
+TelevisionPicture::TelevisionPicture(QWidget* parent) : Label(parent) {}
 
 void TelevisionPicture::setFrame(const QPixmap& pm, int leftTw, int topTw) {
     if (pm.isNull() && frame_.isNull()) return;
@@ -112,20 +113,19 @@ void TelevisionPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (svg_.isValid()) svg_.render(&p, QRectF(rect()));
+    outputModule().paintSvg(p, QStringLiteral(":/quiz/televize.svg"), QRectF(rect()));
     // A picture or a print shows the screen without the animation's passing frame.
     if (!frame_.isNull() && !SteadyPaint::active()) p.drawPixmap(frameRect().topLeft(), frame_);
 }
 
 QPixmap svgPixmap(const QString& resource, QSize size, qreal dpr) {
     dpr = std::max<qreal>(dpr, 2.0);
-    QSvgRenderer r(resource);
     QImage img(size * dpr, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
-    if (r.isValid()) {
+    {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        r.render(&p);
+        outputModule().paintSvg(p, resource, QRectF());
     }
     img.setDevicePixelRatio(dpr);
     return QPixmap::fromImage(img);

@@ -7,7 +7,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QSvgRenderer>
 
 namespace velora {
 
@@ -67,7 +66,6 @@ protected:
 
 private:
     QRect frameRect() const;
-    QSvgRenderer svg_;
     QPixmap frame_;
     QPoint frameTw_;
 };

@@ -1,6 +1,6 @@
 // What a mode puts on a worksheet: the subject of its title line, the
 // colours of the cells it marks and its legend. The modes fill it in; the
-// window draws the sheet from it (window/worksheet.h).
+// window draws the sheet from it (output/worksheet.h).
 #pragma once
 
 #include "groupsystems.h"

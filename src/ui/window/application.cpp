@@ -2,12 +2,12 @@
 
 #include "controls/fontfamily.h"
 #include "controls/picture.h"
+#include "controls/style.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
-#include <QStyleFactory>
 #include <QByteArrayView>
 #include <QHash>
 #include <QTranslator>
@@ -59,7 +59,7 @@ void initApplication(QApplication& app) {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-    if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(s);
+    app.setStyle(newApplicationStyle());
     QFont f(installedFamily(QStringLiteral("MS Sans Serif")));
     f.setPointSizeF(8.25);
     app.setFont(f);

@@ -3,6 +3,7 @@
 #include "window/moderegistry.h"
 #include "window/standardkeys.h"
 #include "window/viewmenu.h"
+#include "controls/style.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QStyleFactory>
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ namespace {
 // that all ten stand on one line of the window's width at every zoom.
 class CompactBarStyle : public QProxyStyle {
 public:
-    CompactBarStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    CompactBarStyle() : QProxyStyle(newApplicationStyle()) {}
 
     int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
         const int base = QProxyStyle::pixelMetric(m, o, w);

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include "controls/tableview.h"
 #include "window/helpwindow.h"
-#include "window/tableexport.h"
+#include "output/tableexport.h"
 
 #include <QAction>
 #include <QDialog>

@@ -7,8 +7,8 @@
 #include "controls/textbox.h"
 #include "support/controls.h"
 #include "window/helpwindow.h"
-#include "window/tableexport.h"
-#include "window/worksheet.h"
+#include "output/tableexport.h"
+#include "output/worksheet.h"
 #include "window/zoom.h"
 
 #include <QAction>

@@ -12,7 +12,7 @@
 #include "modes/positiontestmode.h"
 #include "modes/truthtestmode.h"
 #include "window/findbar.h"
-#include "window/worksheet.h"
+#include "output/worksheet.h"
 #include "modes/testcontrols.h"
 #include "controls/colors.h"
 

@@ -1,12 +1,12 @@
 // Worksheets: an A4 landscape page of vectors and text with a title, the
 // legend when there is one, the symbols or none, in PDF, SVG and PNG, and
 // the small dialog that asks which.
-#include "window/worksheet.h"
+#include "output/worksheet.h"
 
 #include "support/tools.h"
 #include "support/scenes.h"
 #include "support/testenv.h"
-#include "window/tableexport.h"
+#include "output/tableexport.h"
 
 #include "catalogue.h"
 #include "oxidation.h"

@@ -1,4 +1,4 @@
-#include "window/worksheet.h"
+#include "output/worksheet.h"
 
 #include "catalogue.h"
 #include "modes/numbertexts.h"

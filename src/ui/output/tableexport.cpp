@@ -1,35 +1,24 @@
-#include "window/tableexport.h"
+#include "output/tableexport.h"
 #include "window/standardkeys.h"
 
 #include "safefile.h"
-#include "window/worksheet.h"
+#include "output/outputmodule.h"
+#include "output/overwrite.h"
+#include "output/worksheet.h"
 #include "controls/steadypaint.h"
 
 #include <QAction>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPagedPaintDevice>
 #include <QPageLayout>
-#include <QPaintEngine>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPicture>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
-#include <QRadioButton>
-#include <QScreen>
-#include <QVBoxLayout>
-#include <QSvgGenerator>
 #include <QWidget>
 
 #include <algorithm>
@@ -66,29 +55,6 @@ QString saveFailed(const QString& fileName, const QString& reason, const QString
     subject[0] = subject[0].toUpper();
     return QStringLiteral("%1 se nepodařilo uložit do souboru\n%2\n\n%3")
         .arg(subject, QDir::toNativeSeparators(fileName), reason);
-}
-
-QString printerRefused(const QString& printer) {
-    return QStringLiteral("Tabulku se nepodařilo vytisknout na tiskárně\n%1\n\n"
-                          "Tiskárna tiskovou úlohu nepřijala.")
-        .arg(printer);
-}
-
-// The question before a file is replaced, in the toolkit's words.
-QString replaceQuestion(const QString& shownName) {
-    return QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?").arg(shownName);
-}
-
-// Whether `path` may be written, asked where it replaces a file: a name the
-// program will not write is refused first, with no question before it.
-bool mayWrite(QWidget* dialog, const QString& path, const QString& shownName, const std::function<void(const QString&)>& refuse) {
-    if (const QString why = files::refusal(path); !why.isEmpty()) {
-        refuse(why);
-        return false;
-    }
-    if (!files::replacesFile(path)) return true;
-    return QMessageBox::question(dialog, dialog->windowTitle(), replaceQuestion(shownName),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 // The toolkit's own dialog, not the desktop's. The name checked, asked about
@@ -133,94 +99,11 @@ SaveChoice askFileName(QWidget* parent, const SaveChoice& suggestion, const QStr
     return {d.chosen(), d.selectedNameFilter()};
 }
 
-// The print dialog's OK would run the toolkit's own check of the typed file
-// name, which opens it relative to the current folder (blocking on a pipe,
-// creating a link's target) while the printer writes it relative to the home
-// folder. OK goes to accept() instead; the printer's own setup there turns
-// the typed name into the one path it writes, and done() checks that path.
-class CheckedPrintDialog : public QPrintDialog {
-public:
-    CheckedPrintDialog(QPrinter* printer, QWidget* parent, TableExport::Warn warn)
-        : QPrintDialog(printer, parent), warn_(std::move(warn)) {
-        for (auto* buttons : findChildren<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (!buttons->button(QDialogButtonBox::Ok)) continue;
-            QObject::disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
-            connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        }
-    }
-
-    void done(int result) override {
-        if (result == QDialog::Accepted && !fileAllowed()) return;
-        QPrintDialog::done(result);
-    }
-
-private:
-    bool fileAllowed() {
-        const QPrinter* p = printer();
-        if (p->outputFormat() != QPrinter::PdfFormat || p->outputFileName().isEmpty()) return true;
-        const QString path = p->outputFileName();
-        return mayWrite(this, path, QDir::toNativeSeparators(path),
-                        [&](const QString& why) { warn_(TableExport::printFailed(path, why)); });
-    }
-
-    TableExport::Warn warn_;
-};
-
-}  // namespace
-
-QString TableExport::printFailed(const QString& fileName, const QString& reason) {
-    return QStringLiteral("Tabulku se nepodařilo vytisknout do souboru\n%1\n\n%2")
-        .arg(QDir::toNativeSeparators(fileName), reason);
-}
-
-namespace {
-
-// The dialog's own tab for what is printed: the worksheet dialog's three
-// choices and its black-and-white box.
-QWidget* styleTab(PrintStyle style, bool blackAndWhite) {
-    auto* tab = new QWidget;
-    tab->setObjectName(QStringLiteral("tabVelora"));
-    tab->setWindowTitle(QStringLiteral("Tabulka"));
-    auto* layout = new QVBoxLayout(tab);
-    auto* sheet = new QRadioButton(QStringLiteral("&pracovní list"), tab);
-    sheet->setObjectName(QStringLiteral("optPracovniList"));
-    auto* blank = new QRadioButton(QStringLiteral("p&rázdný pracovní list"), tab);
-    blank->setObjectName(QStringLiteral("optPrazdny"));
-    auto* shown = new QRadioButton(QStringLiteral("&jako na obrazovce"), tab);
-    shown->setObjectName(QStringLiteral("optObrazovka"));
-    auto* grey = new QCheckBox(QStringLiteral("pro černo&bílý tisk"), tab);
-    grey->setObjectName(QStringLiteral("chbCernobily"));
-    (style == PrintStyle::Worksheet ? sheet : style == PrintStyle::BlankWorksheet ? blank : shown)->setChecked(true);
-    grey->setChecked(blackAndWhite);
-    layout->addWidget(sheet);
-    layout->addWidget(blank);
-    layout->addWidget(shown);
-    layout->addWidget(grey);
-    layout->addStretch();
-    return tab;
-}
-
-bool askPrinter(QPrinter& printer, QWidget* parent, const TableExport::Warn& warn, PrintStyle& style,
-                bool& blackAndWhite) {
-    CheckedPrintDialog d(&printer, parent, warn);
-    // One page: ranges and collation mean nothing here.
-    d.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    QWidget* tab = styleTab(style, blackAndWhite);
-    d.setOptionTabs({tab});
-    if (d.exec() != QDialog::Accepted) return false;
-    style = tab->findChild<QRadioButton*>(QStringLiteral("optObrazovka"))->isChecked()  ? PrintStyle::AsShown
-            : tab->findChild<QRadioButton*>(QStringLiteral("optPrazdny"))->isChecked() ? PrintStyle::BlankWorksheet
-                                                                                       : PrintStyle::Worksheet;
-    blackAndWhite = tab->findChild<QCheckBox*>(QStringLiteral("chbCernobily"))->isChecked();
-    return true;
-}
-
 }  // namespace
 
 TableExport::TableExport(QWidget* area, QSize designSize, Warn warn, QMenu* menu)
     : QObject(area), area_(area), design_(designSize), warn_(std::move(warn)),
       last_{QStringLiteral("tabulka.pdf"), QString::fromUtf8(kTypes[0].filter)},
-
       today_([] { return QDate::currentDate(); }),
       lastWorksheet_{QStringLiteral("pracovni-list.pdf"), QString::fromUtf8(kTypes[0].filter)} {
     setObjectName(QStringLiteral("tableExport"));
@@ -235,7 +118,7 @@ TableExport::TableExport(QWidget* area, QSize designSize, Warn warn, QMenu* menu
     sheetOptions_ = std::make_unique<WorksheetOptions>();
     worksheetDialog_ = [this](QWidget* parent) { return askWorksheetOptions(parent, *sheetOptions_); };
     printDialog_ = [this](QPrinter& printer, QWidget* parent) {
-        return askPrinter(printer, parent, warn_, printStyle_, sheetOptions_->blackAndWhite);
+        return outputModule().askPrinter(printer, parent, warn_, printStyle_, sheetOptions_->blackAndWhite);
     };
     worksheetSource_ = [] { return WorksheetContent{}; };
     save_ = menu->addAction(QStringLiteral("&Uložit obrázek…"));
@@ -309,34 +192,9 @@ QByteArray TableExport::render(ImageType t) const {
             if (!image.save(&buffer, "PNG")) return {};
             break;
         }
-        case ImageType::Svg: {
-            QSvgGenerator svg;
-            svg.setOutputDevice(&buffer);
-            svg.setSize(design_);
-            svg.setViewBox(designRect);
-            svg.setResolution(int(DesignDpi));
-            svg.setTitle(QStringLiteral("Velora"));
-            QPainter p;
-            if (!p.begin(&svg)) return {};
-            draw(p, designRect);
-            if (!p.end()) return {};
-            break;
-        }
-        case ImageType::Pdf: {
-            QPdfWriter pdf(&buffer);
-            pdf.setCreator(QStringLiteral("Velora"));
-            pdf.setTitle(QStringLiteral("Velora"));
-            // A page of the area's size at 100 %, in the whole points a PDF
-            // page has; the table fills it (stretched by under half a point).
-            const QSize points = (QSizeF(design_) * (72.0 / DesignDpi)).toSize().expandedTo(QSize(1, 1));
-            pdf.setPageLayout(QPageLayout(QPageSize(points, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
-                                          QMarginsF()));
-            QPainter p;
-            if (!p.begin(&pdf)) return {};
-            draw(p, QRectF(0, 0, pdf.width(), pdf.height()));
-            if (!p.end()) return {};
-            break;
-        }
+        case ImageType::Svg:
+        case ImageType::Pdf:
+            return outputModule().renderArea(t, design_, [this](QPainter& p, const QRectF& target) { draw(p, target); });
     }
     return buffer.data();
 }
@@ -380,15 +238,10 @@ bool TableExport::paintPage(QPagedPaintDevice& device) const {
     return p.end();
 }
 
+void TableExport::PrinterDeleter::operator()(QPrinter* printer) const { outputModule().deletePrinter(printer); }
+
 QPrinter& TableExport::printer() {
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setPageSize(QPageSize(QPageSize::A4));
-        printer_->setPageOrientation(QPageLayout::Landscape);
-        printer_->setColorMode(QPrinter::Color);
-        printer_->setDocName(QStringLiteral("Velora"));
-        printer_->setCreator(QStringLiteral("Velora"));
-    }
+    if (!printer_) printer_.reset(outputModule().newPrinter());
     return *printer_;
 }
 
@@ -449,69 +302,13 @@ bool TableExport::printPage(QPagedPaintDevice& device) const {
 
 void TableExport::print() { (void)printChosen(); }
 
-bool TableExport::printChosen() {
-    QPrinter& pr = printer();
-    if (!printDialog_(pr, area_->window())) return false;
-    const QString file = pr.outputFileName();
-    if (pr.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
-        printToFile(pr);
-        return true;
-    }
-    if (!printPage(pr)) warn_(printerRefused(pr.printerName()));
-    return true;
+PrintHooks TableExport::printHooks() {
+    return {printDialog_, [this](QPagedPaintDevice& device) { return printPage(device); },
+            [this](const QString& file, const QByteArray& bytes) { return writeFile(file, bytes); }, warn_};
 }
 
-void TableExport::printToFile(const QPrinter& pr) {
-    // Painted into memory, then written through the same safe replace as a
-    // saved picture: the printer never opens the file itself.
-    const QString file = pr.outputFileName();
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QString reason;
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setCreator(QStringLiteral("Velora"));
-        pdf.setTitle(pr.docName());
-        pdf.setResolution(pr.resolution());
-        pdf.setPageLayout(pr.pageLayout());
-        if (!printPage(pdf)) reason = QStringLiteral("Stránku se nepodařilo vytvořit.");
-    }
-    if (reason.isEmpty()) reason = writeFile(file, buffer.data());
-    if (!reason.isEmpty()) warn_(printFailed(file, reason));
-}
+bool TableExport::printChosen() { return outputModule().printChosen(printer(), area_->window(), printHooks()); }
 
-void TableExport::preview() {
-    QPrinter& pr = printer();
-    QPrintPreviewDialog d(&pr, area_->window());
-    d.setWindowTitle(QStringLiteral("Náhled tisku"));
-    // Large enough to show the whole page: about four fifths of the screen, the page fitted in.
-    if (const QScreen* s = area_->window()->screen()) {
-        const QRect room = s->availableGeometry();
-        d.resize(room.size() * 4 / 5);
-        d.move(room.center() - QRect(QPoint(), d.size()).center());
-    }
-    if (auto* view = d.findChild<QPrintPreviewWidget*>()) view->fitInView();
-    // The preview's own print button would let the printer write the file
-    // directly: it goes through the print command instead.
-    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
-    for (QAction* a : d.findChildren<QAction*>()) {
-        if (a->text() != printText) continue;
-        a->disconnect(&d);
-        connect(a, &QAction::triggered, &d, [this, &d] {
-            if (printChosen()) d.accept();
-        });
-    }
-    connect(&d, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
-        // Should a real print come this way after all, a file still goes the safe way.
-        if (p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Pdf && !p->outputFileName().isEmpty()) {
-            printToFile(*p);
-            return;
-        }
-        if (!printPage(*p))
-            warn_(printerRefused(p->outputFileName().isEmpty() ? p->printerName()
-                                                               : QDir::toNativeSeparators(p->outputFileName())));
-    });
-    d.exec();
-}
+void TableExport::preview() { outputModule().preview(printer(), area_->window(), printHooks()); }
 
 }  // namespace velora

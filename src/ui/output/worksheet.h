@@ -7,7 +7,7 @@
 #pragma once
 
 #include "modes/worksheetcontent.h"
-#include "window/tableexport.h"
+#include "output/tableexport.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -6,6 +6,7 @@
 #include <QDate>
 
 #include <QByteArray>
+#include <QDir>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -29,6 +30,7 @@ enum class ImageType { Pdf, Png, Svg };
 enum class PrintStyle { Worksheet, BlankWorksheet, AsShown };
 
 enum class WorksheetKind;
+struct PrintHooks;
 struct WorksheetContent;
 struct WorksheetOptions;
 
@@ -98,7 +100,10 @@ public:
     // chosen filter's.
     static SaveChoice savedName(const SaveChoice& choice);
     // The warning box's text when printing into `fileName` failed.
-    static QString printFailed(const QString& fileName, const QString& reason);
+    static QString printFailed(const QString& fileName, const QString& reason) {
+        return QStringLiteral("Tabulku se nepodařilo vytisknout do souboru\n%1\n\n%2")
+            .arg(QDir::toNativeSeparators(fileName), reason);
+    }
 
     // The area as it is shown now, as the bytes of a file of type `t`.
     QByteArray render(ImageType t) const;
@@ -122,7 +127,7 @@ private:
     void draw(QPainter& p, const QRectF& target) const;
     // The print dialog, then the printing: false when it was cancelled.
     bool printChosen();
-    void printToFile(const QPrinter& printer);
+    PrintHooks printHooks();
     // The page of the chosen print style.
     bool printPage(QPagedPaintDevice& device) const;
     // The file dialog, then the type the name gives; nothing when cancelled
@@ -147,7 +152,11 @@ private:
     SaveChoice lastWorksheet_;
     PrintStyle printStyle_ = PrintStyle::Worksheet;
     std::unique_ptr<WorksheetOptions> sheetOptions_;
-    std::unique_ptr<QPrinter> printer_;
+    // Made and deleted by the output module, which links the printer's library.
+    struct PrinterDeleter {
+        void operator()(QPrinter* printer) const;
+    };
+    std::unique_ptr<QPrinter, PrinterDeleter> printer_;
 };
 
 }  // namespace velora
