@@ -1,9 +1,12 @@
 // The settings reader on the file the program writes and on the largest
 // files it reads (MaxReadLength): many short lines of a known key, one
-// over-long line, NUL bytes. What start-up pays for a hostile file.
+// over-long line, NUL bytes. What start-up pays for a hostile file; and
+// loading a file as long as the reader goes (MaxScanLength) from the disk.
 #include "settingsfile.h"
 
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -38,6 +41,21 @@ void BM_OneOverlongLine(benchmark::State& state) {
 }
 void BM_NulBytes(benchmark::State& state) { readFile(state, QByteArray(settingsfile::MaxReadLength, '\0')); }
 
+// One over-long line up to the scan limit, then a setting the limit leaves unread.
+void BM_LoadToTheScanLimit(benchmark::State& state) {
+    QTemporaryDir d;
+    const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
+    QFile f(p);
+    if (!f.open(QIODevice::WriteOnly)) return state.SkipWithError("no file");
+    f.write("Tabulka: " + QByteArray(settingsfile::MaxScanLength, 'x') + "\r\nSize: 8\r\n");
+    f.close();
+    for (auto _ : state) {
+        std::optional<QByteArray> b = settingsfile::load(p);
+        benchmark::DoNotOptimize(b);
+    }
+    state.SetBytesProcessed(state.iterations() * settingsfile::MaxScanLength);
+}
+
 }  // namespace
 
 BENCHMARK(BM_DefaultFile);
@@ -48,5 +66,6 @@ BENCHMARK(BM_UnknownKeyLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneOverlongLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NulBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadToTheScanLimit)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

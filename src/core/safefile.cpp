@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
@@ -312,18 +313,59 @@ bool isTemporaryName(const QByteArray& name) {
     return true;
 }
 
-std::optional<Content> readRegular(const Path& path, qint64 limit) {
+namespace {
+
+// A descriptor of the regular file at `path`, or -1; `st` its status.
+int openRegular(const Path& path, struct stat& st) {
     const QByteArray& p = path.native();
-    struct stat st {};
     // Nothing but a regular file is opened, and the open cannot block should
     // a pipe take the file's place in between; the descriptor is checked again.
-    if (::stat(p.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (::stat(p.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
     const int fd = openRetrying(p, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return -1;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return std::nullopt;
+        return -1;
     }
+    return fd;
+}
+
+}  // namespace
+
+bool readRegularPieces(const Path& path, qint64 limit, const std::function<bool(QByteArrayView piece)>& take,
+                       bool* more) {
+    struct stat st {};
+    const int fd = openRegular(path, st);
+    if (fd < 0) return false;
+    QByteArray buf(64 * 1024, '\0');
+    qint64 left = std::max<qint64>(limit, 0);
+    bool stopped = false;
+    for (;;) {
+        // One byte past the limit tells whether the file goes on.
+        const size_t want = size_t(std::min<qint64>(buf.size(), left > 0 ? left : 1));
+        const ssize_t r = ::read(fd, buf.data(), want);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) {
+            ::close(fd);
+            return false;
+        }
+        if (r == 0) break;
+        if (left == 0) {
+            stopped = true;
+            break;
+        }
+        left -= r;
+        if (!take(QByteArrayView(buf.constData(), r))) break;
+    }
+    ::close(fd);
+    if (more) *more = stopped;
+    return true;
+}
+
+std::optional<Content> readRegular(const Path& path, qint64 limit) {
+    struct stat st {};
+    const int fd = openRegular(path, st);
+    if (fd < 0) return std::nullopt;
     // One byte past the limit tells whether the file goes on.
     const qint64 want = std::max<qint64>(limit, 0) + 1;
     QByteArray buf(qsizetype(std::min<qint64>(want, std::max<qint64>(st.st_size + 1, 4096))), '\0');
@@ -521,6 +563,22 @@ bool replacesFile(const Path& path) { return QFileInfo(path.name()).isFile(); }
 QString refusal(const Path& path) {
     const QFileInfo fi(path.name());
     return fi.exists() && !fi.isFile() ? notRegular(fi.isDir()) : QString();
+}
+
+bool readRegularPieces(const Path& path, qint64 limit, const std::function<bool(QByteArrayView piece)>& take,
+                       bool* more) {
+    if (!QFileInfo(path.name()).isFile()) return false;
+    QFile f(path.name());
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    qint64 left = std::max<qint64>(limit, 0);
+    while (left > 0) {
+        const QByteArray piece = f.read(std::min<qint64>(left, 64 * 1024));
+        if (piece.isEmpty()) break;
+        left -= piece.size();
+        if (!take(piece)) break;
+    }
+    if (more) *more = left == 0 && !f.atEnd();
+    return true;
 }
 
 std::optional<Content> readRegular(const Path& path, qint64 limit) {

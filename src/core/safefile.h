@@ -6,7 +6,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace velora::files {
@@ -53,6 +55,13 @@ QString errorText(int error);
 // The first `limit` bytes of a regular file (links followed), or nothing when
 // the file is missing, is no regular file or cannot be read.
 std::optional<Content> readRegular(const Path& path, qint64 limit);
+
+// The same file read piece by piece, at most `limit` bytes in all, each
+// piece handed to `take`, which returns false to stop: false when the file is
+// missing, is no regular file or cannot be read. `more` tells whether the
+// limit left some of the file unread.
+bool readRegularPieces(const Path& path, qint64 limit, const std::function<bool(QByteArrayView piece)>& take,
+                       bool* more = nullptr);
 
 // Why the program will not write to `path` (something other than a regular
 // file under it, another user's link on the way, a file made read-only), or

@@ -308,15 +308,43 @@ QByteArray compose(const Settings& settings, const QLocale& locale) {
 }
 
 std::optional<QByteArray> load(const files::Path& path) {
-    std::optional<files::Content> c = files::readRegular(path, MaxReadLength);
-    if (!c) return std::nullopt;
-    if (c->more) {
-        // The limit cuts the file: a value cut with it could be taken as another one.
-        qsizetype end = c->bytes.size();
-        while (end > 0 && c->bytes[end - 1] != '\n' && c->bytes[end - 1] != '\r') --end;
-        c->bytes.truncate(end);
-    }
-    return std::move(c->bytes);
+    // The file's bytes as they are, but for over-long lines, which are
+    // dropped as they are read so that the lines after them still count.
+    QByteArray kept;
+    QByteArray line;        // the line read so far, its end not yet met
+    bool overlong = false;  // it has reached MaxLineLength and is dropped
+    bool full = false;      // the next line would not fit within MaxReadLength
+    const auto take = [&](QByteArrayView piece) {
+        while (!piece.isEmpty()) {
+            const auto* stop = std::find_if(piece.begin(), piece.end(), [](char ch) { return ch == '\r' || ch == '\n'; });
+            const qsizetype n = stop - piece.begin();
+            if (!overlong && line.size() + n >= MaxLineLength) {
+                overlong = true;
+                line.clear();
+            }
+            if (!overlong) line += piece.first(n);
+            if (stop == piece.end()) return true;
+            // Each line goes with the character that ends it, so that CR LF stays one end.
+            if (!overlong) {
+                if (kept.size() + line.size() + 1 > MaxReadLength) {
+                    full = true;
+                    return false;
+                }
+                kept += line;
+                kept += *stop;
+            }
+            line.clear();
+            overlong = false;
+            piece = piece.sliced(n + 1);
+        }
+        return true;
+    };
+    bool more = false;
+    if (!files::readRegularPieces(path, MaxScanLength, take, &more)) return std::nullopt;
+    // A last line without an end is whole only where the file ends; one the
+    // limit cut could be taken as another value.
+    if (!full && !more && !overlong && kept.size() + line.size() <= MaxReadLength) kept += line;
+    return kept;
 }
 
 QString save(const files::Path& path, const QByteArray& bytes) { return files::replace(path, bytes); }

@@ -21,10 +21,14 @@ inline const QString& fileName() {
     return n;
 }
 
-// Reading stops after this many bytes: the file the program writes holds a
-// few hundred, and a runaway file must not stall the start. A line that the
-// limit would cut is not read at all. Lines after an over-long one are.
+// Of the lines that count (not over-long ones, which are dropped as they are
+// read) at most this many bytes are kept: the file the program writes holds
+// a few hundred. A line that the limit would cut is not kept at all.
 inline constexpr qint64 MaxReadLength = 4 * 1024 * 1024;
+
+// Reading stops this far into the file: a runaway file must not stall the
+// start. A line that the limit cuts is not kept.
+inline constexpr qint64 MaxScanLength = 64 * 1024 * 1024;
 
 // A line of this many bytes or more (its end not counted) is skipped as a
 // whole: no value of the file is near as long, and the lines after it count.
@@ -51,9 +55,9 @@ Settings read(const QByteArray& bytes, const QLocale& locale = QLocale());
 // 1, a face the file cannot carry as itself as the default face.
 QByteArray compose(const Settings& settings, const QLocale& locale = QLocale());
 
-// The file's bytes up to MaxReadLength, ending with the last whole line
-// there, or nothing when it is missing, is not a regular file or cannot be
-// opened.
+// The file's lines but the over-long ones, as far as MaxScanLength and no
+// more than MaxReadLength bytes of them, whole lines only; or nothing when
+// the file is missing, is not a regular file or cannot be opened.
 std::optional<QByteArray> load(const files::Path& path);
 
 // Replaces the file atomically with `bytes` (files::replace); the reason on

@@ -233,6 +233,10 @@ private slots:
         QTest::newRow("Zoom and 65,527 digits") << "Zoom: " + QByteArray(65527, '7');
         QTest::newRow("a megabyte of NUL bytes") << QByteArray(1 << 20, '\0');
         QTest::newRow("Font and 4 MB less a kilobyte") << "Font: " + QByteArray((4 << 20) - 1024, 'f');
+        // Longer than the reader keeps: the line is dropped as it is read.
+        QTest::newRow("Tabulka and 5 MB of x") << "Tabulka: " + QByteArray(5 << 20, 'x');
+        QTest::newRow("16 MB of NUL bytes") << QByteArray(16 << 20, '\0');
+        QTest::newRow("two lines of 4 MB") << QByteArray(4 << 20, 'a') + "\r\n" + QByteArray(4 << 20, 'b');
     }
     void longFirstLineKeepsTheRest() {
         QFETCH(QByteArray, first);
@@ -251,15 +255,32 @@ private slots:
         QCOMPARE(compose(read(*loaded, cs), cs), thirteen);
     }
 
-    // What the reader keeps of a file is bounded: past MaxReadLength nothing
-    // is read, however the lines run.
+    // What the reader keeps of a file is bounded: an over-long line is
+    // dropped as it is read, at most MaxReadLength bytes of the other lines
+    // are kept, and past MaxScanLength nothing is read, however the lines run.
+    void readIsBounded_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<qsizetype>("kept");  // at most this many bytes
+        const QByteArray size8 = "\r\nSize: 8\r\n";
+        QTest::newRow("an over-long line past the limit, then a setting")
+            << QByteArray(MaxReadLength + 100, 'x') + size8 << QStringList{"Size=8"} << qsizetype(size8.size());
+        QTest::newRow("a setting past the scan limit")
+            << QByteArray(MaxScanLength, 'x') + size8 << QStringList{} << qsizetype(0);
+        QTest::newRow("a setting within the scan limit")
+            << QByteArray(MaxScanLength - size8.size(), 'x') + size8 << QStringList{"Size=8"} << qsizetype(size8.size());
+    }
     void readIsBounded() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, taken);
+        QFETCH(qsizetype, kept);
         QTemporaryDir d;
         const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
-        QVERIFY(test::writeBytes(p, QByteArray(MaxReadLength + 100, 'x') + "\r\nSize: 8\r\n"));
+        QVERIFY(test::writeBytes(p, file));
+        file.clear();
         const QByteArray loaded = load(p).value();
-        QVERIFY(loaded.size() <= MaxReadLength);
-        QCOMPARE(describe(read(loaded, QLocale(QLocale::Czech))), QStringList{});
+        QVERIFY(loaded.size() <= kept);
+        QCOMPARE(describe(read(loaded, QLocale(QLocale::Czech))), taken);
     }
 
     void writerBytes_data() {

@@ -188,6 +188,7 @@ private slots:
         QTest::newRow("Tabulka and a megabyte of x") << "Tabulka: " + QByteArray(1 << 20, 'x');
         QTest::newRow("Zoom and 65,527 digits") << "Zoom: " + QByteArray(65527, '5');
         QTest::newRow("a megabyte of NUL bytes") << QByteArray(1 << 20, '\0');
+        QTest::newRow("Tabulka and 5 MB of x") << "Tabulka: " + QByteArray(5 << 20, 'x');
     }
     void longFirstLineKeepsTheSettings() {
         QFETCH(QByteArray, first);
