@@ -19,6 +19,7 @@
 #include "window/tableexport.h"
 #include "window/worksheet.h"
 #include "window/viewmenu.h"
+#include "window/keyrouter.h"
 #include "window/zoom.h"
 #include "tablegeometry.h"
 #include "tablemodel.h"
@@ -120,6 +121,10 @@ MainWindow::MainWindow(Services services, QWidget* parent) : QMainWindow(parent)
     HelpWindow::connectItems(this, menus_->helpItem(), menus_->keysItem());
 
     qApp->installEventFilter(this);
+    keys_ = new KeyRouter(this, {.typed = [this](int c) { characterTyped(c); },
+                                 .released = [this](int key, Qt::KeyboardModifiers mods) { keyReleasedInWindow(key, mods); },
+                                 // What is typed into the find field is the field's alone.
+                                 .ownsKeys = [](const QWidget* focus) { return FindBar::owns(focus); }});
     startUp();
 }
 
@@ -454,7 +459,6 @@ void MainWindow::keepNormalSize() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type t = event->type();
-    if (t == QEvent::ShortcutOverride || t == QEvent::Shortcut) keyChords_.seen(event);
     if (t == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
         isOwnWindow(static_cast<QWidget*>(watched)))
         // A dialog or the help closed: with no window manager to do it, the
@@ -464,22 +468,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             if (isVisible() && (!active || !active->isVisible())) activateWindow();
         });
     if (t == QEvent::Leave && watched == clientArea_) pointerLeft();
-    if (t != QEvent::KeyPress && t != QEvent::KeyRelease) return false;
-    auto* wd = qobject_cast<QWidget*>(watched);
-    if (!wd || wd->window() != this) return false;
-    // A key event travels up from the focused control; handle it once, at its first receiver.
-    QWidget* first = QApplication::focusWidget();
-    if (FindBar::owns(first)) return false;  // what is typed there is the find field's alone
-    if (first ? wd != first : wd != this) return false;
-    auto* k = static_cast<QKeyEvent*>(event);
-    if (t == QEvent::KeyPress) {
-        keyChords_.pressed(k);
-        const QString text = k->text();
-        if (!text.isEmpty()) characterTyped(text.at(0).unicode());
-    } else if (const std::optional<KeyChords::Key> key = keyChords_.released(k); key && !k->isAutoRepeat()) {
-        // The key as it was pressed; none when a shortcut took it.
-        keyReleasedInWindow(key->key, key->modifiers);
-    }
     return false;
 }
 

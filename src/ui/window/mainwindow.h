@@ -11,7 +11,6 @@
 #include "modes/mode.h"
 #include "modes/modehost.h"
 #include "controls/blinktimer.h"
-#include "window/keychords.h"
 #include "tablemodel.h"
 
 #include <QMainWindow>
@@ -32,6 +31,7 @@ class FrameBox;
 class TextBox;
 class ClientArea;
 class Zoom;
+class KeyRouter;
 struct WorksheetContent;
 
 class MainWindow : public QMainWindow, public ModeHost {
@@ -120,7 +120,7 @@ private:
     // Name of the mode to save: the current one's, else savedModeName_.
     QString modeNameToSave() const;
 
-    // Keyboard: the window sees every key before the focused control.
+    // Keyboard: the window sees every key before the focused control (KeyRouter).
     void characterTyped(int c);
     void keyReleasedInWindow(int key, Qt::KeyboardModifiers mods);
 
@@ -179,7 +179,7 @@ private:
     bool sizeCheckQueued_ = false;
     bool otherTextShown_ = false;
     QString typedSymbol_;  // keyboard find
-    KeyChords keyChords_;  // what each key release stands for
+    KeyRouter* keys_ = nullptr;  // every key of the window goes through it
     GroupSystem groupSystem_ = GroupSystem::AsDesigned;
 };
 

@@ -12,8 +12,9 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLayout>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -129,14 +130,6 @@ Zoom::Zoom(QMainWindow* window, QWidget* area, QSize designTw)
     full_ = item(QStringLiteral("&Celá obrazovka"), "mnuCelaObrazovka", withStandardKeys({QKeySequence(Qt::Key_F11)}, QKeySequence::FullScreen));
     full_->setCheckable(true);
 
-    // A key that reached an item as its shortcut keeps its release, whatever
-    // the keyboard layout called it.
-    for (QAction* a : {in_, out_, reset_, full_})
-        connect(a, &QAction::triggered, this, [this] {
-            for (int key : shortcutKeys_)
-                if (key && !swallow_.contains(key)) swallow_.append(key);
-            shortcutKeys_ = {};
-        });
     connect(in_, &QAction::triggered, this, &Zoom::zoomIn);
     connect(out_, &QAction::triggered, this, &Zoom::zoomOut);
     connect(reset_, &QAction::triggered, this, [this] { setLevel(100); });
@@ -361,19 +354,11 @@ void Zoom::updateActions() {
     full_->setChecked(fullScreen_);
 }
 
-bool Zoom::isZoomKey(const QKeyEvent* k) const {
-    const Qt::KeyboardModifiers mods = k->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    const int key = k->key();
-    if (key == Qt::Key_F11) return (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    return mods == Qt::ControlModifier &&
-           (key == Qt::Key_Plus || key == Qt::Key_Equal || key == Qt::Key_Minus || key == Qt::Key_0);
-}
-
 bool Zoom::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type t = event->type();
     if (watched == window_) {
         if (t == QEvent::Show) {
-            // In front of the window's own key handling, which is installed after this object is made.
+            // The window system's state reports come to the window's QWindow, made by now.
             qApp->removeEventFilter(this);
             qApp->installEventFilter(this);
             // The frame is known now: a level restored before may not fit with it.
@@ -414,41 +399,7 @@ bool Zoom::eventFilter(QObject* watched, QEvent* event) {
         if ((t == QEvent::Move || t == QEvent::Resize) && fullScreen_) centreArea();
         return false;
     }
-    if (t != QEvent::KeyPress && t != QEvent::KeyRelease && t != QEvent::ShortcutOverride) return false;
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || w->window() != window_) return false;
-    auto* k = static_cast<QKeyEvent*>(event);
-    // The zoom keys are the zoom's alone, whether their item is enabled or not:
-    // neither the press (a typed character) nor the release (the formula's
-    // digit, the selection's move) reaches the window. A key the zoom took
-    // keeps its release, and so does Ctrl pressed with it.
-    auto claim = [this, k] {
-        for (int key : {k->key(), k->modifiers().testFlag(Qt::ControlModifier) ? int(Qt::Key_Control) : 0})
-            if (key && !swallow_.contains(key)) swallow_.append(key);
-    };
-    switch (t) {
-        case QEvent::ShortcutOverride:
-            // The shortcut, if any, is triggered right after this.
-            shortcutKeys_ = {k->key(), k->modifiers().testFlag(Qt::ControlModifier) ? int(Qt::Key_Control) : 0};
-            if (isZoomKey(k)) claim();
-            return false;
-        case QEvent::KeyPress:
-            shortcutKeys_ = {};  // no shortcut took it
-            if (isZoomKey(k)) {
-                claim();
-                return true;
-            }
-            if (swallow_.contains(k->key())) {
-                if (k->isAutoRepeat()) return true;
-                swallow_.removeAll(k->key());  // its release went elsewhere; this press is a new one
-            }
-            return false;
-        case QEvent::KeyRelease:
-            if (!swallow_.contains(k->key())) return false;
-            if (!k->isAutoRepeat()) swallow_.removeAll(k->key());
-            return true;
-        default: return false;
-    }
+    return false;
 }
 
 std::optional<int> Zoom::storedLevel(const QByteArray& settingsFile) {

@@ -14,7 +14,6 @@
 
 class QAction;
 class QActionGroup;
-class QKeyEvent;
 class QMainWindow;
 class QMenu;
 class QWidget;
@@ -82,7 +81,6 @@ private:
     void centreArea();
     void keepOnScreen();
     void updateActions();
-    bool isZoomKey(const QKeyEvent* k) const;
     int barHeightAt(int percent) const;
     // fits() with the menu bar's height at 100 % given (0: asked of the bar).
     bool fits(int percent, int barHeight) const;
@@ -109,10 +107,6 @@ private:
     QActionGroup* levels_;
     QAction* full_;
     QMenu* menu_;
-    // Keys of a zoom chord whose releases belong to it.
-    QList<int> swallow_;
-    // The key (and Ctrl) of the last shortcut override, until an item takes it.
-    std::array<int, 2> shortcutKeys_{};
 };
 
 }  // namespace velora
