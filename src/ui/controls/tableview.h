@@ -123,6 +123,11 @@ public:
     // Whether the piece reacts to clicks: the cells do.
     bool isPressable(int i) const { return piece(i).kind == PointerTarget::Kind::Cell; }
 
+    // The current cell: the element looked up last (a click, an arrow, a
+    // typed symbol), 0 before any. While the view has the focus, assistive
+    // technology hears it as the focused object.
+    int currentCell() const { return current_; }
+
     // Paints the pieces into `p`, in the view's coordinates at `options.zoom`:
     // the screen, and the saved and printed table, which render the view.
     void paint(QPainter& p, const PaintOptions& options) const;
@@ -141,8 +146,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
+    void setCurrentCell(int z);
+    // The current cell's object to assistive technology: focused, and selected when it is.
+    void announceCurrent();
+    void announceSelection(int z);
     void paintPiece(QPainter& p, int i, const PaintOptions& options) const;
     QRect rectAt(int i, double zoom) const;
     QFont fontAt(int i, double zoom) const;
@@ -163,6 +173,8 @@ private:
     bool pressed_ = false;
     bool pressedLeft_ = false;
     int pressedPiece_ = -1;
+    int current_ = 0;
+    int announcedSelection_ = 0;
 
     friend class TableViewAccessible;
     friend class PieceAccessible;

@@ -50,7 +50,7 @@ constexpr int ClientHeight = 5190;
 constexpr QRect NoticePlace{5880, 3465, 2760, 240};
 constexpr QRect NoticePlaceToday{6100, 3840, 2850, 240};
 
-// The notice and the focus sink.
+// The notice.
 std::vector<ControlDecl> labelControls() {
     std::vector<ControlDecl> decls;
     // The menu's face: one font engine fewer at start-up.
@@ -62,15 +62,6 @@ std::vector<ControlDecl> labelControls() {
                      .caption = QStringLiteral("© 2026 autoři programu Velora"),
                      .toolTip = QStringLiteral(" About "),
                      .cursor = Qt::PointingHandCursor});
-    // Above the client area, out of sight.
-    decls.push_back({.name = QStringLiteral("Blank"),
-                     .kind = ControlKind::Custom,
-                     .place = {1560, -350, 255, 285},
-                     .make = [](QWidget* parent) {
-                         auto* sink = new FocusSink(parent);
-                         sink->setText(QStringLiteral("Text1"));
-                         return sink;
-                     }});
     return decls;
 }
 
@@ -178,6 +169,10 @@ void MainWindow::buildControls() {
     // The table first: everything else lies above it.
     cells_ = new TableView(clientArea_, QSize(ClientWidth, ClientHeight), settings_);
     cells_->setModel(model_);
+    // The table holds the keyboard while no other control asks for it, and
+    // tells assistive technology which cell is the current one.
+    focusSink_ = cells_;
+    markFocusSink(cells_);
     connect(cells_, &TableView::cellClicked, this, &MainWindow::cellClicked);
     connect(cells_, &TableView::backgroundClicked, this, &MainWindow::backgroundClick);
     connect(cells_, &TableView::pointerMoved, this, [this](PointerTarget t) {
@@ -197,7 +192,6 @@ void MainWindow::buildControls() {
     connect(aboutLabel_, &Label::clicked, this, &MainWindow::openAbout);
     // The notice lights nothing: over it the pointer is over the background.
     connect(aboutLabel_, &Label::mouseMoved, this, &MainWindow::hoverBackground);
-    focusSink_ = own.get<QLineEdit>(QStringLiteral("Blank"));
 
     clipboardPanel_ = new ClipboardPanel(clientArea_);
     panelFrame_ = clipboardPanel_->frame();

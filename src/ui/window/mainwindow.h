@@ -56,7 +56,7 @@ private:
 
     ClientArea* clientArea_ = nullptr;
     Label* aboutLabel_ = nullptr;
-    QLineEdit* focusSink_ = nullptr;  // the focus sink, above the client area
+    QWidget* focusSink_ = nullptr;    // the table view, which holds the keyboard
     FrameBox* panelFrame_ = nullptr;  // "Schránka"
     TextBox* panelText_ = nullptr;    // the clipboard text, Text8
     Label* rightCounter_ = nullptr;   // right answers of both tests

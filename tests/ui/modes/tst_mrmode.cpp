@@ -316,12 +316,12 @@ private slots:
         for (int z = 3; z <= 10; ++z) QCOMPARE(cell(*w, z)->backColor(), s.cellBackground);
     }
 
-    void focusGoesBackToBlank() {
+    void focusGoesBackToTheTable() {
         test::TestEnv env;
         auto w = mrWindow(env);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        auto* blank = control<QLineEdit>(w.get(), "Blank");
+        QWidget* blank = test::blank(w);
         for (QWidget* b : {static_cast<QWidget*>(formulaButton(*w, 4)), static_cast<QWidget*>(formulaButton(*w, 11)),
                            static_cast<QWidget*>(clearButton(*w))}) {
             QTest::mouseClick(b, Qt::LeftButton);
