@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace velora;
 
 namespace {
@@ -90,6 +92,69 @@ private slots:
             QTRY_COMPARE(w->geometry(), inside);
             QVERIFY(in->isEnabled());
         }
+    }
+
+    // The zoom leaves the window where the user put it: a larger level grows
+    // it to the right and down (moved only as far as the screen needs), and
+    // back at 100 %, after full screen or not, the frame is where it was.
+    void zoomKeepsTheUsersPlace_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<bool>("samePlace");  // the frame where it was at the end
+        QTest::newRow("Ctrl+plus") << "+" << true;
+        QTest::newRow("Ctrl+plus, Ctrl+0") << "+ 0" << true;
+        QTest::newRow("Ctrl+plus, F11, F11, Ctrl+0") << "+ F11 F11 0" << true;
+        QTest::newRow("to 150 %, moved to fit, Ctrl+0") << "+ + 0" << true;
+        QTest::newRow("to 150 %, F11, F11, Ctrl+0") << "+ + F11 F11 0" << true;
+        QTest::newRow("user moves it, Ctrl+plus, Ctrl+0") << "move + 0" << true;
+    }
+    void zoomKeepsTheUsersPlace() {
+        QFETCH(QString, steps);
+        QFETCH(bool, samePlace);
+        test::TestEnv env;
+        auto w = placedWindow(env);
+        QVERIFY(w);
+        QAction* full = test::item(w, "mnuCelaObrazovka");
+        auto* zoom = w->findChild<Zoom*>();
+        auto settle = [&w] {
+            QRect last;
+            for (int i = 0; i < 40 && last != w->frameGeometry(); ++i) {
+                last = w->frameGeometry();
+                QTest::qWait(100);
+            }
+        };
+        // Places of the inside, which the window system reports exactly; the
+        // manager keeps its frame around it.
+        QPoint user = w->geometry().topLeft();
+        const QRect room = w->screen()->availableGeometry();
+        for (const QString& step : steps.split(u' ')) {
+            if (step == QLatin1String("move")) {
+                // As a user drags it: the window system moves the frame.
+                w->move(w->frameGeometry().topLeft() + QPoint(-60, -40));
+                settle();
+                user = w->geometry().topLeft();
+            } else if (step == QLatin1String("+")) {
+                const int before = zoom->level();
+                press(w.get(), Qt::Key_Plus, Qt::ControlModifier);
+                QTRY_VERIFY(zoom->level() > before);
+                settle();
+                // From the user's place, only as far as the screen needs.
+                const QMargins m = w->windowHandle()->frameMargins();
+                const QRect f = w->geometry().marginsAdded(m);
+                QVERIFY2(room.contains(f), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height())));
+                QCOMPARE(w->geometry().left(), std::min(user.x(), room.right() + 1 - f.width() + m.left()));
+                QCOMPARE(w->geometry().top(), std::min(user.y(), room.bottom() + 1 - f.height() + m.top()));
+            } else if (step == QLatin1String("0")) {
+                press(w.get(), Qt::Key_0, Qt::ControlModifier);
+                QTRY_COMPARE(zoom->level(), 100);
+                settle();
+            } else if (step == QLatin1String("F11")) {
+                const bool on = !full->isChecked();
+                press(w.get(), Qt::Key_F11);
+                if (withWindowManager()) QTRY_COMPARE(full->isChecked(), on);
+                settle();
+            }
+        }
+        if (samePlace) QCOMPARE(w->geometry().topLeft(), user);
     }
 
     // With no window manager the request changes nothing on the screen, and

@@ -325,15 +325,23 @@ void Zoom::keepOnScreen() {
     const QScreen* s = window_->screen();
     if (!s) return;
     const QRect room = s->availableGeometry();
-    const QRect frame(window_->pos(), window_->frameGeometry().size());
+    // Places are the inside's (geometry()), which the window system reports
+    // the same whether or not the frame's margins are known yet; the frame
+    // is the inside with its margins, asked of the window system now (the
+    // widget's own idea of them may be from before the manager framed it).
+    const QRect inside = window_->geometry();
+    const QMargins frame = window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins();
     // From where the user put the window, as near to it as the screen allows.
-    QPoint at = userPos_.value_or(frame.topLeft());
-    at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - frame.width())));
-    at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - frame.height())));
-    if (!userPos_) userPos_ = frame.topLeft();
-    if (at != frame.topLeft()) {
-        movedTo_ = at;
-        window_->move(at);
+    if (!userPos_) userPos_ = inside.topLeft();
+    QRect at = QRect(*userPos_, inside.size()).marginsAdded(frame);
+    at.moveLeft(std::max(room.left(), std::min(at.left(), room.right() + 1 - at.width())));
+    at.moveTop(std::max(room.top(), std::min(at.top(), room.bottom() + 1 - at.height())));
+    const QPoint to = at.marginsRemoved(frame).topLeft();
+    if (to != inside.topLeft()) {
+        movedTo_ = to;
+        // The inside's place: a move of the frame would land beside it while
+        // the margins are not known.
+        window_->setGeometry(QRect(to, inside.size()));
     }
 }
 
@@ -376,8 +384,8 @@ bool Zoom::eventFilter(QObject* watched, QEvent* event) {
         } else if (t == QEvent::Move) {
             // A move that is not the zoom's own is the user's (or the window system's) choice.
             if (!fullScreen_ && !(window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) &&
-                window_->isVisible() && window_->pos() != movedTo_)
-                userPos_ = window_->pos();
+                window_->isVisible() && window_->geometry().topLeft() != movedTo_)
+                userPos_ = window_->geometry().topLeft();
         } else if (t == QEvent::ScreenChangeInternal) {
             updateActions();
         }

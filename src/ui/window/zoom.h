@@ -92,8 +92,8 @@ private:
     int level_ = 100;
     int chosen_ = 100;
     int menusLevel_ = 100;  // the level the menus are shown at
-    // Where the user put the window, and where the zoom last moved it to
-    // keep it on the screen: a smaller level brings it back.
+    // Where the user put the window's inside, and where the zoom last moved
+    // it to keep it on the screen: a smaller level brings it back.
     std::optional<QPoint> userPos_;
     std::optional<QPoint> movedTo_;
     bool fullScreen_ = false;
