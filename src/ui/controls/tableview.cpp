@@ -135,6 +135,8 @@ void TableView::setEdition(TableEdition edition) {
     pieces_ = std::move(next);
     cellCount_ = elementCount(edition);
     edition_ = edition;
+    // A cell that only the other table has is no current cell here.
+    if (!isCell(current_)) current_ = 0;
     showMarks();
     QWidget::update();
     QAccessibleEvent reorder(this, QAccessible::ObjectReorder);

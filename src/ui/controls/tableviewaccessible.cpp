@@ -204,19 +204,21 @@ QAccessibleInterface* tableViewAccessible(QObject* o) {
 }
 
 void TableView::announceCurrent() {
-    if (!QAccessible::isActive() || !hasFocus() || current_ <= 0) return;
+    if (!QAccessible::isActive() || !hasFocus() || !isCell(current_)) return;
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(this);
-    if (!view) return;
+    QAccessibleInterface* cell = view ? view->child(cellPiece(current_)) : nullptr;
+    if (!cell) return;
     // As QTableView does for its current index: the cell is the focused object.
-    QAccessibleEvent focus(view->child(cellPiece(current_)), QAccessible::Focus);
+    QAccessibleEvent focus(cell, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
 
 void TableView::announceSelection(int z) {
     if (!QAccessible::isActive() || !isCell(z)) return;
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(this);
-    if (!view) return;
-    QAccessibleEvent selection(view->child(cellPiece(z)), QAccessible::Selection);
+    QAccessibleInterface* cell = view ? view->child(cellPiece(z)) : nullptr;
+    if (!cell) return;
+    QAccessibleEvent selection(cell, QAccessible::Selection);
     QAccessible::updateAccessibility(&selection);
 }
 
