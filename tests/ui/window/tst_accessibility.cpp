@@ -359,6 +359,22 @@ private slots:
         QVERIFY(view->focusChild()->state().selected);
         QVERIFY(!iface(test::cell(w, 26))->state().focused);
     }
+
+    // A cell of today's table that the 2001 table lacks is no current cell
+    // once the 2001 table is shown: the view has no focused child then.
+    void theCurrentCellOfTheOtherTable() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        w->showEdition(TableEdition::Current);
+        QTest::mouseClick(test::cell(w, 115), Qt::LeftButton);
+        test::blank(w)->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(w->cells().currentCell(), 115);
+        QVERIFY(iface(&w->cells())->focusChild());
+        QCOMPARE(iface(&w->cells())->focusChild()->text(QAccessible::Name), QStringLiteral("Mc"));
+        w->showEdition(TableEdition::Y2001);
+        QCOMPARE(w->cells().currentCell(), 0);
+        QVERIFY(!iface(&w->cells())->focusChild() || iface(&w->cells())->focusChild()->object() == &w->cells());
+    }
 };
 
 VELORA_TEST_MAIN(TestAccessibility)
