@@ -59,10 +59,12 @@ void TableModel::setEdition(TableEdition edition) {
 
 void TableModel::setLastElement(const Element& element) {
     element_ = element;
+    emit elementChanged(element_);
 }
 
 void TableModel::lookUp(int z) {
     lookUpElement(z, element_, edition_);
+    emit elementChanged(element_);
 }
 
 void TableModel::setAskedElement(int z) {

@@ -85,6 +85,8 @@ signals:
     void modeChanged(std::optional<ModeId> mode);
     void selectionChanged(int z);
     void litCellsChanged();
+    // The element looked up last: the view's current cell follows it.
+    void elementChanged(const Element& element);
     void editionChanged(TableEdition edition);
 
 private:

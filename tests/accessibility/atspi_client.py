@@ -8,8 +8,9 @@ command per line on standard input with one line of JSON on standard output:
   tree    every object of the program's first window: role, name,
           description, text (null without the Text interface), extents in
           screen coordinates and whether it is showing
-  events  the text and property changes (names, descriptions) reported
-          since the last "events"
+  events  the text and property changes (names, descriptions) and the
+          focused and selected states reported since the last "events"
+  focused the objects of every window whose state says focused
   windows every object of every window of the program, each also with the
           names of its actions, whether it is checked, and its links
           (Hypertext interface: each link's text and the actions of its
@@ -190,6 +191,12 @@ def run(command):
                 answer({"error": "no %s named %s" % (role, name)})
             else:
                 answer({"pressed": target.queryAction().doAction(0)})
+        elif command == "focused":
+            out = []
+            for i in range(app.childCount):
+                walk(app.getChildAtIndex(i), out, 0,
+                     lambda acc: node(acc) if acc.getState().contains(pyatspi.STATE_FOCUSED) else None)
+            answer({"tree": [n for n in out if n is not None]})
         elif command == "events":
             answer({"events": events[:]})
             events.clear()
@@ -224,7 +231,8 @@ app = find_app()
 if app is None:
     print("no application with process id %d on the accessibility bus" % pid, file=sys.stderr)
     sys.exit(2)
-pyatspi.Registry.registerEventListener(on_event, "object:text-changed", "object:property-change")
+pyatspi.Registry.registerEventListener(on_event, "object:text-changed", "object:property-change",
+                                      "object:state-changed:focused", "object:state-changed:selected")
 # As a screen reader does: the program then reports the states too, and
 # what the library caches of them stays fresh.
 pyatspi.Registry.registerEventListener(lambda event: None, "object:state-changed")

@@ -94,6 +94,13 @@ public:
             .toBool();
     }
 
+    // The objects whose state says focused.
+    QList<Node> focused() {
+        QList<Node> out;
+        for (const QJsonValue& v : ask("focused").value(QStringLiteral("tree")).toArray()) out.append(node(v.toObject()));
+        return out;
+    }
+
     // Waits until an event satisfies ok, taking in what the reader heard.
     bool heard(const std::function<bool(const QJsonObject&)>& ok, int timeoutMs = 15000) {
         QElapsedTimer t;
@@ -273,6 +280,48 @@ private slots:
     void cleanupTestCase() {
         reader_.stop();
         w_.reset();
+    }
+
+    // The table holds the keyboard: the cell that an arrow or a typed symbol
+    // moves to is what the reader hears as focused and selected.
+    void theReaderFollowsTheCurrentCell_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("z");
+        QTest::newRow("Right from Fe") << "right" << "Co" << 27;
+        QTest::newRow("Down from Fe") << "down" << "Ru" << 44;
+        QTest::newRow("typed n, i") << "ni" << "Ni" << 28;
+    }
+    void theReaderFollowsTheCurrentCell() {
+        QFETCH(QString, keys);
+        QFETCH(QString, cell);
+        QFETCH(int, z);
+        test::item(w_, "mnuNazvy")->trigger();
+        w_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+        click(test::cell(w_, 26));
+        QTRY_COMPARE(QApplication::focusWidget(), test::blank(w_));
+        reader_.forgetEvents();
+        QWidget* to = QApplication::focusWidget();
+        if (keys == QLatin1String("right")) QTest::keyClick(to, Qt::Key_Right);
+        else if (keys == QLatin1String("down")) QTest::keyClick(to, Qt::Key_Down);
+        else QTest::keyClicks(to, keys);
+        QTRY_COMPARE(int(w_->model().lastElement().protonNumber), z);
+        auto heardState = [&](const char* type) {
+            return reader_.heard([&](const QJsonObject& e) {
+                return e.value(QStringLiteral("type")).toString() == QLatin1String(type) &&
+                       e.value(QStringLiteral("detail1")).toInt() == 1 &&
+                       e.value(QStringLiteral("source")).toObject().value(QStringLiteral("name")).toString() == cell;
+            });
+        };
+        QVERIFY(heardState("object:state-changed:focused"));
+        QVERIFY(heardState("object:state-changed:selected"));
+        // Asked afterwards, the cell is the one focused cell (the view that
+        // holds it may say focused too, as a widget with the keyboard does).
+        QStringList names;
+        for (const Node& n : reader_.focused()) names << n.name;
+        names.removeAll(QStringLiteral("Tabulka prvků"));
+        QVERIFY2(names == QStringList{cell}, qPrintable(names.join(QStringLiteral(", "))));
     }
 
     void namesModeBoxes_data() {

@@ -2,6 +2,7 @@
 // none (VELORA_TEST_WM says which): full screen and back, and what the
 // menu says about it; keys typed through the server (xdotool), with the
 // key names that a US layout gives their releases.
+#include "controls/framebox.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
 #include "support/testenv.h"
@@ -9,13 +10,17 @@
 #include "window/zoom.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace velora;
 
@@ -92,6 +97,104 @@ private slots:
         }
     }
 
+    // The zoom leaves the window where the user put it: a larger level grows
+    // it to the right and down (moved only as far as the screen needs), and
+    // back at 100 %, after full screen or not, the frame is where it was.
+    void zoomKeepsTheUsersPlace_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<bool>("samePlace");  // the frame where it was at the end
+        QTest::newRow("Ctrl+plus") << "+" << true;
+        QTest::newRow("Ctrl+plus, Ctrl+0") << "+ 0" << true;
+        QTest::newRow("Ctrl+plus, F11, F11, Ctrl+0") << "+ F11 F11 0" << true;
+        QTest::newRow("to 150 %, moved to fit, Ctrl+0") << "+ + 0" << true;
+        QTest::newRow("to 150 %, F11, F11, Ctrl+0") << "+ + F11 F11 0" << true;
+        QTest::newRow("user moves it, Ctrl+plus, Ctrl+0") << "move + 0" << true;
+    }
+    void zoomKeepsTheUsersPlace() {
+        QFETCH(QString, steps);
+        QFETCH(bool, samePlace);
+        test::TestEnv env;
+        auto w = placedWindow(env);
+        QVERIFY(w);
+        QAction* full = test::item(w, "mnuCelaObrazovka");
+        auto* zoom = w->findChild<Zoom*>();
+        auto settle = [&w] {
+            QRect last;
+            for (int i = 0; i < 40 && last != w->frameGeometry(); ++i) {
+                last = w->frameGeometry();
+                QTest::qWait(100);
+            }
+        };
+        // Places of the inside, which the window system reports exactly; the
+        // manager keeps its frame around it.
+        QPoint user = w->geometry().topLeft();
+        const QRect room = w->screen()->availableGeometry();
+        for (const QString& step : steps.split(u' ')) {
+            if (step == QLatin1String("move")) {
+                // As a user drags it: the window system moves the frame.
+                w->move(w->frameGeometry().topLeft() + QPoint(-60, -40));
+                settle();
+                user = w->geometry().topLeft();
+            } else if (step == QLatin1String("+")) {
+                const int before = zoom->level();
+                press(w.get(), Qt::Key_Plus, Qt::ControlModifier);
+                QTRY_VERIFY(zoom->level() > before);
+                settle();
+                // From the user's place, only as far as the screen needs.
+                const QMargins m = w->windowHandle()->frameMargins();
+                const QRect f = w->geometry().marginsAdded(m);
+                QVERIFY2(room.contains(f), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height())));
+                QCOMPARE(w->geometry().left(), std::min(user.x(), room.right() + 1 - f.width() + m.left()));
+                QCOMPARE(w->geometry().top(), std::min(user.y(), room.bottom() + 1 - f.height() + m.top()));
+            } else if (step == QLatin1String("0")) {
+                press(w.get(), Qt::Key_0, Qt::ControlModifier);
+                QTRY_COMPARE(zoom->level(), 100);
+                settle();
+            } else if (step == QLatin1String("F11")) {
+                const bool on = !full->isChecked();
+                press(w.get(), Qt::Key_F11);
+                if (withWindowManager()) QTRY_COMPARE(full->isChecked(), on);
+                settle();
+            }
+        }
+        if (samePlace) QCOMPARE(w->geometry().topLeft(), user);
+    }
+
+    // Typed symbols find the same whichever control has the focus: Tab into
+    // the Latin box, "fe" shows iron, Space copies its Latin name.
+    void typedSymbolOnAValueBox_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typing");
+        QTest::addColumn<QString>("copied");
+        const QString quick = QStringLiteral("type fe");
+        // Fast typing: "e" goes down before "f" is up.
+        const QString rolled = QStringLiteral("keydown f keydown e keyup f keyup e");
+        QTest::newRow("Latin") << "Text2" << quick << "Ferrum";
+        QTest::newRow("Latin, rolled") << "Text2" << rolled << "Ferrum";
+        QTest::newRow("English") << "Text3" << quick << "Iron";
+        QTest::newRow("proton number, rolled") << "Text5" << rolled << "26";
+    }
+    void typedSymbolOnAValueBox() {
+        QFETCH(QString, box);
+        QFETCH(QString, typing);
+        QFETCH(QString, copied);
+        test::TestEnv env;
+        auto w = placedWindow(env);
+        QVERIFY(w);
+        for (int n = 0; n < 40 && !(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == box); ++n)
+            QVERIFY(xdotool(QStringLiteral("key Tab")));
+        QCOMPARE(QApplication::focusWidget()->objectName(), box);
+        QVERIFY(xdotool(typing));
+        QTRY_COMPARE(w->model().lastElement().protonNumber, qint16(26));
+        QTRY_COMPARE(test::panelBox(w)->text(), QStringLiteral("Najít: Fe"));
+        QVERIFY(xdotool(QStringLiteral("keydown space")));
+        QVERIFY(xdotool(QStringLiteral("keyup space")));
+        QTRY_COMPARE(test::panelBox(w)->text(), copied);
+        QVERIFY(test::panelFrame(w)->isVisible());
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+        QCOMPARE(w->model().lastElement().protonNumber, qint16(26));
+    }
+
     // With no window manager the request changes nothing on the screen, and
     // the menu says so: not full screen, the zoom still offered and working.
     void withoutAManagerTheMenuShowsWhatIs() {
@@ -138,6 +241,112 @@ private slots:
         // A key of its own still shows it.
         QVERIFY(xdotool(QStringLiteral("key shift")));
         QTRY_COMPARE(w->model().lastElement().protonNumber, qint16(44));
+    }
+
+    // Where the zoom keys cannot zoom (the largest level, full screen) they
+    // are still the shortcut's: none of their releases shows ruthenium.
+    void zoomKeysThatCannotZoomShowNothing_data() {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<QString>("keys");
+        const QStringList orders{
+            "keydown ctrl keydown shift keydown equal keyup shift keyup equal keyup ctrl",
+            "keydown ctrl keydown shift keydown equal keyup equal keyup shift keyup ctrl",
+            "keydown ctrl keydown shift keydown equal keyup ctrl keyup shift keyup equal",
+            "keydown ctrl keydown equal keyup ctrl keyup equal"};
+        const char* names[] = {"Ctrl+Shift+=, Shift up first", "Ctrl+Shift+=, = up first", "Ctrl+Shift+=, Ctrl up first",
+                               "Ctrl+=, Ctrl up first"};
+        for (bool full : {false, true})
+            for (int i = 0; i < orders.size(); ++i)
+                QTest::newRow(qPrintable(QString::fromLatin1(full ? "full screen, " : "largest level, ") + QLatin1String(names[i])))
+                    << full << orders[i];
+    }
+    void zoomKeysThatCannotZoomShowNothing() {
+        QFETCH(bool, fullScreen);
+        QFETCH(QString, keys);
+        if (fullScreen && !withWindowManager()) QSKIP("full screen needs a window manager");
+        test::TestEnv env;
+        auto w = placedWindow(env);
+        QVERIFY(w);
+        auto* zoom = w->findChild<Zoom*>();
+        QAction* in = test::item(w, "mnuZvetsit");
+        if (fullScreen) {
+            QVERIFY(xdotool(QStringLiteral("key F11")));
+            QTRY_VERIFY(zoom->isFullScreen());
+        } else {
+            while (in->isEnabled()) in->trigger();
+            QTest::qWait(300);
+        }
+        QVERIFY(!in->isEnabled());
+        const int level = zoom->level();
+        QVERIFY(xdotool(keys));
+        QCOMPARE(zoom->level(), level);
+        QCOMPARE(w->model().lastElement().protonNumber, qint16(0));
+        // A key of its own still shows it.
+        QVERIFY(xdotool(QStringLiteral("key shift")));
+        QTRY_COMPARE(w->model().lastElement().protonNumber, qint16(44));
+    }
+
+    // With a full formula every key release shows the message box; the key
+    // that closes it (pressed in the box, released once the window is back
+    // in front) is the box's, so the box does not come back.
+    void theKeyThatClosedTheBoxIsTheBoxs_data() {
+        QTest::addColumn<QString>("closer");
+        QTest::newRow("Enter") << "Return";
+        QTest::newRow("Escape") << "Escape";
+    }
+    void theKeyThatClosedTheBoxIsTheBoxs() {
+        QFETCH(QString, closer);
+        test::TestEnv env;
+        Services services = env.services();
+        QPointer<MainWindow> window;
+        int shown = 0;
+        services.msgBox = [&](const QString& text, QMessageBox::Icon icon, const QString& title) {
+            ++shown;
+            showMessageBox(window, text, icon, title);
+        };
+        // Each box is answered by a key through the server, held as a hand
+        // holds it: the press closes the box, the release comes once the
+        // window is back in front. Past a few (the box coming back again and
+        // again) they are closed without a key.
+        QTimer answer;
+        bool held = false;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (held) {
+                if (QApplication::activeModalWidget() || !window || !window->isActiveWindow()) return;
+                held = false;
+                // Not waited for here: the release is taken in by the window's own event loop.
+                QVERIFY(QProcess::startDetached(QStringLiteral("xdotool"), {QStringLiteral("keyup"), closer}));
+                return;
+            }
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || !box->isActiveWindow()) return;
+            if (shown > 4) {
+                box->close();
+                return;
+            }
+            held = true;
+            QVERIFY(xdotool(QStringLiteral("keydown ") + closer));
+        });
+        answer.start(100);
+        auto w = std::make_unique<MainWindow>(services);
+        window = w.get();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        test::item(w, "mnuMr")->trigger();
+        // The 20th element shows the box first, then takes the last slot.
+        for (int k = 0; k < 20; ++k) QTest::mouseClick(test::cell(w, k % 2 ? 8 : 1), Qt::LeftButton);
+        QTRY_VERIFY(!held && !QApplication::activeModalWidget());
+        QTRY_VERIFY(w->isActiveWindow());
+        QTest::qWait(500);
+        QCOMPARE(shown, 1);
+        // A key of the window's own shows it again, and its closing key nothing more.
+        QVERIFY(xdotool(QStringLiteral("key 5")));
+        QTRY_VERIFY(shown >= 2);
+        QTRY_VERIFY(!held && !QApplication::activeModalWidget());
+        QTest::qWait(500);
+        QCOMPARE(shown, 2);
     }
 
     // In the Mr mode "*" typed as Shift+8 stays "*" when Shift goes up first.

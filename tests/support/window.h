@@ -114,10 +114,10 @@ template <class W>
 TextBox* panelBox(W&& w) {
     return control<TextBox>(asWindow(w), QStringLiteral("Text8"));
 }
-// The focus sink Blank.
+// The focus sink: the table view, which holds the keyboard.
 template <class W>
-QLineEdit* blank(W&& w) {
-    return control<QLineEdit>(asWindow(w), QStringLiteral("Blank"));
+QWidget* blank(W&& w) {
+    return &const_cast<MainWindow*>(asWindow(w))->cells();
 }
 // The blink of the series cell under a pointed series caption.
 template <class W>

@@ -176,25 +176,9 @@ int LabelAccessible::offsetAtPoint(const QPoint& point) const {
     return -1;
 }
 
-// Neither its name, its text nor its place mean anything to the user.
-class SinkAccessible : public QAccessibleWidget {
-public:
-    explicit SinkAccessible(FocusSink* s) : QAccessibleWidget(s, QAccessible::NoRole) {}
-
-    QString text(QAccessible::Text) const override { return QString(); }
-
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.invisible = true;
-        s.offscreen = true;
-        return s;
-    }
-};
-
 QAccessibleInterface* factory(const QString&, QObject* o) {
     if (QAccessibleInterface* t = tableViewAccessible(o)) return t;
     if (auto* l = qobject_cast<Label*>(o)) return new LabelAccessible(l);
-    if (auto* s = qobject_cast<FocusSink*>(o)) return new SinkAccessible(s);
     return nullptr;
 }
 
@@ -219,12 +203,12 @@ void announceCaption(Label* l, const QString& before) {
 
 void setCaptionDrawsName(QWidget* label, bool on) { label->setProperty(kCaptionDrawsName, on); }
 
-FocusSink::FocusSink(QWidget* parent) : QLineEdit(parent) {
-    installAccessibility();
-    setAccessibleName(QString());
-    setAccessibleDescription(QString());
+namespace {
+constexpr const char* kFocusSink = "veloraFocusSink";
 }
 
-bool isFocusSink(const QWidget* w) { return qobject_cast<const FocusSink*>(w) != nullptr; }
+void markFocusSink(QWidget* w) { w->setProperty(kFocusSink, true); }
+
+bool isFocusSink(const QWidget* w) { return w && w->property(kFocusSink).toBool(); }
 
 }  // namespace velora

@@ -17,7 +17,7 @@ namespace velora {
 
 class Label;
 
-// Installs the interfaces of Label, FocusSink and TableView; safe to call often.
+// Installs the interfaces of Label and TableView; safe to call often.
 void installAccessibility();
 
 // Text that a reader can read but not change: no caret and no selection of
@@ -55,11 +55,9 @@ void setCaptionDrawsName(QWidget* label, bool on = true);
 
 // The text box that takes the keyboard focus so that no visible control
 // keeps it. It stays out of sight and out of the accessibility tree.
-class FocusSink : public QLineEdit {
-    Q_OBJECT
-public:
-    explicit FocusSink(QWidget* parent = nullptr);
-};
+// Makes w the window's focus sink: the control that holds the keyboard
+// while no other control asks for it (the table view).
+void markFocusSink(QWidget* w);
 
 // Whether w is the focus sink.
 bool isFocusSink(const QWidget* w);

@@ -95,6 +95,10 @@ TableView::TableView(QWidget* clientArea, QSize clientTwips, const Settings& set
       cellFont_{QStringLiteral("Arial"), 9.75, true}, edition_(edition) {
     setObjectName(QStringLiteral("tabulka"));
     setMouseTracking(true);
+    // The focus sink of the window: it holds the keyboard, whose keys the
+    // window routes. A click leaves the focus where it is, as a click on a
+    // label does (a box being typed in checks its text when it loses it).
+    setFocusPolicy(Qt::TabFocus);
     installAccessibility();
     placeTw(this, QRect(QPoint(0, 0), clientTwips));
 }
@@ -131,6 +135,8 @@ void TableView::setEdition(TableEdition edition) {
     pieces_ = std::move(next);
     cellCount_ = elementCount(edition);
     edition_ = edition;
+    // A cell that only the other table has is no current cell here.
+    if (!isCell(current_)) current_ = 0;
     showMarks();
     QWidget::update();
     QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
@@ -186,8 +192,22 @@ void TableView::setModel(const TableModel* model) {
     if (model_) {
         connect(model_, &TableModel::litCellsChanged, this, &TableView::showMarks);
         connect(model_, &TableModel::selectionChanged, this, &TableView::showMarks);
+        connect(model_, &TableModel::elementChanged, this, [this](const Element& e) { setCurrentCell(e.protonNumber); });
     }
     showMarks();
+}
+
+void TableView::setCurrentCell(int z) {
+    if (!isCell(z)) z = 0;
+    if (z == current_) return;
+    current_ = z;
+    announceCurrent();
+}
+
+void TableView::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    // After the view's own focus event: the reader goes on to the cell.
+    announceCurrent();
 }
 
 void TableView::showMarks() {
@@ -202,6 +222,10 @@ void TableView::showMarks() {
         p.mark = want;
         p.markColour = want == Mark::Lit ? settings_.litCell : want == Mark::Selected ? settings_.selectedCell : 0;
         update(z - 1);
+    }
+    if (model_ && model_->selectedCell() != announcedSelection_) {
+        announcedSelection_ = model_->selectedCell();
+        announceSelection(announcedSelection_);
     }
 }
 

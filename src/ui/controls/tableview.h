@@ -140,6 +140,11 @@ public:
     // Whether the piece reacts to clicks: the cells do.
     bool isPressable(int i) const { return piece(i).kind == PointerTarget::Kind::Cell; }
 
+    // The current cell: the element looked up last (a click, an arrow, a
+    // typed symbol), 0 before any. While the view has the focus, assistive
+    // technology hears it as the focused object.
+    int currentCell() const { return current_; }
+
     // Paints the pieces into `p`, in the view's coordinates at `options.zoom`:
     // the screen, and the saved and printed table, which render the view.
     void paint(QPainter& p, const PaintOptions& options) const;
@@ -158,10 +163,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 
     void changeEvent(QEvent* e) override;
 
 private:
+    void setCurrentCell(int z);
+    // The current cell's object to assistive technology: focused, and selected when it is.
+    void announceCurrent();
+    void announceSelection(int z);
     // What the painter holds between pieces, so that font and pen are set only when they change.
     struct PainterState;
     void paintPiece(QPainter& p, int i, const PaintOptions& options, PainterState& state) const;
@@ -186,6 +196,8 @@ private:
     bool pressed_ = false;
     bool pressedLeft_ = false;
     int pressedPiece_ = -1;
+    int current_ = 0;
+    int announcedSelection_ = 0;
 
     friend class TableViewAccessible;
     friend class PieceAccessible;

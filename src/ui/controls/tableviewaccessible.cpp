@@ -77,6 +77,12 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s;
         if (!isValid() || !view_->isVisible()) s.invisible = true;
+        if (isValid() && piece().kind == PointerTarget::Kind::Cell) {
+            s.focusable = true;
+            s.selectable = true;
+            s.focused = view_->hasFocus() && view_->currentCell() == piece().number;
+            s.selected = view_->model_ && view_->model_->selectedCell() == piece().number;
+        }
         if (isValid() && piece().caption.isEmpty() && !piece().border && piece().accessibleName.isEmpty())
             s.invisible = true;
         if (view_ && !view_->isEnabled()) s.disabled = true;
@@ -170,6 +176,12 @@ public:
 
     int childCount() const override { return view()->pieceCount(); }
 
+    QAccessibleInterface* focusChild() const override {
+        const TableView* v = view();
+        if (v->hasFocus() && v->currentCell() > 0) return child(v->cellPiece(v->currentCell()));
+        return QAccessibleWidget::focusChild();
+    }
+
     QAccessibleInterface* child(int i) const override {
         TableView* v = view();
         if (i < 0 || i >= v->pieceCount()) return nullptr;
@@ -195,6 +207,25 @@ public:
 QAccessibleInterface* tableViewAccessible(QObject* o) {
     if (auto* v = qobject_cast<TableView*>(o)) return new TableViewAccessible(v);
     return nullptr;
+}
+
+void TableView::announceCurrent() {
+    if (!QAccessible::isActive() || !hasFocus() || !isCell(current_)) return;
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface* cell = view ? view->child(cellPiece(current_)) : nullptr;
+    if (!cell) return;
+    // As QTableView does for its current index: the cell is the focused object.
+    QAccessibleEvent focus(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void TableView::announceSelection(int z) {
+    if (!QAccessible::isActive() || !isCell(z)) return;
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface* cell = view ? view->child(cellPiece(z)) : nullptr;
+    if (!cell) return;
+    QAccessibleEvent selection(cell, QAccessible::Selection);
+    QAccessible::updateAccessibility(&selection);
 }
 
 void TableView::announceCaption(int i) {

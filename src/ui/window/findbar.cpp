@@ -1,6 +1,6 @@
 #include "window/findbar.h"
 
-#include "window/keyrelease.h"
+#include "window/keyrouter.h"
 #include "controls/placement.h"
 #include "controls/units.h"
 

@@ -1,7 +1,7 @@
 #include "window/helpwindow.h"
 
 #include "window/helpdocument.h"
-#include "window/keyrelease.h"
+#include "window/keyrouter.h"
 #include "window/zoom.h"
 
 #include <QAction>

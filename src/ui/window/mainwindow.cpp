@@ -20,6 +20,7 @@
 #include "output/tableexport.h"
 #include "output/worksheet.h"
 #include "window/viewmenu.h"
+#include "window/keyrouter.h"
 #include "window/zoom.h"
 #include "tablegeometry.h"
 #include "tablemodel.h"
@@ -50,7 +51,7 @@ constexpr int ClientHeight = 5190;
 constexpr QRect NoticePlace{5880, 3465, 2760, 240};
 constexpr QRect NoticePlaceToday{6100, 3840, 2850, 240};
 
-// The notice and the focus sink.
+// The notice.
 std::vector<ControlDecl> labelControls() {
     std::vector<ControlDecl> decls;
     // The menu's face: one font engine fewer at start-up.
@@ -62,15 +63,6 @@ std::vector<ControlDecl> labelControls() {
                      .caption = QStringLiteral("© 2026 autoři programu Velora"),
                      .toolTip = QStringLiteral(" About "),
                      .cursor = Qt::PointingHandCursor});
-    // Above the client area, out of sight.
-    decls.push_back({.name = QStringLiteral("Blank"),
-                     .kind = ControlKind::Custom,
-                     .place = {1560, -350, 255, 285},
-                     .make = [](QWidget* parent) {
-                         auto* sink = new FocusSink(parent);
-                         sink->setText(QStringLiteral("Text1"));
-                         return sink;
-                     }});
     return decls;
 }
 
@@ -120,6 +112,10 @@ MainWindow::MainWindow(Services services, QWidget* parent) : QMainWindow(parent)
     HelpWindow::connectItems(this, menus_->helpItem(), menus_->keysItem());
 
     qApp->installEventFilter(this);
+    keys_ = new KeyRouter(this, {.typed = [this](int c) { characterTyped(c); },
+                                 .released = [this](int key, Qt::KeyboardModifiers mods) { keyReleasedInWindow(key, mods); },
+                                 // What is typed into the find field is the field's alone.
+                                 .ownsKeys = [](const QWidget* focus) { return FindBar::owns(focus); }});
     startUp();
 }
 
@@ -178,6 +174,10 @@ void MainWindow::buildControls() {
     // The table first: everything else lies above it.
     cells_ = new TableView(clientArea_, QSize(ClientWidth, ClientHeight), settings_);
     cells_->setModel(model_);
+    // The table holds the keyboard while no other control asks for it, and
+    // tells assistive technology which cell is the current one.
+    focusSink_ = cells_;
+    markFocusSink(cells_);
     connect(cells_, &TableView::cellClicked, this, &MainWindow::cellClicked);
     connect(cells_, &TableView::backgroundClicked, this, &MainWindow::backgroundClick);
     connect(cells_, &TableView::pointerMoved, this, [this](PointerTarget t) {
@@ -197,7 +197,6 @@ void MainWindow::buildControls() {
     connect(aboutLabel_, &Label::clicked, this, &MainWindow::openAbout);
     // The notice lights nothing: over it the pointer is over the background.
     connect(aboutLabel_, &Label::mouseMoved, this, &MainWindow::hoverBackground);
-    focusSink_ = own.get<QLineEdit>(QStringLiteral("Blank"));
 
     clipboardPanel_ = new ClipboardPanel(clientArea_);
     panelFrame_ = clipboardPanel_->frame();
@@ -472,7 +471,6 @@ void MainWindow::keepNormalSize() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type t = event->type();
-    if (t == QEvent::ShortcutOverride || t == QEvent::Shortcut) keyChords_.seen(event);
     if (t == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
         isOwnWindow(static_cast<QWidget*>(watched)))
         // A dialog or the help closed: with no window manager to do it, the
@@ -482,22 +480,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             if (isVisible() && (!active || !active->isVisible())) activateWindow();
         });
     if (t == QEvent::Leave && watched == clientArea_) pointerLeft();
-    if (t != QEvent::KeyPress && t != QEvent::KeyRelease) return false;
-    auto* wd = qobject_cast<QWidget*>(watched);
-    if (!wd || wd->window() != this) return false;
-    // A key event travels up from the focused control; handle it once, at its first receiver.
-    QWidget* first = QApplication::focusWidget();
-    if (FindBar::owns(first)) return false;  // what is typed there is the find field's alone
-    if (first ? wd != first : wd != this) return false;
-    auto* k = static_cast<QKeyEvent*>(event);
-    if (t == QEvent::KeyPress) {
-        keyChords_.pressed(k);
-        const QString text = k->text();
-        if (!text.isEmpty()) characterTyped(text.at(0).unicode());
-    } else if (const std::optional<KeyChords::Key> key = keyChords_.released(k); key && !k->isAutoRepeat()) {
-        // The key as it was pressed; none when a shortcut took it.
-        keyReleasedInWindow(key->key, key->modifiers);
-    }
     return false;
 }
 

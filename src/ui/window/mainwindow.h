@@ -10,7 +10,6 @@
 #include "controls/services.h"
 #include "modes/mode.h"
 #include "modes/modehost.h"
-#include "window/keychords.h"
 #include "tablemodel.h"
 
 #include <QMainWindow>
@@ -35,6 +34,7 @@ class FrameBox;
 class TextBox;
 class ClientArea;
 class Zoom;
+class KeyRouter;
 struct WorksheetContent;
 namespace test {
 struct WindowAccess;
@@ -60,7 +60,7 @@ private:
 
     ClientArea* clientArea_ = nullptr;
     Label* aboutLabel_ = nullptr;
-    QLineEdit* focusSink_ = nullptr;  // the focus sink, above the client area
+    QWidget* focusSink_ = nullptr;    // the table view, which holds the keyboard
     FrameBox* panelFrame_ = nullptr;  // "Schránka"
     TextBox* panelText_ = nullptr;    // the clipboard text, Text8
     Label* rightCounter_ = nullptr;   // right answers of both tests
@@ -122,7 +122,7 @@ private:
     // Name of the mode to save: the current one's, else savedModeName_.
     QString modeNameToSave() const;
 
-    // Keyboard: the window sees every key before the focused control.
+    // Keyboard: the window sees every key before the focused control (KeyRouter).
     void characterTyped(int c);
     void keyReleasedInWindow(int key, Qt::KeyboardModifiers mods);
 
@@ -184,7 +184,7 @@ private:
     bool countersStyled_ = false;
     bool sizeCheckQueued_ = false;
     QString typedSymbol_;  // keyboard find
-    KeyChords keyChords_;  // what each key release stands for
+    KeyRouter* keys_ = nullptr;  // every key of the window goes through it
 };
 
 }  // namespace velora

@@ -12,8 +12,9 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLayout>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -120,14 +121,6 @@ Zoom::Zoom(QMainWindow* window, QWidget* area, QSize designTw)
     full_ = item(QStringLiteral("&Celá obrazovka"), "mnuCelaObrazovka", withStandardKeys({QKeySequence(Qt::Key_F11)}, QKeySequence::FullScreen));
     full_->setCheckable(true);
 
-    // A key that reached an item as its shortcut keeps its release, whatever
-    // the keyboard layout called it.
-    for (QAction* a : {in_, out_, reset_, full_})
-        connect(a, &QAction::triggered, this, [this] {
-            for (int key : shortcutKeys_)
-                if (key && !swallow_.contains(key)) swallow_.append(key);
-            shortcutKeys_ = {};
-        });
     connect(in_, &QAction::triggered, this, &Zoom::zoomIn);
     connect(out_, &QAction::triggered, this, &Zoom::zoomOut);
     connect(reset_, &QAction::triggered, this, [this] { setLevel(100); });
@@ -323,15 +316,23 @@ void Zoom::keepOnScreen() {
     const QScreen* s = window_->screen();
     if (!s) return;
     const QRect room = s->availableGeometry();
-    const QRect frame(window_->pos(), window_->frameGeometry().size());
+    // Places are the inside's (geometry()), which the window system reports
+    // the same whether or not the frame's margins are known yet; the frame
+    // is the inside with its margins, asked of the window system now (the
+    // widget's own idea of them may be from before the manager framed it).
+    const QRect inside = window_->geometry();
+    const QMargins frame = window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins();
     // From where the user put the window, as near to it as the screen allows.
-    QPoint at = userPos_.value_or(frame.topLeft());
-    at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - frame.width())));
-    at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - frame.height())));
-    if (!userPos_) userPos_ = frame.topLeft();
-    if (at != frame.topLeft()) {
-        movedTo_ = at;
-        window_->move(at);
+    if (!userPos_) userPos_ = inside.topLeft();
+    QRect at = QRect(*userPos_, inside.size()).marginsAdded(frame);
+    at.moveLeft(std::max(room.left(), std::min(at.left(), room.right() + 1 - at.width())));
+    at.moveTop(std::max(room.top(), std::min(at.top(), room.bottom() + 1 - at.height())));
+    const QPoint to = at.marginsRemoved(frame).topLeft();
+    if (to != inside.topLeft()) {
+        movedTo_ = to;
+        // The inside's place: a move of the frame would land beside it while
+        // the margins are not known.
+        window_->setGeometry(QRect(to, inside.size()));
     }
 }
 
@@ -352,19 +353,11 @@ void Zoom::updateActions() {
     full_->setChecked(fullScreen_);
 }
 
-bool Zoom::isZoomKey(const QKeyEvent* k) const {
-    const Qt::KeyboardModifiers mods = k->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    const int key = k->key();
-    if (key == Qt::Key_F11) return (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    return mods == Qt::ControlModifier &&
-           (key == Qt::Key_Plus || key == Qt::Key_Equal || key == Qt::Key_Minus || key == Qt::Key_0);
-}
-
 bool Zoom::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type t = event->type();
     if (watched == window_) {
         if (t == QEvent::Show) {
-            // In front of the window's own key handling, which is installed after this object is made.
+            // The window system's state reports come to the window's QWindow, made by now.
             qApp->removeEventFilter(this);
             qApp->installEventFilter(this);
             // The frame is known now: a level restored before may not fit with it.
@@ -382,8 +375,8 @@ bool Zoom::eventFilter(QObject* watched, QEvent* event) {
         } else if (t == QEvent::Move) {
             // A move that is not the zoom's own is the user's (or the window system's) choice.
             if (!fullScreen_ && !(window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) &&
-                window_->isVisible() && window_->pos() != movedTo_)
-                userPos_ = window_->pos();
+                window_->isVisible() && window_->geometry().topLeft() != movedTo_)
+                userPos_ = window_->geometry().topLeft();
         } else if (t == QEvent::ScreenChangeInternal) {
             updateActions();
         }
@@ -405,41 +398,7 @@ bool Zoom::eventFilter(QObject* watched, QEvent* event) {
         if ((t == QEvent::Move || t == QEvent::Resize) && fullScreen_) centreArea();
         return false;
     }
-    if (t != QEvent::KeyPress && t != QEvent::KeyRelease && t != QEvent::ShortcutOverride) return false;
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || w->window() != window_) return false;
-    auto* k = static_cast<QKeyEvent*>(event);
-    // The zoom keys are the zoom's alone, whether their item is enabled or not:
-    // neither the press (a typed character) nor the release (the formula's
-    // digit, the selection's move) reaches the window. A key the zoom took
-    // keeps its release, and so does Ctrl pressed with it.
-    auto claim = [this, k] {
-        for (int key : {k->key(), k->modifiers().testFlag(Qt::ControlModifier) ? int(Qt::Key_Control) : 0})
-            if (key && !swallow_.contains(key)) swallow_.append(key);
-    };
-    switch (t) {
-        case QEvent::ShortcutOverride:
-            // The shortcut, if any, is triggered right after this.
-            shortcutKeys_ = {k->key(), k->modifiers().testFlag(Qt::ControlModifier) ? int(Qt::Key_Control) : 0};
-            if (isZoomKey(k)) claim();
-            return false;
-        case QEvent::KeyPress:
-            shortcutKeys_ = {};  // no shortcut took it
-            if (isZoomKey(k)) {
-                claim();
-                return true;
-            }
-            if (swallow_.contains(k->key())) {
-                if (k->isAutoRepeat()) return true;
-                swallow_.removeAll(k->key());  // its release went elsewhere; this press is a new one
-            }
-            return false;
-        case QEvent::KeyRelease:
-            if (!swallow_.contains(k->key())) return false;
-            if (!k->isAutoRepeat()) swallow_.removeAll(k->key());
-            return true;
-        default: return false;
-    }
+    return false;
 }
 
 void Zoom::restore(int stored) {

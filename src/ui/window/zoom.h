@@ -15,7 +15,6 @@
 
 class QAction;
 class QActionGroup;
-class QKeyEvent;
 class QMainWindow;
 class QMenu;
 class QWidget;
@@ -80,7 +79,6 @@ private:
     void centreArea();
     void keepOnScreen();
     void updateActions();
-    bool isZoomKey(const QKeyEvent* k) const;
     int barHeightAt(int percent) const;
     // fits() with the menu bar's height at 100 % given (0: asked of the bar).
     bool fits(int percent, int barHeight) const;
@@ -92,8 +90,8 @@ private:
     int level_ = 100;
     int chosen_ = 100;
     int menusLevel_ = 100;  // the level the menus are shown at
-    // Where the user put the window, and where the zoom last moved it to
-    // keep it on the screen: a smaller level brings it back.
+    // Where the user put the window's inside, and where the zoom last moved
+    // it to keep it on the screen: a smaller level brings it back.
     std::optional<QPoint> userPos_;
     std::optional<QPoint> movedTo_;
     bool fullScreen_ = false;
@@ -107,10 +105,6 @@ private:
     QActionGroup* levels_;
     QAction* full_;
     QMenu* menu_;
-    // Keys of a zoom chord whose releases belong to it.
-    QList<int> swallow_;
-    // The key (and Ctrl) of the last shortcut override, until an item takes it.
-    std::array<int, 2> shortcutKeys_{};
 };
 
 }  // namespace velora

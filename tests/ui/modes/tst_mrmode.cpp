@@ -18,6 +18,9 @@
 #include <QClipboard>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QToolTip>
 #include <QWindow>
@@ -94,6 +97,63 @@ std::unique_ptr<MainWindow> mrWindow(test::TestEnv& env) {
 class TestMrMode : public QObject {
     Q_OBJECT
 private slots:
+    // With a full formula a key release shows the real message box; the key
+    // that closes it has its release still to come, and it lands on the
+    // window: that release is the box's, so the box does not come back.
+    void theKeyThatClosedTheBoxDoesNotOpenItAgain_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << 0;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << 0;
+    }
+    void theKeyThatClosedTheBoxDoesNotOpenItAgain() {
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        test::TestEnv env;
+        Services services = env.services();
+        QPointer<MainWindow> window;
+        int shown = 0;
+        QString closedBy;
+        services.msgBox = [&](const QString& text, QMessageBox::Icon icon, const QString& title) {
+            ++shown;
+            // Pressed in the box once it has the keyboard: the box closes on the press.
+            QTimer::singleShot(0, [&] {
+                QWidget* box = QApplication::activeModalWidget();
+                if (!box) return;
+                box->activateWindow();
+                const bool focused = QTest::qWaitFor(
+                    [box] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == box; });
+                QWidget* focus = focused ? QApplication::focusWidget() : box;
+                closedBy = focus->metaObject()->className();
+                QTest::keyPress(focus, Qt::Key(key), Qt::KeyboardModifiers(mods));
+            });
+            showMessageBox(window, text, icon, title);
+        };
+        auto w = std::make_unique<MainWindow>(services);
+        window = w.get();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        item(*w, "mnuMr")->trigger();
+        for (int k = 0; k < 20; ++k) enter(*w, k % 2 ? QStringLiteral("O") : QStringLiteral("H"));
+        QCOMPARE(mrMode(*w).formula().slotsInUse(), 20);
+        const int before = shown;
+        // A key released in the full formula shows the box, which the key closes.
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
+        QTest::keyClick(target, Qt::Key_5);
+        QCOMPARE(shown, before + 1);
+        QVERIFY2(!closedBy.isEmpty(), "the box never had the keyboard");
+        QVERIFY(!QApplication::activeModalWidget());
+        // The closing key's release comes to the window that has the focus now.
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == w.get());
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(mods));
+        QCoreApplication::processEvents();
+        QCOMPARE(shown, before + 1);
+        // The next key of the window's own shows it again, as every key does in a full formula.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(mods));
+        QCOMPARE(shown, before + 2);
+    }
+
     void init() { QLocale::setDefault(QLocale(QLocale::Czech)); }
 
     // Without the mouse: the arrows mark a cell, Enter or Insert adds it.
@@ -256,12 +316,12 @@ private slots:
         for (int z = 3; z <= 10; ++z) QCOMPARE(cell(*w, z)->backColor(), s.cellBackground);
     }
 
-    void focusGoesBackToBlank() {
+    void focusGoesBackToTheTable() {
         test::TestEnv env;
         auto w = mrWindow(env);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        auto* blank = control<QLineEdit>(w.get(), "Blank");
+        QWidget* blank = test::blank(w);
         for (QWidget* b : {static_cast<QWidget*>(formulaButton(*w, 4)), static_cast<QWidget*>(formulaButton(*w, 11)),
                            static_cast<QWidget*>(clearButton(*w))}) {
             QTest::mouseClick(b, Qt::LeftButton);

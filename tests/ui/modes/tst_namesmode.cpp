@@ -106,7 +106,7 @@ private slots:
         QVERIFY(panelFrame(w.get())->isVisible());
         QCOMPARE(panelBox(w.get())->text(), copied);
         QVERIFY(!text(w.get(), k)->hasSelectedText());
-        QCOMPARE(QApplication::focusWidget(), test::control<QWidget>(w.get(), QStringLiteral("Blank")));
+        QCOMPARE(QApplication::focusWidget(), test::blank(w));
     }
 
     void dataLabelCopiesItsValue_data() {

@@ -81,7 +81,7 @@ struct Fixture {
     }
     // Moves the focus away from the count box, as a click elsewhere does.
     void leaveCount() {
-        test::control<QWidget>(w.get(), "Blank")->setFocus(Qt::MouseFocusReason);
+        test::blank(w)->setFocus(Qt::MouseFocusReason);
         QCoreApplication::processEvents();
     }
     QString logText() const {

@@ -324,16 +324,56 @@ private slots:
         QVERIFY(iface(box(9))->state().invisible);
     }
 
-    void focusSinkIsNotPresented() {
+    // The table view holds the keyboard: the cell an arrow or a typed symbol
+    // moves to is its focused child, and the selected one.
+    void theCurrentCellHasTheFocus_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("Right from Fe") << "right" << "Co";
+        QTest::newRow("Down from Fe") << "down" << "Ru";
+        QTest::newRow("typed c then a") << "ca" << "Ca";
+        QTest::newRow("Left twice") << "left left" << "Cr";
+    }
+    void theCurrentCellHasTheFocus() {
+        QFETCH(QString, keys);
+        QFETCH(QString, heard);
         test::TestEnv env;
         auto w = env.makeWindow();
-        QVERIFY(isFocusSink(test::blank(w)));
-        QAccessibleInterface* a = iface(test::blank(w));
-        QVERIFY(a);
-        for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
-            QCOMPARE(a->text(t), QString());
-        QVERIFY(a->state().invisible);
-        QCOMPARE(test::blank(w)->text(), QStringLiteral("Text1"));
+        QTest::mouseClick(test::cell(w, 26), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&w->cells()));
+        QVERIFY(isFocusSink(QApplication::focusWidget()));
+        for (const QString& k : keys.split(u' ')) {
+            QWidget* to = QApplication::focusWidget();
+            if (k == "right") QTest::keyClick(to, Qt::Key_Right);
+            else if (k == "left") QTest::keyClick(to, Qt::Key_Left);
+            else if (k == "down") QTest::keyClick(to, Qt::Key_Down);
+            else QTest::keyClicks(to, k);
+        }
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&w->cells()));
+        // The events a reader hears are checked over AT-SPI (tst_atspi).
+        // Asked, the view says which cell has the focus.
+        QAccessibleInterface* view = iface(&w->cells());
+        QVERIFY(view->focusChild());
+        QCOMPARE(view->focusChild()->text(QAccessible::Name), heard);
+        QVERIFY(view->focusChild()->state().focused);
+        QVERIFY(view->focusChild()->state().selected);
+        QVERIFY(!iface(test::cell(w, 26))->state().focused);
+    }
+
+    // A cell of today's table that the 2001 table lacks is no current cell
+    // once the 2001 table is shown: the view has no focused child then.
+    void theCurrentCellOfTheOtherTable() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        w->showEdition(TableEdition::Current);
+        QTest::mouseClick(test::cell(w, 115), Qt::LeftButton);
+        test::blank(w)->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(w->cells().currentCell(), 115);
+        QVERIFY(iface(&w->cells())->focusChild());
+        QCOMPARE(iface(&w->cells())->focusChild()->text(QAccessible::Name), QStringLiteral("Mc"));
+        w->showEdition(TableEdition::Y2001);
+        QCOMPARE(w->cells().currentCell(), 0);
+        QVERIFY(!iface(&w->cells())->focusChild() || iface(&w->cells())->focusChild()->object() == &w->cells());
     }
 };
 

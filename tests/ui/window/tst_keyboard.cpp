@@ -420,6 +420,77 @@ private slots:
         QCOMPARE(w->model().lastElement().protonNumber, qint16(44));
     }
 
+    // Where a zoom key can do nothing (at the largest level, in full screen)
+    // its keys are still the shortcut's: no release, in any order, shows
+    // ruthenium. The keys as a PC keyboard under X names them: "=" comes back
+    // as "=" once Shift is up, though it was pressed as "+".
+    void disabledZoomKeysShowNothing_data() {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<bool>("shifted");
+        QTest::addColumn<QList<int>>("releases");
+        const int ctrl = Qt::Key_Control, shift = Qt::Key_Shift, key = Qt::Key_Equal;
+        const QList<QList<int>> orders{{key, shift, ctrl}, {key, ctrl, shift}, {shift, key, ctrl},
+                                       {shift, ctrl, key}, {ctrl, key, shift}, {ctrl, shift, key}};
+        const char* names[] = {"=", "Shift", "Ctrl"};
+        auto nameOf = [&](int k) { return QString::fromLatin1(names[k == key ? 0 : k == shift ? 1 : 2]); };
+        for (bool full : {false, true}) {
+            const QString where = full ? QStringLiteral("full screen") : QStringLiteral("largest level");
+            for (const QList<int>& order : orders) {
+                QStringList up;
+                for (int k : order) up << nameOf(k);
+                QTest::newRow(qPrintable(where + ", Ctrl+Shift+=, up " + up.join(u' '))) << full << true << order;
+            }
+            QTest::newRow(qPrintable(where + ", Ctrl+=, = up first")) << full << false << QList<int>{key, ctrl};
+            QTest::newRow(qPrintable(where + ", Ctrl+=, Ctrl up first")) << full << false << QList<int>{ctrl, key};
+        }
+    }
+    void disabledZoomKeysShowNothing() {
+        QFETCH(bool, fullScreen);
+        QFETCH(bool, shifted);
+        QFETCH(QList<int>, releases);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        auto* zoom = w->findChild<Zoom*>();
+        QAction* in = test::item(w, "mnuZvetsit");
+        if (fullScreen) {
+            press(*w, Qt::Key_F11);
+            QTRY_VERIFY(zoom->isFullScreen());
+        } else {
+            while (in->isEnabled()) in->trigger();
+        }
+        QVERIFY(!in->isEnabled());
+        const int level = zoom->level();
+        QCOMPARE(w->model().lastElement().protonNumber, qint16(0));
+        // The scan codes of a PC keyboard under X: Ctrl 37, Shift 50, "=" 21.
+        const quint32 ctrlCode = 37, shiftCode = 50, keyCode = 21;
+        Qt::KeyboardModifiers held = Qt::ControlModifier;
+        sendKey(*w, QEvent::KeyPress, Qt::Key_Control, held, ctrlCode, {});
+        if (shifted) {
+            held |= Qt::ShiftModifier;
+            sendKey(*w, QEvent::KeyPress, Qt::Key_Shift, held, shiftCode, {});
+        }
+        sendKey(*w, QEvent::KeyPress, shifted ? Qt::Key_Plus : Qt::Key_Equal, held, keyCode,
+                shifted ? QStringLiteral("+") : QStringLiteral("="));
+        for (int k : releases) {
+            if (k == Qt::Key_Equal) {
+                const bool shiftHeld = held.testFlag(Qt::ShiftModifier);
+                sendKey(*w, QEvent::KeyRelease, shiftHeld ? Qt::Key_Plus : Qt::Key_Equal, held, keyCode,
+                        shiftHeld ? QStringLiteral("+") : QStringLiteral("="));
+            } else {
+                held &= k == Qt::Key_Shift ? ~Qt::ShiftModifier : ~Qt::ControlModifier;
+                sendKey(*w, QEvent::KeyRelease, k, held, k == Qt::Key_Shift ? shiftCode : ctrlCode, {});
+            }
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(zoom->level(), level);
+        QCOMPARE(zoom->isFullScreen(), fullScreen);
+        QCOMPARE(w->model().lastElement().protonNumber, qint16(0));
+        QVERIFY(test::control<TextBox>(w.get(), "Text1")->text() != test::czechName(w, 44));
+        // A key of its own afterwards still shows ruthenium.
+        press(*w, Qt::Key_Shift);
+        QCOMPARE(w->model().lastElement().protonNumber, qint16(44));
+    }
+
     // What the key typed decides, not the key that is released: Shift+8
     // gives "*" whichever goes up first, and 8 gives 8 though Shift is held
     // by the time it is released.

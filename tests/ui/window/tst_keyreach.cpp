@@ -121,6 +121,36 @@ private slots:
         QCOMPARE(w->model().lastElement().protonNumber, qint16(26));
     }
 
+    // Typed symbols find the same whichever control has the focus: in the
+    // Latin box "fe" shows iron there, and Space then copies it.
+    void typedSymbolThenSpaceOnAValueBox_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("lookedUpBefore");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("Latin box at start") << "Text2" << false << "Ferrum";
+        QTest::newRow("Latin box after hydrogen") << "Text2" << true << "Ferrum";
+        QTest::newRow("English box after hydrogen") << "Text3" << true << "Iron";
+        QTest::newRow("proton number box") << "Text5" << true << "26";
+    }
+    void typedSymbolThenSpaceOnAValueBox() {
+        QFETCH(QString, box);
+        QFETCH(bool, lookedUpBefore);
+        QFETCH(QString, copied);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        if (lookedUpBefore) QTest::mouseClick(test::cell(w, 1), Qt::LeftButton);
+        QVERIFY(tabTo(*w, box));
+        QTest::keyClick(focused(*w), 'f');
+        QTest::keyClick(focused(*w), 'e');
+        QCOMPARE(w->model().lastElement().protonNumber, qint16(26));
+        QCOMPARE(test::panelBox(w)->text(), QStringLiteral("Najít: Fe"));
+        key(*w, Qt::Key_Space);
+        QCOMPARE(w->model().lastElement().protonNumber, qint16(26));
+        QCOMPARE(clipboard(), copied);
+        QVERIFY(test::panelFrame(w)->isVisible());
+        QCOMPARE(test::panelBox(w)->text(), copied);
+    }
+
     void tabDoesNotShowRutheniumAtStart() {
         test::TestEnv env;
         auto w = env.makeWindow();

@@ -1,4 +1,5 @@
 // The main window: caption, size, grid, menu, start-up and the mode machine.
+#include "controls/accessible.h"
 #include "controls/fontfamily.h"
 #include "support/controls.h"
 #include "support/testenv.h"
@@ -323,8 +324,9 @@ private slots:
         QCOMPARE(test::piece(w, QStringLiteral("Popis2"))->caption(), QStringLiteral("Aktinoidy"));
         QCOMPARE(test::label(w, "AboutBox")->toolTip(), QStringLiteral(" About "));
         QVERIFY(test::label(w, "AboutBox")->caption().contains(QStringLiteral("©")));
-        // The focus sink lies above the client area, where nobody sees it.
-        QVERIFY(test::blank(w)->geometry().bottom() < 0);
+        // The focus sink is the table view.
+        QVERIFY(isFocusSink(test::blank(w)));
+        QCOMPARE(test::blank(w)->objectName(), QStringLiteral("tabulka"));
     }
 
     void menuCaptions() {
