@@ -5,6 +5,7 @@
 // Usage, in the folder of the resources:
 //   velora_prerender OUT_DIR SVG_FILE:WIDTHxHEIGHT[,WIDTHxHEIGHT...]...
 #include "controls/picture.h"
+#include "output/outputmodule.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,8 @@
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
+    velora::setSvgDrawer(
+        [](const QString& file, QSize device) { return velora::outputModule().drawSvg(file, device); });
     const QStringList args = app.arguments();
     if (args.size() < 3) {
         std::fprintf(stderr, "usage: velora_prerender OUT_DIR SVG_FILE:WxH[,WxH...]...\n");

@@ -3,7 +3,7 @@
 #include "window/application.h"
 #include "controls/framebox.h"
 #include "controls/label.h"
-#include "controls/tableview.h"
+#include "table/tableview.h"
 #include "window/mainwindow.h"
 
 #include <QApplication>

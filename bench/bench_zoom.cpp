@@ -3,7 +3,7 @@
 // controls of every mode built.
 #include "window/application.h"
 #include "window/mainwindow.h"
-#include "window/zoom.h"
+#include "zoom/zoom.h"
 
 #include <QAction>
 #include <QApplication>

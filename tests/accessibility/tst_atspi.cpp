@@ -9,7 +9,7 @@
 #include "support/testenv.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
-#include "window/helpwindow.h"
+#include "help/helpwindow.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>

@@ -6,8 +6,8 @@
 #include "controls/label.h"
 #include "controls/textbox.h"
 #include "support/testenv.h"
-#include "window/helpwindow.h"
-#include "window/zoom.h"
+#include "help/helpwindow.h"
+#include "zoom/zoom.h"
 
 #include <QAction>
 #include <QClipboard>

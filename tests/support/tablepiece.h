@@ -3,7 +3,7 @@
 // interface, and real mouse events at its place in the view.
 #pragma once
 
-#include "controls/tableview.h"
+#include "table/tableview.h"
 
 #include <QAccessible>
 #include <QApplication>

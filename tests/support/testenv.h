@@ -4,7 +4,7 @@
 #pragma once
 
 #include "window/application.h"
-#include "controls/services.h"
+#include "services/services.h"
 #include "window/mainwindow.h"
 #include "support/window.h"
 

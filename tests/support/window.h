@@ -6,12 +6,12 @@
 #include "controls/label.h"
 #include "controls/textbox.h"
 #include "support/controls.h"
-#include "controls/tableview.h"
+#include "table/tableview.h"
 #include "support/tablepiece.h"
 #include "window/mainwindow.h"
 #include "window/moderegistry.h"
 #include "output/tableexport.h"
-#include "window/zoom.h"
+#include "zoom/zoom.h"
 
 #include <QAction>
 #include <QLineEdit>

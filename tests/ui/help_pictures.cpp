@@ -5,7 +5,7 @@
 // Usage: velora_help_pictures <output directory>   (scripts/help-pictures.sh)
 #include "support/scenes.h"
 #include "support/testenv.h"
-#include "window/findbar.h"
+#include "find/findbar.h"
 
 #include <QDir>
 #include <QImage>

@@ -2,7 +2,7 @@
 // the program's name and version, the atom animation, and the web and mail links.
 #pragma once
 
-#include "controls/services.h"
+#include "services/services.h"
 
 #include <QDialog>
 #include <QUrl>

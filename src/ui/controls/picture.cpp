@@ -1,12 +1,23 @@
 #include "controls/picture.h"
 
-#include "output/outputmodule.h"
-
 #include <QResource>
 
 #include <cstring>
 
 namespace velora {
+
+namespace {
+
+SvgDrawer& drawer() {
+    static SvgDrawer d = nullptr;
+    return d;
+}
+
+QPixmap drawSvg(const QString& file, QSize device) { return drawer() ? drawer()(file, device) : QPixmap(); }
+
+}  // namespace
+
+void setSvgDrawer(SvgDrawer d) { drawer() = d; }
 
 QString prerenderedName(const QString& path, QSize size) {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
@@ -33,7 +44,7 @@ QPixmap svgPicture(const QString& file, QSize logical, qreal dpr) {
     if (dpr == 1.0)
         if (QPixmap pm = prerendered(file, logical); !pm.isNull()) return pm;
     if (logical.isEmpty()) return {};
-    QPixmap pm = outputModule().drawSvg(file, (QSizeF(logical) * dpr).toSize());
+    QPixmap pm = drawSvg(file, (QSizeF(logical) * dpr).toSize());
     if (!pm.isNull()) pm.setDevicePixelRatio(dpr);
     return pm;
 }
@@ -42,7 +53,7 @@ QIcon svgIcon(const QString& file, std::initializer_list<int> sizes) {
     QIcon icon;
     for (int s : sizes) {
         QPixmap pm = prerendered(file, QSize(s, s));
-        if (pm.isNull()) pm = outputModule().drawSvg(file, QSize(s, s));
+        if (pm.isNull()) pm = drawSvg(file, QSize(s, s));
         if (pm.isNull()) return {};
         icon.addPixmap(pm);
     }

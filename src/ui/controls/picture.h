@@ -1,7 +1,7 @@
 // Pictures drawn from the vector files of the resources at the screen's
 // pixel density, so they stay sharp at any scale. They are drawn by the
-// output module (output/outputmodule.h), loaded on the first picture that was
-// not drawn at build time; not through QIcon, which would load the
+// drawer the program sets (the output module, loaded on the first picture
+// that was not drawn at build time); not through QIcon, which would load the
 // icon-engine plugin.
 #pragma once
 
@@ -13,6 +13,11 @@
 #include <initializer_list>
 
 namespace velora {
+
+// What draws a vector file at a size in device pixels; null when it is no picture.
+using SvgDrawer = QPixmap (*)(const QString& file, QSize device);
+// Set once at start-up; without one only the pictures drawn at build time are there.
+void setSvgDrawer(SvgDrawer drawer);
 
 // The picture at a logical size for a device pixel ratio; null if the file is no picture.
 QPixmap svgPicture(const QString& file, QSize logical, qreal dpr);

@@ -4,13 +4,13 @@
 #include "controls/colors.h"
 #include "controls/controldecl.h"
 #include "controls/label.h"
-#include "controls/services.h"
+#include "services/services.h"
 #include "catalogue.h"
 #include "modes/modehost.h"
 #include "tablemodel.h"
 #include "settings.h"
-#include "controls/tableview.h"
-#include "modes/worksheetcontent.h"
+#include "table/tableview.h"
+#include "output/worksheetcontent.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,17 +4,17 @@
 #include "controls/framebox.h"
 #include "controls/label.h"
 #include "controls/placement.h"
-#include "controls/services.h"
+#include "services/services.h"
 #include "controls/textbox.h"
 #include "catalogue.h"
 #include "modes/modehost.h"
 #include "tablemodel.h"
-#include "modes/numbertexts.h"
+#include "numbertexts.h"
 #include "settings.h"
 #include "tablegeometry.h"
-#include "controls/tableview.h"
+#include "table/tableview.h"
 #include "controls/clipboardpanel.h"
-#include "modes/worksheetcontent.h"
+#include "output/worksheetcontent.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "modes/namesmode.h"
 
-#include "modes/worksheetcontent.h"
+#include "output/worksheetcontent.h"
 
 #include "controls/controldecl.h"
 #include "controls/framebox.h"
@@ -8,9 +8,9 @@
 #include "controls/textbox.h"
 #include "modes/modehost.h"
 #include "tablemodel.h"
-#include "modes/numbertexts.h"
+#include "numbertexts.h"
 #include "settings.h"
-#include "controls/tableview.h"
+#include "table/tableview.h"
 #include "controls/clipboardpanel.h"
 
 #include <QAction>

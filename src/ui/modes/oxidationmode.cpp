@@ -6,11 +6,11 @@
 #include "catalogue.h"
 #include "tablemodel.h"
 #include "modes/modehost.h"
-#include "modes/worksheetcontent.h"
+#include "output/worksheetcontent.h"
 #include "controls/colors.h"
 #include "settings.h"
-#include "controls/tableview.h"
-#include "modes/cellstyler.h"
+#include "table/tableview.h"
+#include "table/cellstyler.h"
 
 #include <QAction>
 #include <vector>

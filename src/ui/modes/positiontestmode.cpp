@@ -2,7 +2,7 @@
 
 #include "controls/controldecl.h"
 #include "controls/label.h"
-#include "controls/services.h"
+#include "services/services.h"
 #include "catalogue.h"
 #include "modes/modehost.h"
 #include "tablemodel.h"
@@ -10,7 +10,7 @@
 #include "modes/testshared.h"
 #include "testlog.h"
 #include "settings.h"
-#include "controls/tableview.h"
+#include "table/tableview.h"
 
 #include <QMenu>
 #include <QAction>

@@ -4,10 +4,10 @@
 
 #include "controls/framebox.h"
 #include "controls/label.h"
-#include "controls/services.h"
+#include "services/services.h"
 #include "modes/modehost.h"
 #include "settings.h"
-#include "controls/tableview.h"
+#include "table/tableview.h"
 
 #include <QWidget>
 

@@ -6,7 +6,7 @@
 
 #include "storedcolor.h"
 #include "board.h"
-#include "modes/cellstyler.h"
+#include "table/cellstyler.h"
 
 #include <QObject>
 #include <functional>

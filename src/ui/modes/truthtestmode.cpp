@@ -4,17 +4,17 @@
 #include "controls/fontfamily.h"
 #include "controls/label.h"
 #include "controls/placement.h"
-#include "controls/services.h"
+#include "services/services.h"
 #include "controls/units.h"
 #include "catalogue.h"
 #include "modes/modehost.h"
 #include "tablemodel.h"
 #include "modes/testcontrols.h"
-#include "modes/numbertexts.h"
+#include "numbertexts.h"
 #include "modes/testshared.h"
 #include "testlog.h"
 #include "settings.h"
-#include "controls/tableview.h"
+#include "table/tableview.h"
 
 #include <QMenu>
 #include <QTimer>

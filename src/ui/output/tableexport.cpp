@@ -1,5 +1,5 @@
 #include "output/tableexport.h"
-#include "window/standardkeys.h"
+#include "keys/standardkeys.h"
 
 #include "safefile.h"
 #include "output/outputmodule.h"

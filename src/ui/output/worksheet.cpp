@@ -1,7 +1,7 @@
 #include "output/worksheet.h"
 
 #include "catalogue.h"
-#include "modes/numbertexts.h"
+#include "numbertexts.h"
 #include "tablegeometry.h"
 
 #include <QBuffer>

@@ -6,7 +6,7 @@
 // controls or typed answers). Everything is drawn as vectors and text.
 #pragma once
 
-#include "modes/worksheetcontent.h"
+#include "output/worksheetcontent.h"
 #include "output/tableexport.h"
 
 #include <QByteArray>

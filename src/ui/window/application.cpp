@@ -3,6 +3,7 @@
 #include "controls/fontfamily.h"
 #include "controls/picture.h"
 #include "controls/style.h"
+#include "output/outputmodule.h"
 
 #include <QApplication>
 #include <QFont>
@@ -63,6 +64,8 @@ void initApplication(QApplication& app) {
     QFont f(installedFamily(QStringLiteral("MS Sans Serif")));
     f.setPointSizeF(8.25);
     app.setFont(f);
+    // Vector pictures beyond those drawn at build time come from the output module, loaded then.
+    setSvgDrawer([](const QString& file, QSize device) { return outputModule().drawSvg(file, device); });
     // Title bars and task lists at scale 1 and 2; the installed theme icon serves larger sizes.
     app.setWindowIcon(svgIcon(QStringLiteral(":/icons/velora.svg"), {16, 32, 48, 64}));
     // The toolkit's own dialogs and menus (font and colour choosers, a text box's menu) speak Czech too.

@@ -5,7 +5,7 @@
 #include "controls/label.h"
 #include "window/mainwindow.h"
 #include "window/moderegistry.h"
-#include "controls/tableview.h"
+#include "table/tableview.h"
 #include "tablegeometry.h"
 
 #include <QTimer>

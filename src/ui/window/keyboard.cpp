@@ -1,7 +1,7 @@
 // The window's own key handlers: the character handler (find by symbol) and
 // the key-release handler (arrow keys, formula entry).
 #include "controls/label.h"
-#include "controls/tableview.h"
+#include "table/tableview.h"
 #include "window/mainwindow.h"
 #include "tablegeometry.h"
 

@@ -7,7 +7,7 @@
 #include "settings.h"
 #include "groupsystems.h"
 #include "storedcolor.h"
-#include "controls/services.h"
+#include "services/services.h"
 #include "modes/mode.h"
 #include "modes/modehost.h"
 #include "tablemodel.h"

@@ -1,8 +1,8 @@
 #include "window/menus.h"
 
 #include "window/moderegistry.h"
-#include "window/standardkeys.h"
-#include "window/viewmenu.h"
+#include "keys/standardkeys.h"
+#include "controls/viewmenu.h"
 #include "controls/style.h"
 
 #include <QAction>

@@ -3,11 +3,11 @@
 #include "safefile.h"
 #include "settingsfile.h"
 #include "testlog.h"
-#include "controls/tableview.h"
+#include "table/tableview.h"
 #include "window/mainwindow.h"
 #include "window/menus.h"
 #include "controls/placement.h"
-#include "window/zoom.h"
+#include "zoom/zoom.h"
 
 #include <QAction>
 #include <QDir>

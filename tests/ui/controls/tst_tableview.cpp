@@ -1,6 +1,6 @@
 // The table view: its cells from the catalogue's places, lighting only
 // plain cells, putting colours and tooltips back, and reporting clicks.
-#include "controls/tableview.h"
+#include "table/tableview.h"
 #include "controls/colors.h"
 #include "controls/placement.h"
 #include "controls/units.h"

@@ -5,7 +5,7 @@
 #include "controls/units.h"
 #include "support/controls.h"
 #include "support/testenv.h"
-#include "controls/tableview.h"
+#include "table/tableview.h"
 #include "window/choosers.h"
 
 #include <QAction>

@@ -12,7 +12,7 @@
 #include "support/controls.h"
 #include "support/testenv.h"
 #include <QTimer>
-#include "controls/tableview.h"
+#include "table/tableview.h"
 
 #include <QAction>
 #include <QClipboard>

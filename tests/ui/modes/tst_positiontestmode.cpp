@@ -11,7 +11,7 @@
 #include "support/controls.h"
 #include "support/hostilefiles.h"
 #include "support/testenv.h"
-#include "controls/tableview.h"
+#include "table/tableview.h"
 
 #include <QAction>
 #include <QMenu>

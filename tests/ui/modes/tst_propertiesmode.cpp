@@ -5,7 +5,7 @@
 #include "support/controls.h"
 #include "support/testenv.h"
 #include <QTimer>
-#include "controls/tableview.h"
+#include "table/tableview.h"
 
 #include <QAction>
 

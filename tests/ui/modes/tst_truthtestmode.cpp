@@ -10,8 +10,8 @@
 #include "support/controls.h"
 #include "support/testenv.h"
 #include <QTimer>
-#include "controls/tableview.h"
-#include "window/helpwindow.h"
+#include "table/tableview.h"
+#include "help/helpwindow.h"
 #include "output/tableexport.h"
 
 #include <QAction>

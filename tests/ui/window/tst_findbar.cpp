@@ -4,7 +4,7 @@
 // assistive technology reads from it.
 #include "support/scenes.h"
 #include "support/testenv.h"
-#include "window/findbar.h"
+#include "find/findbar.h"
 #include "controls/framebox.h"
 #include "controls/label.h"
 #include "controls/textbox.h"

@@ -2,7 +2,7 @@
 // nothing between openings and closes with Escape; its document is whole
 // (pictures, links) and lists every key the window answers to.
 #include "support/testenv.h"
-#include "window/helpwindow.h"
+#include "help/helpwindow.h"
 #include "controls/label.h"
 #include "catalogue.h"
 #include "formula.h"

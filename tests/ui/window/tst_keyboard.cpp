@@ -6,10 +6,10 @@
 #include "controls/label.h"
 #include "controls/textbox.h"
 #include "support/controls.h"
-#include "window/helpwindow.h"
+#include "help/helpwindow.h"
 #include "output/tableexport.h"
 #include "output/worksheet.h"
-#include "window/zoom.h"
+#include "zoom/zoom.h"
 
 #include <QAction>
 #include <QClipboard>

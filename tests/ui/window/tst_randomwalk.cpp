@@ -8,7 +8,7 @@
 #include "controls/framebox.h"
 #include "controls/label.h"
 #include "window/choosers.h"
-#include "window/helpwindow.h"
+#include "help/helpwindow.h"
 
 #include <QAction>
 #include <QDir>

@@ -11,7 +11,7 @@
 #include "settingsfile.h"
 #include "modes/positiontestmode.h"
 #include "modes/truthtestmode.h"
-#include "window/findbar.h"
+#include "find/findbar.h"
 #include "output/worksheet.h"
 #include "modes/testcontrols.h"
 #include "controls/colors.h"

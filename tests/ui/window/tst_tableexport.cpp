@@ -11,7 +11,7 @@
 #include "support/testenv.h"
 #include "output/tableexport.h"
 #include "output/worksheet.h"
-#include "window/viewmenu.h"
+#include "controls/viewmenu.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
 

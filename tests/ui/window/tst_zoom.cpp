@@ -17,7 +17,7 @@
 #include "support/scenes.h"
 #include "support/testenv.h"
 #include "about/aboutwindow.h"
-#include "window/zoom.h"
+#include "zoom/zoom.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "controls/tableview.h"
+#include "table/tableview.h"
 
 #include "controls/accessible.h"
 #include "controls/colors.h"

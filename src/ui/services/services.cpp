@@ -1,4 +1,4 @@
-#include "controls/services.h"
+#include "services/services.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "window/viewmenu.h"
+#include "controls/viewmenu.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -1,4 +1,4 @@
-#include "window/keyrouter.h"
+#include "keys/keyrouter.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // the labels of the window are (controls/accessible.h): a cell is a button
 // named by its symbol and described by its name and proton number, with the
 // press action; a label is a text named by its name, saying its caption.
-#include "controls/tableview.h"
+#include "table/tableview.h"
 
 #include "controls/accessible.h"
 

@@ -1,10 +1,10 @@
-#include "window/zoom.h"
-#include "window/standardkeys.h"
+#include "zoom/zoom.h"
+#include "keys/standardkeys.h"
 #include "controls/colors.h"
 
 #include "controls/applyzoom.h"
 #include "controls/choiceitem.h"
-#include "window/viewmenu.h"
+#include "controls/viewmenu.h"
 #include "controls/framebox.h"
 #include "controls/placement.h"
 #include "controls/units.h"

@@ -8,7 +8,7 @@
 
 #include "catalogue.h"
 #include "controls/controldecl.h"
-#include "modes/cellstyler.h"
+#include "table/cellstyler.h"
 #include "groupsystems.h"
 #include "settings.h"
 #include "storedcolor.h"

@@ -1,4 +1,4 @@
-#include "window/helpdocument.h"
+#include "help/helpdocument.h"
 
 #include <QAccessible>
 #include <QAbstractTextDocumentLayout>

@@ -1,6 +1,6 @@
-#include "window/findbar.h"
+#include "find/findbar.h"
 
-#include "window/keyrouter.h"
+#include "keys/keyrouter.h"
 #include "controls/placement.h"
 #include "controls/units.h"
 

@@ -1,8 +1,8 @@
-#include "window/helpwindow.h"
+#include "help/helpwindow.h"
 
-#include "window/helpdocument.h"
-#include "window/keyrouter.h"
-#include "window/zoom.h"
+#include "help/helpdocument.h"
+#include "keys/keyrouter.h"
+#include "zoom/zoom.h"
 
 #include <QAction>
 #include <QBoxLayout>

@@ -1,4 +1,4 @@
-#include "modes/numbertexts.h"
+#include "numbertexts.h"
 
 #include <QLocale>
 

@@ -1,0 +1,2 @@
+// A control.
+#pragma once

@@ -1,0 +1,2 @@
+// A control that knows a mode.
+#include "modes/mode.h"

@@ -1,0 +1,2 @@
+// A mode that climbs out of the folders.
+#include "../window/window.h"

@@ -1,0 +1,2 @@
+// A mode that reaches up into the window.
+#include "window/window.h"

@@ -1,0 +1,2 @@
+// A mode.
+#pragma once
