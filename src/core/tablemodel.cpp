@@ -49,7 +49,6 @@ void TableModel::setActiveCell(int z) { active_ = z; }
 void TableModel::setPointer(PointerTarget target) {
     if (pointer_ == target) return;
     pointer_ = target;
-    emit pointerChanged(target);
 }
 
 void TableModel::setEdition(TableEdition edition) {
@@ -60,29 +59,24 @@ void TableModel::setEdition(TableEdition edition) {
 
 void TableModel::setLastElement(const Element& element) {
     element_ = element;
-    emit elementChanged(element_);
 }
 
 void TableModel::lookUp(int z) {
     lookUpElement(z, element_, edition_);
-    emit elementChanged(element_);
 }
 
 void TableModel::setAskedElement(int z) {
     if (question_.asked == z) return;
     question_.asked = z;
-    emit questionChanged(question_);
 }
 
 void TableModel::endQuestion() {
     question_ = {0, question_.asked};
-    emit questionChanged(question_);
 }
 
 void TableModel::setLastAskedElement(int z) {
     if (question_.lastAsked == z) return;
     question_.lastAsked = z;
-    emit questionChanged(question_);
 }
 
 }  // namespace velora

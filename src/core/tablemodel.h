@@ -70,7 +70,6 @@ public:
     // Looks cell z up into the last element (lookUpElement's rules).
     void lookUp(int z);
 
-    const Question& question() const { return question_; }
     int askedElement() const { return question_.asked; }
     int lastAskedElement() const { return question_.lastAsked; }
     void setAskedElement(int z);
@@ -86,9 +85,6 @@ signals:
     void modeChanged(std::optional<ModeId> mode);
     void selectionChanged(int z);
     void litCellsChanged();
-    void pointerChanged(PointerTarget target);
-    void elementChanged(const Element& element);
-    void questionChanged(const Question& question);
     void editionChanged(TableEdition edition);
 
 private:

@@ -26,40 +26,33 @@ private slots:
 
     void pointerIsTyped() {
         TableModel m;
-        QSignalSpy moved(&m, &TableModel::pointerChanged);
         m.setPointer(PointerTarget::period(3));
         // Period 3 is not cell 3, nor group 3.
+        QCOMPARE(m.pointer(), PointerTarget::period(3));
         QVERIFY(m.pointer() != PointerTarget::cell(3));
         QVERIFY(m.pointer() != PointerTarget::group(3));
-        m.setPointer(PointerTarget::period(3));
-        QCOMPARE(moved.size(), 1);
         m.setPointer({});
         QCOMPARE(m.pointer().kind, PointerTarget::Kind::Nothing);
-        QCOMPARE(moved.size(), 2);
     }
 
     void questionEndsIntoTheLastAsked() {
         TableModel m;
-        QSignalSpy asked(&m, &TableModel::questionChanged);
         m.setAskedElement(26);
         m.endQuestion();
         QCOMPARE(m.askedElement(), 0);
         QCOMPARE(m.lastAskedElement(), 26);
         m.endQuestion();  // none asked: none was asked last
         QCOMPARE(m.lastAskedElement(), 0);
-        QCOMPARE(asked.size(), 3);
     }
 
     void lookUpKeepsWhatAnOutsideIndexDoesNotSet() {
         TableModel m;
-        QSignalSpy looked(&m, &TableModel::elementChanged);
         m.lookUp(79);
         QCOMPARE(m.lastElement().protonNumber, 79);
         QCOMPARE(m.lastElement().latinName, QStringLiteral("Aurum"));
         m.lookUp(0);  // the hidden cell: only the proton number
         QCOMPARE(m.lastElement().protonNumber, 0);
         QCOMPARE(m.lastElement().latinName, QStringLiteral("Aurum"));
-        QCOMPARE(looked.size(), 2);
     }
 
     void selectionIsReportedOnChange() {

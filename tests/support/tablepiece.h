@@ -23,8 +23,9 @@ struct TablePiece {
     int number() const { return piece().number; }
     // The background shown, a selected or lit cell's mark included.
     StoredColor backColor() const { return index < view->cellCount() ? view->colour(number()) : piece().back; }
-    StoredColor foreColor() const { return piece().fore; }
-    bool border() const { return piece().border; }
+    bool isCellPiece() const { return index < view->cellCount(); }
+    StoredColor foreColor() const { return isCellPiece() ? view->foreColor(number()) : piece().fore; }
+    bool border() const { return isCellPiece() ? view->border(number()) : piece().border; }
     QString caption() const { return piece().caption; }
     QString toolTip() const { return piece().toolTip; }
     void setToolTip(const QString& tip) const { view->setToolTip(number(), tip); }

@@ -9,6 +9,7 @@
 #include "controls/tableview.h"
 #include "support/tablepiece.h"
 #include "window/mainwindow.h"
+#include "window/moderegistry.h"
 #include "window/tableexport.h"
 #include "window/zoom.h"
 
@@ -20,13 +21,19 @@
 
 namespace velora::test {
 
+// What a test reaches that the window keeps to itself: the settings record,
+// as the choosers and the settings file change it.
+struct WindowAccess {
+    static Settings& settings(MainWindow& w) { return w.settings_; }
+};
+
 inline MainWindow* asWindow(MainWindow* w) { return w; }
 inline const MainWindow* asWindow(const MainWindow* w) { return w; }
 inline MainWindow* asWindow(MainWindow& w) { return &w; }
 inline const MainWindow* asWindow(const MainWindow& w) { return &w; }
 inline MainWindow* asWindow(const std::unique_ptr<MainWindow>& w) { return w.get(); }
 
-inline Settings& settingsOf(MainWindow* w) { return w->settingsRecord(); }
+inline Settings& settingsOf(MainWindow* w) { return WindowAccess::settings(*w); }
 inline const Settings& settingsOf(const MainWindow* w) { return w->settings(); }
 
 // The settings record of the window.
@@ -73,6 +80,19 @@ template <class W>
 QMenu* menu(W&& w, const char* name) {
     return control<QMenu>(asWindow(w), QString::fromLatin1(name));
 }
+// A mode's menu item, by the objectName of its row.
+template <class W>
+QAction* modeItem(W&& w, ModeId id) {
+    return control<QAction>(asWindow(w), QString::fromLatin1(modeRow(id).objectName));
+}
+// Whether the control that only this mode shows is on screen: no mode but
+// the current one shows its controls.
+template <class W>
+bool indicatorVisible(W&& w, ModeId id) {
+    static const char* const names[ModeCount] = {"Czech", "NazevCfg", "lblOx", "Vzorec", "btnVl0", "TestP", "CT_Ar"};
+    const auto* c = asWindow(w)->template findChild<QWidget*>(QString::fromLatin1(names[int(id)]));
+    return c && !c->isHidden();
+}
 // The clipboard panel: the frame "Schránka" and its box Text(8).
 template <class W>
 FrameBox* panelFrame(W&& w) {
@@ -87,11 +107,13 @@ template <class W>
 QLineEdit* blank(W&& w) {
     return control<QLineEdit>(asWindow(w), QStringLiteral("Blank"));
 }
-// The shared timer CT_Timer.
+// The blink of the series cell under a pointed series caption.
 template <class W>
 QTimer* timer(W&& w) {
-    return control<QTimer>(asWindow(w), QStringLiteral("CT_Timer"));
+    return control<QTimer>(asWindow(w), QStringLiteral("blinkSerie"));
 }
+// A timer's timeout now, as if its interval had passed.
+inline void tick(QTimer* t) { QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection); }
 // The Czech name a cell's tooltip goes back to ("  Železo  ").
 template <class W>
 QString czechName(W&&, int z) {

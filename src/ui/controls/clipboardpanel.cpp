@@ -48,6 +48,5 @@ void ClipboardPanel::hide() {
     frame_->hide();
 }
 
-bool ClipboardPanel::isShown() const { return !frame_->isHidden(); }
 
 }  // namespace velora

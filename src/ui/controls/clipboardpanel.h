@@ -21,7 +21,6 @@ public:
     void show(const QString& text);
     // Hides both.
     void hide();
-    bool isShown() const;
 
     FrameBox* frame() const { return frame_; }
     TextBox* box() const { return box_; }

@@ -107,12 +107,6 @@ void Label::setFontFace(const QString& face, double pointSize, bool bold, bool i
     setFontPt(this, f);
 }
 
-void Label::setPicture(const QPixmap& pm) {
-    pictureFile_.clear();
-    picture_ = pm;
-    update();
-}
-
 void Label::setPictureFile(const QString& svgFile) {
     pictureFile_ = svgFile;
     renderPictureFile();
@@ -190,14 +184,12 @@ void Label::paintEvent(QPaintEvent*) {
 
 void Label::mousePressEvent(QMouseEvent* e) {
     pressed_ = e->button() == Qt::LeftButton;
-    emit mousePressed(e->button());
     e->accept();
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* e) {
     const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     pressed_ = false;
-    emit mouseReleased(e->button());
     if (click) emit clicked();
     e->accept();
 }
@@ -206,7 +198,6 @@ void Label::mouseDoubleClickEvent(QMouseEvent* e) {
     // Press, release (a click), double click, release: the second release is
     // no click of its own.
     pressed_ = false;
-    if (e->button() == Qt::LeftButton) emit doubleClicked();
     e->accept();
 }
 

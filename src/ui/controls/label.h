@@ -41,7 +41,6 @@ public:
     // Font by face, point size, bold and italic.
     void setFontFace(const QString& face, double pointSize, bool bold, bool italic = false);
 
-    void setPicture(const QPixmap& pm);
     const QPixmap& picture() const { return picture_; }
     // The picture drawn from a vector file at the label's size and the
     // screen's density, and drawn again when either changes (a zoom).
@@ -63,10 +62,7 @@ public:
 
 signals:
     void clicked();
-    void doubleClicked();
     void mouseMoved(QPoint pos);
-    void mousePressed(Qt::MouseButton button);
-    void mouseReleased(Qt::MouseButton button);
 
 protected:
     void paintEvent(QPaintEvent*) override;

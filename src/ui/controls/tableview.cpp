@@ -5,6 +5,7 @@
 #include "controls/fontfamily.h"
 #include "controls/label.h"
 #include "controls/placement.h"
+#include "controls/steadypaint.h"
 #include "controls/units.h"
 
 #include <QAccessible>
@@ -121,8 +122,6 @@ void TableView::setEdition(TableEdition edition) {
             n.mark = o.mark;
             n.markColour = o.markColour;
         } else if (n.kind == Kind::Cell) {
-            n.back = settings_.cellBackground;
-            n.fore = settings_.symbolColor;
             n.font = cellFont_;
         }
     }
@@ -141,13 +140,44 @@ void TableView::update(int i) {
     if (i >= 0 && i < pieceCount()) QWidget::update(pieceRect(i));
 }
 
-void TableView::paint(int z, StoredColor colour) {
-    if (!isCell(z) || pieces_[std::size_t(z - 1)].back == colour) return;
-    pieces_[std::size_t(z - 1)].back = colour;
-    update(z - 1);
+void TableView::setStyler(const CellStyler* styler) {
+    if (styler == styler_) return;
+    if (styler_) disconnect(styler_, nullptr, this, nullptr);
+    styler_ = styler;
+    if (styler_) {
+        connect(styler_, &CellStyler::looksChanged, this, &TableView::looksChanged);
+        // A styler that goes before the view leaves plain cells behind.
+        connect(styler_, &QObject::destroyed, this, [this] {
+            styler_ = nullptr;
+            looksChanged();
+        });
+    }
+    looksChanged();
 }
 
-StoredColor TableView::colour(int z) const { return isCell(z) ? shownBack(pieces_[std::size_t(z - 1)]) : 0; }
+void TableView::looksChanged() { QWidget::update(); }
+
+CellLook TableView::look(int z, bool steady) const {
+    CellLook l;
+    if (styler_ && isCell(z)) l = steady ? styler_->steadyLook(z) : styler_->look(z);
+    if (!l.fill) l.fill = settings_.cellBackground;
+    if (!l.text) l.text = settings_.symbolColor;
+    return l;
+}
+
+StoredColor TableView::shownBack(int i, bool steady) const {
+    const Piece& p = piece(i);
+    if (p.kind != Kind::Cell) return p.back;
+    Piece::Mark mark = p.mark;
+    // At rest the series cell under a pointed series caption is not in its blink's lit phase.
+    if (steady && mark == Piece::Mark::Lit && model_ && p.number == model_->activeCell() &&
+        (model_->pointer().kind == Kind::Lanthanoids || model_->pointer().kind == Kind::Actinoids))
+        mark = model_->selectedCell() == p.number ? Piece::Mark::Selected : Piece::Mark::None;
+    if (mark == p.mark) return mark == Piece::Mark::None ? *look(p.number, steady).fill : p.markColour;
+    return mark == Piece::Mark::Selected ? settings_.selectedCell : *look(p.number, steady).fill;
+}
+
+StoredColor TableView::colour(int z) const { return isCell(z) ? shownBack(z - 1) : 0; }
 
 void TableView::setModel(const TableModel* model) {
     if (model_) disconnect(model_, nullptr, this, nullptr);
@@ -174,21 +204,9 @@ void TableView::showMarks() {
     }
 }
 
-void TableView::setForeColor(int z, StoredColor colour) {
-    if (!isCell(z) || pieces_[std::size_t(z - 1)].fore == colour) return;
-    pieces_[std::size_t(z - 1)].fore = colour;
-    update(z - 1);
-}
+StoredColor TableView::foreColor(int z) const { return isCell(z) ? *look(z).text : 0; }
 
-StoredColor TableView::foreColor(int z) const { return isCell(z) ? pieces_[std::size_t(z - 1)].fore : 0; }
-
-void TableView::setBorder(int z, bool on) {
-    if (!isCell(z) || pieces_[std::size_t(z - 1)].border == on) return;
-    pieces_[std::size_t(z - 1)].border = on;
-    update(z - 1);
-}
-
-bool TableView::border(int z) const { return isCell(z) && pieces_[std::size_t(z - 1)].border; }
+bool TableView::border(int z) const { return isCell(z) && look(z).border; }
 
 void TableView::setToolTip(int z, const QString& tip) {
     if (isCell(z)) pieces_[std::size_t(z - 1)].toolTip = tip;
@@ -197,10 +215,6 @@ void TableView::setToolTip(int z, const QString& tip) {
 QString TableView::toolTip(int z) const { return isCell(z) ? pieces_[std::size_t(z - 1)].toolTip : QString(); }
 
 QString TableView::caption(int z) const { return isCell(z) ? pieces_[std::size_t(z - 1)].caption : QString(); }
-
-void TableView::resetColours() {
-    for (int z = 1; z <= cellCount_; ++z) paint(z, settings_.cellBackground);
-}
 
 void TableView::resetTooltips() {
     for (int z = 1; z <= cellCount_; ++z) setToolTip(z, czechTooltip(z, edition_));
@@ -213,14 +227,6 @@ QString TableView::czechTooltip(int z, TableEdition edition) {
 void TableView::setCellFont(const ControlFont& font) {
     cellFont_ = font;
     for (int z = 1; z <= cellCount_; ++z) pieces_[std::size_t(z - 1)].font = font;
-    QWidget::update();
-}
-
-void TableView::setCellColours(StoredColor back, StoredColor fore) {
-    for (int z = 1; z <= cellCount_; ++z) {
-        pieces_[std::size_t(z - 1)].back = back;
-        pieces_[std::size_t(z - 1)].fore = fore;
-    }
     QWidget::update();
 }
 
@@ -291,18 +297,30 @@ void TableView::paintPiece(QPainter& p, int i, const PaintOptions& o) const {
     p.save();
     p.translate(place.topLeft());
     const QRect r(QPoint(0, 0), place.size());
-    const StoredColor back = shownBack(s);
+    const bool cell = s.kind == Kind::Cell;
+    const CellLook l = cell ? look(s.number, o.steady) : CellLook{};
+    const StoredColor back = shownBack(i, o.steady);
+    const StoredColor fore = cell ? *l.text : s.fore;
+    const bool border = cell ? l.border : s.border;
     if (!s.transparent) p.fillRect(r, toQColor(back));
     // A caption in its own background's colour is not drawn: a test board
     // saved or printed then holds no hidden answers as text.
-    if (!s.caption.isEmpty() && (s.transparent || s.fore != back)) {
-        p.setPen(toQColor(s.fore));
+    if (!s.caption.isEmpty() && (s.transparent || fore != back)) {
+        p.setPen(toQColor(fore));
         p.setFont(fontAt(i, o.zoom));
-        const int inset = s.border ? 1 : 0;
-        p.drawText(r.adjusted(inset, inset, -inset, -inset), int(s.alignment) | Qt::AlignTop | Qt::TextSingleLine,
-                   s.caption);
+        const int inset = border ? 1 : 0;
+        const QRect text = r.adjusted(inset, inset, -inset, -inset);
+        p.drawText(text, int(s.alignment) | Qt::AlignTop | Qt::TextSingleLine, s.caption);
+        if (!l.secondLine.isEmpty()) {
+            QFont small = fontAt(i, o.zoom);
+            small.setBold(false);
+            small.setPointSizeF(std::max(1.0, small.pointSizeF() * 0.7));
+            p.setFont(small);
+            p.drawText(text, int(s.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignBottom | Qt::TextSingleLine,
+                       l.secondLine);
+        }
     }
-    if (s.border) drawBorder(p, r, o.zoom);
+    if (border) drawBorder(p, r, o.zoom);
     p.restore();
 }
 
@@ -313,7 +331,7 @@ void TableView::paint(QPainter& p, const PaintOptions& options) const {
 
 void TableView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    paint(p, {.zoom = zoomOf(this), .clip = e->rect()});
+    paint(p, {.zoom = zoomOf(this), .clip = e->rect(), .steady = SteadyPaint::active()});
 }
 
 bool TableView::event(QEvent* e) {

@@ -8,6 +8,7 @@
 
 #include "catalogue.h"
 #include "controls/controldecl.h"
+#include "modes/cellstyler.h"
 #include "groupsystems.h"
 #include "settings.h"
 #include "storedcolor.h"
@@ -29,6 +30,8 @@ struct PaintOptions {
     double zoom = 1.0;
     // Only the pieces that meet this rectangle (the view's pixels); empty: all.
     QRect clip{};
+    // Every animation at rest: pictures and prints show the steady looks.
+    bool steady = false;
 };
 
 class TableView : public QWidget {
@@ -43,7 +46,8 @@ public:
         QString caption{};
         QString toolTip{};
         QString accessibleName{};
-        StoredColor back = 0x0080FFFF;  // as the mode painted it
+        // A label's colours; a cell's come from the styler.
+        StoredColor back = 0x0080FFFF;
         StoredColor fore = 0;
         // A selected or lit cell shows its mark's colour over `back`; the
         // colour is the one chosen when the mark came.
@@ -70,22 +74,26 @@ public:
     // The model whose selected and lit cells the view marks.
     void setModel(const TableModel* model);
 
+    // What the cells look like under the marks; nullptr: plain cells in the
+    // settings' cell background and symbol colour.
+    void setStyler(const CellStyler* styler);
+    const CellStyler* styler() const { return styler_; }
+    // The look of cell z with the plain parts resolved.
+    CellLook look(int z, bool steady = false) const;
+    // The looks changed (the styler's, or the settings' cell background or symbol colour): paints them again.
+    void looksChanged();
+
     // --- the cells, 1..cellCount() ----------------------------------------
     int cellCount() const { return cellCount_; }
     bool isCell(int z) const { return z >= 1 && z <= cellCount_; }
-    void paint(int z, StoredColor colour);        // ignored outside the cells
-    // The background shown: the mark's colour, else the painted one; 0 outside.
+    // The background shown: the mark's colour, else the styler's; 0 outside.
     StoredColor colour(int z) const;
-    void setForeColor(int z, StoredColor colour);
     StoredColor foreColor(int z) const;
-    void setBorder(int z, bool on);
     bool border(int z) const;
     void setToolTip(int z, const QString& tip);
     QString toolTip(int z) const;
     QString caption(int z) const;
 
-    // Every cell painted in the cell background.
-    void resetColours();
     // Tooltips of all cells back to the Czech names.
     void resetTooltips();
     // The Czech name of cell z framed by two spaces ("  Železo  "); empty for anything but an element.
@@ -95,8 +103,6 @@ public:
     void setCellFont(const ControlFont& font);
     const ControlFont& cellFont() const { return cellFont_; }
     QFont shownFont(int piece) const;
-    // The symbols' colour and the cells' background, on every cell.
-    void setCellColours(StoredColor back, StoredColor fore);
     // The text colour of the labels and captions.
     void setLabelColour(StoredColor colour);
     void setGroupSystem(GroupSystem system);
@@ -150,10 +156,11 @@ private:
     void announceCaption(int i);
     void forgetAccessibleChildren();
     void showMarks();
-    StoredColor shownBack(const Piece& p) const { return p.mark == Piece::Mark::None ? p.back : p.markColour; }
+    StoredColor shownBack(int i, bool steady = false) const;
 
     const Settings& settings_;
     const TableModel* model_ = nullptr;
+    const CellStyler* styler_ = nullptr;
     int cellCount_ = 0;
     std::vector<Piece> pieces_;
     ControlFont cellFont_;

@@ -40,8 +40,6 @@ inline QRect rectTw(int left, int top, int width, int height) {
     return QRect(px(left), px(top), px(width), px(height));
 }
 
-inline QPoint pointTw(int left, int top) { return QPoint(px(left), px(top)); }
-
 inline QSize sizeTw(int width, int height) { return QSize(px(width), px(height)); }
 
 }  // namespace velora

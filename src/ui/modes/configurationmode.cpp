@@ -127,8 +127,6 @@ ConfigurationMode::ConfigurationMode(ModeHost& h) : Mode(h, ModeId::Configuratio
         connect(static_cast<Label*>(c), &Label::mouseMoved, this, &Mode::pointerOverBackground);
 }
 
-bool ConfigurationMode::indicatorVisible() const { return !name_->isHidden(); }
-
 void ConfigurationMode::applyLook(LookPart part) {
     if (part != LookPart::OtherText) return;
     const StoredColor c = host.settings().textColor;

@@ -19,7 +19,6 @@ public:
 
     void leave() override;
     void cellClick(int z) override;
-    bool indicatorVisible() const override;
     void applyLook(LookPart part) override;
 
     // Whether box-strip label n (1..20, Konf<n>) has the arrow face; those

@@ -11,6 +11,7 @@
 
 namespace velora {
 
+class CellStyler;
 class ModeHost;
 struct WorksheetContent;
 
@@ -42,13 +43,9 @@ public:
     // The mode's branch of the cell click, after the lookup.
     virtual void cellClick(int /*i*/) {}
 
-    // Whether the control that only this mode shows is on screen (Czech,
-    // NazevCfg, Vzorec, TestP, CT_Ar): the tests check that no mode but the
-    // current one shows its controls. Modes without one answer isCurrent().
-    virtual bool indicatorVisible() const { return isCurrent(); }
-
-    // The mode's part of the shared timer's handler.
-    virtual void timerTick() {}
+    // How the mode's cells look while it is current; nullptr: plain cells.
+    // The view and the worksheet read it; its looksChanged() repaints them.
+    virtual const CellStyler* styler() const { return nullptr; }
 
     // Applies one settings group to the mode's own controls.
     virtual void applyLook(LookPart) {}
@@ -61,10 +58,6 @@ public:
     // while the names or the Mr mode is current: the mode's own lit controls go back too.
     virtual void unlightOwn() {}
 
-    // Whether the mode gave cell z a colour of its own besides the selection;
-    // lit labels and the pointer leave such a cell as it is, and it does not blink.
-    virtual bool colouredCell(int /*z*/) const { return false; }
-
     // Typing a symbol that matches nothing yet takes back the selection the
     // mode shows of its own (the window takes back the model's).
     virtual void dropSelection() {}
@@ -74,7 +67,7 @@ public:
     virtual void keyReleased(Qt::Key /*key*/, Qt::KeyboardModifiers /*mods*/) {}
 
     // What the mode shows, for a worksheet: it adds to the subject (the
-    // mode's caption) and gives the cells' colours and a legend.
+    // mode's caption); the cells and the legend are its styler's.
     virtual void describeWorksheet(WorksheetContent& /*content*/) const {}
 
 signals:

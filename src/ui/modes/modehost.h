@@ -5,12 +5,12 @@
 #pragma once
 
 #include "modes/mode.h"
+#include "modes/modetraits.h"
 
 class QWidget;
 
 namespace velora {
 
-class BlinkTimer;
 class TableView;
 class ClipboardPanel;
 class Label;
@@ -40,8 +40,8 @@ public:
     virtual const Settings& settings() const = 0;
     // Message boxes, random numbers, clocks, the files' directory, the link opener.
     virtual const Services& services() const = 0;
-    // The shared timer (objectName "CT_Timer") and its phase.
-    virtual BlinkTimer& blinkTimer() = 0;
+    // The traits of the current mode (those of none while no mode is current).
+    virtual ModeTraits currentTraits() const = 0;
     // The counters of both tests, styled on first use.
     virtual Counters counters() = 0;
 

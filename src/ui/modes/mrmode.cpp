@@ -140,8 +140,6 @@ MrMode::MrMode(ModeHost& h) : Mode(h, ModeId::Mr) {
     });
 }
 
-bool MrMode::indicatorVisible() const { return !formulaLabel_->isHidden(); }
-
 void MrMode::applyLook(LookPart part) {
     if (part != LookPart::CellBackground) return;
     for (Button* b : buttons_) b->setBackColor(host.settings().cellBackground);

@@ -32,7 +32,6 @@ public:
 
     void leave() override;
     void cellClick(int z) override;
-    bool indicatorVisible() const override;
     void applyLook(LookPart part) override;
     void cellLookedUp() override;
     void unlightOwn() override;

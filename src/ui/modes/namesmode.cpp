@@ -8,7 +8,6 @@
 #include "tablemodel.h"
 #include "modes/numbertexts.h"
 #include "settings.h"
-#include "controls/blinktimer.h"
 #include "controls/tableview.h"
 #include "controls/clipboardpanel.h"
 
@@ -131,8 +130,6 @@ NamesMode::NamesMode(ModeHost& h) : Mode(h, ModeId::Names) {
     }
 }
 
-bool NamesMode::indicatorVisible() const { return !flags_[0]->isHidden(); }
-
 void NamesMode::applyLook(LookPart part) {
     const Settings& s = host.settings();
     if (part == LookPart::WindowBackground) {
@@ -144,7 +141,6 @@ void NamesMode::applyLook(LookPart part) {
 }
 
 void NamesMode::enterOwn() {
-    host.blinkTimer().setPhase(0);
     markCurrent();
     for (int j = 1; j <= 3; ++j) dataLabels_[j]->show();
     for (int k = 1; k <= 8; ++k) {
@@ -197,7 +193,7 @@ void NamesMode::copyValue(int k) {
     const bool nothingCopied = cb->text().isEmpty();
     const bool fromPanel = k == 8;
     if (nothingCopied != fromPanel) {
-        if (!host.model().isCurrent(ModeId::Mr)) {
+        if (!host.currentTraits().panelKeepsItsText) {
             cb->clear();
             texts_[8]->setText(QString());
             // The names mode keeps its empty box; in any other mode nothing of the panel stays.

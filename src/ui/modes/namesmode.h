@@ -19,7 +19,6 @@ public:
 
     void leave() override;
     void cellClick(int z) override;
-    bool indicatorVisible() const override;
     void applyLook(LookPart part) override;
 
 protected:

@@ -10,6 +10,7 @@
 #include "controls/colors.h"
 #include "settings.h"
 #include "controls/tableview.h"
+#include "modes/cellstyler.h"
 
 #include <QAction>
 #include <vector>
@@ -46,7 +47,35 @@ std::vector<ControlDecl> controls() {
 
 }  // namespace
 
+// The marked number's cells in its button's colour, and the cell clicked
+// last in the selection colour it had when clicked.
+class OxidationStyler : public CellStyler {
+public:
+    using CellStyler::CellStyler;
+
+    void show(const QList<int>& marked, StoredColor markColour, int clicked, StoredColor clickColour) {
+        marked_ = marked;
+        markColour_ = markColour;
+        clicked_ = clicked;
+        clickColour_ = clickColour;
+        emit looksChanged();
+    }
+
+    CellLook look(int z) const override {
+        if (z != 0 && z == clicked_) return {.fill = clickColour_, .pick = true};
+        if (marked_.contains(z)) return {.fill = markColour_};
+        return {};
+    }
+
+private:
+    QList<int> marked_;
+    StoredColor markColour_ = 0;
+    int clicked_ = 0;
+    StoredColor clickColour_ = 0;
+};
+
 OxidationMode::OxidationMode(ModeHost& h) : Mode(h, ModeId::Oxidation) {
+    styler_ = new OxidationStyler(this);
     const ControlSet set = buildControls(host.clientArea(), controls());
     // The buttons point with the hand of the element cells.
     for (int n = 0; n < OxidationRowCount; ++n) {
@@ -68,15 +97,12 @@ void OxidationMode::enterOwn() {
 }
 
 void OxidationMode::numberClicked(int n) {
-    TableView& cells = host.cells();
-    for (int z = 1; z <= cells.cellCount(); ++z) cells.paint(z, host.settings().cellBackground);
     // The row's colours take the selection's place.
     host.model().setSelectedCell(0);
     marked_ = n;
     clicked_ = 0;
     markedCells_ = oxidationRow(n, uncommon_);
-    const StoredColor c = colourOf(n);
-    for (int z : markedCells_) cells.paint(z, c);
+    styler_->show(markedCells_, colourOf(n), 0, 0);
     numbers_->setCaption(QString());
     // Keys go on to the window's find, not to the pressed button.
     host.focusSink().setFocus(Qt::OtherFocusReason);
@@ -84,18 +110,19 @@ void OxidationMode::numberClicked(int n) {
 
 void OxidationMode::cellClick(int z) {
     if (!isCurrent() || !isElement(z, host.model().edition())) return;
-    host.cells().resetColours();
     forgetMarks();
     host.model().setSelectedCell(0);
     clicked_ = z;
-    host.cells().paint(z, host.settings().selectedCell);
+    styler_->show({}, 0, z, host.settings().selectedCell);
     numbers_->setCaption(oxidationNumbersOf(z, uncommon_));
 }
 
 void OxidationMode::dropSelection() {
-    host.cells().paint(clicked_, host.settings().cellBackground);
     clicked_ = 0;
+    styler_->show(markedCells_, marked_ >= 0 ? colourOf(marked_) : 0, 0, 0);
 }
+
+const CellStyler* OxidationMode::styler() const { return styler_; }
 
 void OxidationMode::applyLook(LookPart part) {
     // The window repaints every cell in the new background: nothing stays marked.
@@ -106,25 +133,18 @@ void OxidationMode::forgetMarks() {
     marked_ = -1;
     markedCells_.clear();
     clicked_ = 0;
+    styler_->show({}, 0, 0, 0);
 }
 
 void OxidationMode::leave() {
     for (Button* b : buttons_) b->hide();
     numbers_->hide();
-    host.cells().resetColours();
     forgetMarks();
     markLeft();
 }
 
 void OxidationMode::describeWorksheet(WorksheetContent& content) const {
-    if (marked_ < 0) return;
-    content.subject += QStringLiteral(": ") + oxidationCaption(marked_);
-    const QList<int> members = markedCells_;
-    const QColor c = toQColor(colourOf(marked_));
-    content.cellFill = [members, c](int z) -> std::optional<QColor> {
-        if (members.contains(z)) return c;
-        return std::nullopt;
-    };
+    if (marked_ >= 0) content.subject += QStringLiteral(": ") + oxidationCaption(marked_);
 }
 
 }  // namespace velora

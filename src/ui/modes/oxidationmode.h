@@ -13,6 +13,7 @@ namespace velora {
 
 class Button;
 class Label;
+class OxidationStyler;
 
 class OxidationMode : public Mode {
     Q_OBJECT
@@ -21,7 +22,7 @@ public:
 
     void leave() override;
     void cellClick(int z) override;
-    bool colouredCell(int z) const override { return z != 0 && (z == clicked_ || markedCells_.contains(z)); }
+    const CellStyler* styler() const override;
     void dropSelection() override;
     void applyLook(LookPart part) override;
     void describeWorksheet(WorksheetContent& content) const override;
@@ -50,6 +51,7 @@ private:
     // The cell clicked last, shown in the selection colour; 0 = none. It is
     // the mode's own: a click on the background leaves it.
     int clicked_ = 0;
+    OxidationStyler* styler_ = nullptr;
 };
 
 }  // namespace velora

@@ -72,6 +72,7 @@ PositionTestMode::PositionTestMode(ModeHost& h)
     : Mode(h, ModeId::PositionTest),
       test_(h.services().random, h.services().monotonicMs),
       shared_(TestShared::of(h)) {
+    board_ = new BoardStyler(host, this);
     const ControlSet set = buildControls(host.clientArea(), controls());
     asked_ = set.get<Label>(QStringLiteral("TestP"));
     countBox_ = set.get<EntryBox>(QStringLiteral("PocetPr"));
@@ -99,8 +100,6 @@ PositionTestMode::PositionTestMode(ModeHost& h)
     }
     shared_.setCountCheck([this] { return checkCount(); });
 }
-
-bool PositionTestMode::indicatorVisible() const { return !asked_->isHidden(); }
 
 void PositionTestMode::applyLook(LookPart part) {
     const Settings& n = host.settings();
@@ -145,7 +144,7 @@ void PositionTestMode::paintSeries(Series s) {
     paintBoard();
 }
 
-void PositionTestMode::paintBoard() { velora::paintBoard(host, test_.board(), kBlack); }
+void PositionTestMode::paintBoard() { board_->show(test_.board(), kBlack); }
 
 void PositionTestMode::showCounts() { velora::showCounts(host, test_.right(), test_.wrong()); }
 
@@ -190,7 +189,7 @@ void PositionTestMode::cellClick(int z) {
     const int asked = test_.asked();
     const PositionTest::Answer answer = test_.answer(z, count.count);
     if (answer.impossible) {
-        host.cells().setForeColor(asked, kBlack);  // the asked cell is uncovered first
+        board_->uncover(asked, kBlack);  // the asked cell is uncovered first
         reportImpossibleCell(host);
     }
     paintBoard();
@@ -222,6 +221,8 @@ void PositionTestMode::endRun(const RunResult& result) {
     paintBoard();
     showCounts();
 }
+
+const CellStyler* PositionTestMode::styler() const { return board_; }
 
 void PositionTestMode::leave() {
     host.model().endQuestion();

@@ -11,6 +11,8 @@ class CheckBox;
 class EntryBox;
 class Label;
 class TestShared;
+class BoardStyler;
+class CellStyler;
 
 class PositionTestMode : public Mode {
     Q_OBJECT
@@ -18,8 +20,8 @@ public:
     explicit PositionTestMode(ModeHost& host);
 
     void leave() override;
+    const CellStyler* styler() const override;
     void cellClick(int z) override;
-    bool indicatorVisible() const override;
     void applyLook(LookPart part) override;
 
     // The run's board, asked element and counts.
@@ -42,6 +44,7 @@ private:
 
     PositionTest test_;
     TestShared& shared_;
+    BoardStyler* board_ = nullptr;
     Label* asked_ = nullptr;          // TestP
     EntryBox* countBox_ = nullptr;    // PocetPr
     Label* countLabel_ = nullptr;     // Pocet

@@ -9,12 +9,13 @@
 #include "modes/worksheetcontent.h"
 #include "tablemodel.h"
 #include "settings.h"
-#include "controls/blinktimer.h"
 #include "controls/tableview.h"
+#include "modes/cellstyler.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPalette>
+#include <QTimer>
 
 namespace velora {
 
@@ -78,9 +79,93 @@ std::vector<ControlDecl> controls() {
     return decls;
 }
 
+// Each legend class's pattern on a black-and-white copy: no two alike.
+constexpr Qt::BrushStyle ClassPatterns[LegendLabelCount + 1] = {
+    Qt::Dense6Pattern, Qt::HorPattern,   Qt::NoBrush,      Qt::BDiagPattern, Qt::CrossPattern, Qt::NoBrush,
+    Qt::Dense6Pattern, Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern,
+};
+
 }  // namespace
 
+// The classification shown, a highlighted discovery class, and the blink of
+// Ga, Cs and Fr between the liquid colour and the cell background.
+class PropertiesStyler : public CellStyler {
+public:
+    PropertiesStyler(QObject* parent, const Settings& settings) : CellStyler(parent), settings_(settings) {}
+
+    void show(int k, int highlighted, TableEdition e) {
+        shown_ = k;
+        highlighted_ = highlighted;
+        edition_ = e;
+        blinkLit_ = false;
+        emit looksChanged();
+    }
+    void setBlinkLit(bool lit) {
+        if (lit == blinkLit_) return;
+        blinkLit_ = lit;
+        emit looksChanged();
+    }
+    bool blinkLit() const { return blinkLit_; }
+    int shown() const { return shown_; }
+
+    CellLook steadyLook(int z) const override {
+        if (shown_ < 0) return {};
+        const StoredColor c = propertyColor(shown_, z, edition_);
+        if (highlighted_ >= 0 && c != legendLabel(highlighted_, edition_).color)
+            return {.fill = highlighted_ == Before1800 ? PropertiesMode::PalerBefore1800 : PropertiesMode::Pale};
+        return {.fill = c, .pattern = ClassPatterns[labelOf(z)]};
+    }
+    CellLook look(int z) const override {
+        CellLook l = steadyLook(z);
+        if (shown_ == 0 && blinks_ && isBlinking(z))
+            l.fill = blinkLit_ ? legendLabel(Liquid, edition_).color : settings_.cellBackground;
+        return l;
+    }
+    QList<LegendEntry> legend() const override {
+        QList<LegendEntry> out;
+        if (shown_ < 0) return out;
+        for (int s : classificationLabels(shown_, edition_))
+            out.append({QString::fromUtf8(legendLabel(s, edition_).caption), legendLabel(s, edition_).color,
+                        ClassPatterns[s]});
+        return out;
+    }
+    // Ga, Cs and Fr take the cell background between their lit phases once the blink ran.
+    void setBlinking(bool on) {
+        if (on == blinks_) return;
+        blinks_ = on;
+        emit looksChanged();
+    }
+
+private:
+    static bool isBlinking(int z) {
+        for (int b : blinkingElements())
+            if (b == z) return true;
+        return false;
+    }
+    int labelOf(int z) const {
+        const StoredColor c = propertyColor(shown_, z, edition_);
+        for (int s : classificationLabels(shown_, edition_))
+            if (legendLabel(s, edition_).color == c) return s;
+        return Solid;
+    }
+
+    const Settings& settings_;
+    int shown_ = -1;
+    int highlighted_ = -1;
+    TableEdition edition_ = TableEdition::Y2001;
+    bool blinkLit_ = false;
+    bool blinks_ = false;  // the blink ran: between its lit phases the cells show the cell background
+};
+
 PropertiesMode::PropertiesMode(ModeHost& h) : Mode(h, ModeId::Properties) {
+    styler_ = new PropertiesStyler(this, host.settings());
+    blink_ = new QTimer(this);
+    blink_->setObjectName(QStringLiteral("blinkVlastnosti"));
+    blink_->setInterval(350);
+    connect(blink_, &QTimer::timeout, this, [this] {
+        styler_->setBlinking(true);
+        styler_->setBlinkLit(!styler_->blinkLit());
+    });
     const ControlSet set = buildControls(host.clientArea(), controls());
     for (int k = 0; k < ClassificationCount; ++k) {
         Button* b = set.get<Button>(QStringLiteral("btnVl%1").arg(k));
@@ -122,21 +207,18 @@ void PropertiesMode::showClassification(int k) {
     if (k < 0 || k >= ClassificationCount) return;
     shown_ = k;
     highlighted_ = -1;
-    TableView& cells = host.cells();
     const TableEdition e = host.model().edition();
-    const StoredColor rest = legendLabel(Solid, e).color;
-    for (int z = 1; z <= elementCount(e); ++z) cells.paint(z, rest);
     // The classes' colours take the selection's place.
     host.model().setSelectedCell(0);
     for (Label* l : legend_) l->hide();
     for (int s : classificationLabels(k, e)) legend_[std::size_t(s)]->show();
-    if (k != 0) host.blinkTimer().stop();
-    for (const PropertyClass& t : propertyClasses(k, e)) {
-        const StoredColor c = legendLabel(t.label, e).color;
-        for (int z : t.members) cells.paint(z, c);
-    }
-    // Sets the pace; the cells blink from the first tick on.
-    if (k == 0) host.blinkTimer().tickNow();
+    styler_->setBlinking(false);
+    styler_->show(k, -1, e);
+    // The cells blink from the first tick on.
+    if (k == 0)
+        blink_->start();
+    else
+        blink_->stop();
     host.focusSink().setFocus(Qt::OtherFocusReason);
 }
 
@@ -144,52 +226,23 @@ void PropertiesMode::highlightClass(int k) {
     if (k < Before1800 || k >= LegendLabelCount) return;
     showClassification(Discovery);
     highlighted_ = k;
-    TableView& cells = host.cells();
-    const TableEdition e = host.model().edition();
-    const StoredColor kept = legendLabel(k, e).color;
-    const StoredColor pale = k == Before1800 ? PalerBefore1800 : Pale;
-    for (int z = 1; z <= cells.cellCount(); ++z)
-        if (propertyColor(Discovery, z, e) != kept) cells.paint(z, pale);
+    styler_->show(Discovery, k, host.model().edition());
 }
 
-void PropertiesMode::timerTick() {
-    BlinkTimer& timer = host.blinkTimer();
-    TableView& cells = host.cells();
-    if (timer.phase() == 1) {
-        const StoredColor c = legendLabel(Liquid).color;
-        for (int z : blinkingElements()) cells.paint(z, c);
-        timer.setPhase(2);
-    } else if (timer.phase() == 2) {
-        for (int z : blinkingElements()) cells.paint(z, host.settings().cellBackground);
-        timer.setPhase(1);
-    } else {
-        timer.setInterval(350);
-        timer.setPhase(1);
-    }
-}
+const CellStyler* PropertiesMode::styler() const { return styler_; }
 
 void PropertiesMode::leave() {
     for (Label* l : legend_) l->hide();
     for (Button* b : buttons_) b->hide();
-    host.cells().resetColours();
-    host.blinkTimer().stop();
+    blink_->stop();
     shown_ = highlighted_ = -1;
+    styler_->setBlinking(false);
+    styler_->show(-1, -1, host.model().edition());
     markLeft();
 }
 
 void PropertiesMode::describeWorksheet(WorksheetContent& content) const {
-    if (shown_ < 0) return;
-    const int k = shown_;
-    content.subject += QStringLiteral(": ") + QString::fromUtf8(ButtonCaptions[k]);
-    const int kept = highlighted_;
-    const TableEdition e = host.model().edition();
-    content.cellFill = [k, kept, e](int z) -> std::optional<QColor> {
-        const StoredColor c = propertyColor(k, z, e);
-        if (kept >= 0 && c != legendLabel(kept, e).color) return toQColor(kept == Before1800 ? PalerBefore1800 : Pale);
-        return toQColor(c);
-    };
-    for (int s : classificationLabels(k, e))
-        content.legend.append({QString::fromUtf8(legendLabel(s, e).caption), toQColor(legendLabel(s, e).color)});
+    if (shown_ >= 0) content.subject += QStringLiteral(": ") + QString::fromUtf8(ButtonCaptions[shown_]);
 }
 
 }  // namespace velora

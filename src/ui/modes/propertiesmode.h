@@ -7,6 +7,8 @@
 #include "modes/mode.h"
 
 #include <QCursor>
+
+class QTimer;
 #include <array>
 #include <cstdint>
 
@@ -14,6 +16,7 @@ namespace velora {
 
 class Button;
 class Label;
+class PropertiesStyler;
 
 class PropertiesMode : public Mode {
     Q_OBJECT
@@ -21,7 +24,7 @@ public:
     explicit PropertiesMode(ModeHost& host);
 
     void leave() override;
-    void timerTick() override;
+    const CellStyler* styler() const override;
 
     // The pale shades of the cells outside a highlighted discovery class.
     static constexpr std::uint32_t Pale = 0x00B0FFFF;
@@ -41,6 +44,9 @@ public:
 private:
     int shown_ = -1;        // the classification shown, -1 before a button is pressed
     int highlighted_ = -1;  // the discovery class highlighted, -1 for none
+    PropertiesStyler* styler_ = nullptr;
+    // The blink of Ga, Cs and Fr (objectName "blinkVlastnosti").
+    QTimer* blink_ = nullptr;
 
     std::array<Button*, ClassificationCount> buttons_{};  // btnVl0..btnVl2
     std::array<Label*, LegendLabelCount + 1> legend_{};   // lblVl0..lblVl10, the last in today's table only

@@ -2,6 +2,7 @@
 
 #include "controls/colors.h"
 #include "controls/placement.h"
+#include "controls/steadypaint.h"
 #include "controls/units.h"
 
 #include <QApplication>
@@ -112,7 +113,8 @@ void TelevisionPicture::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (svg_.isValid()) svg_.render(&p, QRectF(rect()));
-    if (!frame_.isNull()) p.drawPixmap(frameRect().topLeft(), frame_);
+    // A picture or a print shows the screen without the animation's passing frame.
+    if (!frame_.isNull() && !SteadyPaint::active()) p.drawPixmap(frameRect().topLeft(), frame_);
 }
 
 QPixmap svgPixmap(const QString& resource, QSize size, qreal dpr) {

@@ -60,6 +60,7 @@ public:
     // area; a null picture paints none.
     void setFrame(const QPixmap& pm, int leftTw, int topTw);
     bool hasFrame() const { return !frame_.isNull(); }
+    const QPixmap& frame() const { return frame_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -46,36 +46,42 @@ void setWindowColour(ModeHost& host, StoredColor colour) {
     if (auto* client = qobject_cast<ClientArea*>(host.clientArea())) client->setBackColor(colour);
 }
 
-void paintBoard(ModeHost& host, const Board& board, StoredColor answeredText) {
-    const StoredColor window = windowColour(host);
-    const StoredColor cell = host.settings().cellBackground;
-    TableView& cells = host.cells();
+BoardStyler::BoardStyler(ModeHost& host, QObject* parent) : CellStyler(parent), host_(host) {}
+
+void BoardStyler::show(const Board& board, StoredColor answeredText) {
+    const StoredColor window = windowColour(host_);
+    const StoredColor cell = host_.settings().cellBackground;
     // The board is all the cells show.
-    host.model().setSelectedCell(0);
-    host.model().setLitCells({});
-    for (int z = 1; z <= cells.cellCount(); ++z) {
-        StoredColor text = cell, back = cell;
+    host_.model().setSelectedCell(0);
+    host_.model().setLitCells({});
+    const int cells = host_.cells().cellCount();
+    looks_.assign(std::size_t(cells + 1), CellLook{});
+    for (int z = 1; z <= cells; ++z) {
+        CellLook& l = looks_[std::size_t(z)];
         switch (board[z]) {
-            case CellState::Open: break;
-            case CellState::LeftOut: text = back = window; break;
-            case CellState::Right: text = answeredText, back = RightColour; break;
-            case CellState::Wrong: text = answeredText, back = WrongColour; break;
+            case CellState::Open: l.fill = l.text = cell; break;
+            case CellState::LeftOut: l.fill = l.text = window; break;
+            case CellState::Right: l.text = answeredText, l.fill = RightColour; break;
+            case CellState::Wrong: l.text = answeredText, l.fill = WrongColour; break;
         }
-        cells.setForeColor(z, text);
-        cells.paint(z, back);
-        cells.setBorder(z, board[z] != CellState::LeftOut);
+        l.border = board[z] != CellState::LeftOut;
     }
+    emit looksChanged();
+}
+
+void BoardStyler::uncover(int z, StoredColor text) {
+    if (z <= 0 || std::size_t(z) >= looks_.size()) return;
+    looks_[std::size_t(z)].text = text;
+    emit looksChanged();
+}
+
+CellLook BoardStyler::look(int z) const {
+    return z > 0 && std::size_t(z) < looks_.size() ? looks_[std::size_t(z)] : CellLook{};
 }
 
 void restoreCells(ModeHost& host) {
-    const Settings& n = host.settings();
     TableView& cells = host.cells();
-    for (int z = 1; z <= cells.cellCount(); ++z) {
-        cells.setForeColor(z, n.symbolColor);
-        cells.paint(z, n.cellBackground);
-        cells.setBorder(z, true);
-        cells.setToolTip(z, TableView::czechTooltip(z, cells.edition()));
-    }
+    for (int z = 1; z <= cells.cellCount(); ++z) cells.setToolTip(z, TableView::czechTooltip(z, cells.edition()));
 }
 
 void reportImpossibleCell(ModeHost& host) {

@@ -6,6 +6,7 @@
 
 #include "storedcolor.h"
 #include "board.h"
+#include "modes/cellstyler.h"
 
 #include <QObject>
 #include <functional>
@@ -52,12 +53,26 @@ void setCountersVisible(ModeHost& host, bool visible);
 StoredColor windowColour(ModeHost& host);
 void setWindowColour(ModeHost& host, StoredColor colour);
 
-// Paints the element cells from the board: an open cell hides its symbol in BgrS,
-// a left-out one takes the window colour and loses its border, an answered
+// A test's board on the cells: an open cell hides its symbol in BgrS, a
+// left-out one takes the window colour and loses its border, an answered
 // one shows its symbol in `answeredText` on the right or wrong colour.
-void paintBoard(ModeHost& host, const Board& board, StoredColor answeredText);
+class BoardStyler : public CellStyler {
+public:
+    explicit BoardStyler(ModeHost& host, QObject* parent);
 
-// Every cell back to its symbol colour, BgrS, its border and its Czech name as tooltip.
+    // The board as it stands now; the selection and lit cells go.
+    void show(const Board& board, StoredColor answeredText);
+    // Cell z shows its symbol in `text` until the board is shown again.
+    void uncover(int z, StoredColor text);
+
+    CellLook look(int z) const override;
+
+private:
+    ModeHost& host_;
+    std::vector<CellLook> looks_;
+};
+
+// Every cell's tooltip back to its Czech name.
 void restoreCells(ModeHost& host);
 
 // The error box of a click on a left-out or an already uncovered cell.

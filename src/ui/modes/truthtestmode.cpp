@@ -13,10 +13,10 @@
 #include "modes/testshared.h"
 #include "testlog.h"
 #include "settings.h"
-#include "controls/blinktimer.h"
 #include "controls/tableview.h"
 
 #include <QMenu>
+#include <QTimer>
 #include <QAction>
 #include <QApplication>
 #include <vector>
@@ -93,6 +93,11 @@ std::vector<ControlDecl> controls() {
 
 TruthTestMode::TruthTestMode(ModeHost& h)
     : Mode(h, ModeId::TruthTest), game_(h.services().random), shared_(TestShared::of(h)) {
+    board_ = new BoardStyler(host, this);
+    animation_ = new QTimer(this);
+    animation_->setObjectName(QStringLiteral("CT_Timer"));
+    animation_->setInterval(70);
+    connect(animation_, &QTimer::timeout, this, &TruthTestMode::animationTick);
     const ControlSet set = buildControls(host.clientArea(), controls());
     mass_ = set.get<Label>(QStringLiteral("CT_Ar"));
     nameBox_ = set.get<EntryBox>(QStringLiteral("CT_nazev"));
@@ -120,8 +125,6 @@ const QPixmap& TruthTestMode::atomFrame(int f) {
     return frames_[std::size_t(f)];
 }
 
-bool TruthTestMode::indicatorVisible() const { return !mass_->isHidden(); }
-
 bool TruthTestMode::pictureVisible() const { return host.model().modeEntryBlocked(); }
 
 void TruthTestMode::showPicture(bool on) {
@@ -141,7 +144,7 @@ void TruthTestMode::setReport(const QString& text) {
 
 void TruthTestMode::paintBoard() {
     const Board& board = game_.board();
-    velora::paintBoard(host, board, host.settings().symbolColor);
+    board_->show(board, host.settings().symbolColor);
     for (int z = 1; z <= host.cells().cellCount(); ++z)
         host.cells().setToolTip(
             z, board.isAnswered(z) ? QLatin1Char(' ') + host.cells().czechTooltip(z, host.model().edition()) + QLatin1Char(' ') : QString());
@@ -167,7 +170,7 @@ void TruthTestMode::beforeLeave() {
     game_.newGame();
     showCounts();
     placeCounters(host, 1860, 2200);
-    host.blinkTimer().setPhase(0);
+    animationFrame_ = 0;
 }
 
 void TruthTestMode::paintSeries() {
@@ -228,7 +231,7 @@ void TruthTestMode::pictureClicked() {
     massShown_ = true;
     if (game_.right() + game_.wrong() > 0) {
         setReport(QString());
-        host.blinkTimer().stop();
+        animation_->stop();
         picture_->setFrame(QPixmap(), 0, 0);
         enter();
     }
@@ -270,9 +273,9 @@ void TruthTestMode::cellClick(int z) {
     if (answer.correct) {
         if (game_.isWon()) {
             endGame(RightColour);
-            host.blinkTimer().setInterval(70);
-            host.blinkTimer().start();
-            host.blinkTimer().tickNow();
+            animationFrame_ = 0;
+            animation_->start();
+            animationTick();
         }
     } else {
         if (answer.impossible) reportImpossibleCell(host);
@@ -290,13 +293,14 @@ void TruthTestMode::cellClick(int z) {
     if (!nameBox_->isHidden()) nameBox_->setFocus(Qt::OtherFocusReason);
 }
 
-void TruthTestMode::timerTick() {
+void TruthTestMode::animationTick() {
     if (!isCurrent()) return;
-    BlinkTimer& timer = host.blinkTimer();
-    const int phase = timer.phase();
-    timer.setPhase(phase >= 1 && phase <= 7 ? phase - 1 : 6);
-    picture_->setFrame(atomFrame(timer.phase()), kAtomLeft, kAtomTop);
+    // The frames run 6 down to 0, then from 6 again.
+    animationFrame_ = animationFrame_ >= 1 && animationFrame_ <= 7 ? animationFrame_ - 1 : 6;
+    picture_->setFrame(atomFrame(animationFrame_), kAtomLeft, kAtomTop);
 }
+
+const CellStyler* TruthTestMode::styler() const { return board_; }
 
 void TruthTestMode::leave() {
     pictureClicked();

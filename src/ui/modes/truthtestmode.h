@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <array>
 
+class QTimer;
+
 namespace velora {
 
 class EntryBox;
@@ -17,6 +19,8 @@ class Label;
 class MessageLabel;
 class TelevisionPicture;
 class TestShared;
+class BoardStyler;
+class CellStyler;
 
 class TruthTestMode : public Mode {
     Q_OBJECT
@@ -24,9 +28,8 @@ public:
     explicit TruthTestMode(ModeHost& host);
 
     void leave() override;
+    const CellStyler* styler() const override;
     void cellClick(int z) override;
-    bool indicatorVisible() const override;
-    void timerTick() override;
     // Whether the television picture is shown; no mode can be entered meanwhile.
     bool pictureVisible() const;
     // Frame f of the win animation, drawn on first use.
@@ -48,6 +51,8 @@ private:
     void symbolLeft();
     void setReport(const QString& text);
     void paintBoard();
+    // One frame of the win animation.
+    void animationTick();
     void showCounts();
     void nextQuestion();
     void showStop(StoredColor color, const QString& text);
@@ -56,6 +61,9 @@ private:
 
     TruthTest game_;
     TestShared& shared_;
+    BoardStyler* board_ = nullptr;
+    QTimer* animation_ = nullptr;  // the win animation (objectName "CT_Timer")
+    int animationFrame_ = 0;       // 0 before the first frame, then 6 down to 0
     Label* mass_ = nullptr;                  // CT_Ar
     bool massShown_ = false;                 // a game is on: START! was clicked
     EntryBox* nameBox_ = nullptr;            // CT_nazev

@@ -31,9 +31,6 @@ constexpr int MinRows = 4;
 // Gap below the boxes the bar keeps clear of.
 constexpr int ClearGap = 30;
 
-// The boxes that the chosen element fills: the names mode's values and the
-// Mr formula. The bar opens below those that are shown, so that they stay in sight.
-const char* const kKeepClear[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Vzorec"};
 
 constexpr int ElementRole = Qt::UserRole;
 
@@ -113,16 +110,17 @@ FindBar::FindBar(QWidget* parent, std::function<bool()> available, const QList<Q
 
 void FindBar::connectItem(QAction* item, QWidget* parent, std::function<bool()> available,
                           const QList<QAction*>& watched, std::function<void(int)> chosen,
-                          std::function<TableEdition()> edition) {
+                          std::function<TableEdition()> edition, std::function<QStringList()> keepClear) {
     auto offer = [item, available] { item->setEnabled(available()); };
     for (QAction* a : watched) QObject::connect(a, &QAction::changed, item, offer);
     offer();
     QObject::connect(item, &QAction::triggered, parent,
                      [parent, available = std::move(available), watched, chosen = std::move(chosen),
-                      edition = std::move(edition)] {
+                      edition = std::move(edition), keepClear = std::move(keepClear)] {
                          auto* bar = parent->findChild<FindBar*>(QString(), Qt::FindDirectChildrenOnly);
                          if (!bar) {
                              bar = new FindBar(parent, available, watched);
+                             bar->keepClear_ = keepClear;
                              connect(bar, &FindBar::chosen, parent, chosen);
                          }
                          if (edition) bar->setEdition(edition());
@@ -219,8 +217,9 @@ void FindBar::choose(int z) {
 void FindBar::place() {
     const double zoom = zoomOf(this);
     QRect anchor = rectAt(QRect(BarLeft, BarTop, BarWidth, 0), zoom);
-    for (const char* name : kKeepClear) {
-        const auto* box = parentWidget()->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    // The bar opens below the boxes that are shown, so that they stay in sight.
+    for (const QString& name : keepClear_ ? keepClear_() : QStringList()) {
+        const auto* box = parentWidget()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
         if (box && box->isVisible() && box->geometry().left() <= anchor.right() &&
             box->geometry().right() >= anchor.left())
             anchor.moveTop(std::max(anchor.top(), box->geometry().bottom() + 1 + pxAt(ClearGap, zoom)));

@@ -30,9 +30,12 @@ public:
     // at start-up); the item is enabled only while the field is offered.
     // `chosen` gets each element chosen in it. `edition` names the table
     // searched, asked at each opening (the 2001 table without it).
+    // `keepClear` names the boxes the field opens below while they show (the
+    // boxes the chosen element fills), asked at each placing.
     static void connectItem(QAction* item, QWidget* parent, std::function<bool()> available,
                             const QList<QAction*>& watched, std::function<void(int)> chosen,
-                            std::function<TableEdition()> edition = {});
+                            std::function<TableEdition()> edition = {},
+                            std::function<QStringList()> keepClear = {});
 
     // The table whose names and symbols are found; the list is made anew.
     void setEdition(TableEdition edition);
@@ -66,6 +69,7 @@ private:
 
     NameSearch search_;
     std::function<bool()> available_;
+    std::function<QStringList()> keepClear_;
     QLabel* caption_ = nullptr;
     QLineEdit* field_ = nullptr;
     QListWidget* list_ = nullptr;

@@ -1,8 +1,10 @@
-// Hover highlighting of the cells, the period, group and series labels, the
-// blink of the series cell and the shared timer's handler. What the pointer
-// is over and which cells are lit are the model's; the view only shows them.
+// Hover highlighting of the cells, the period, group and series labels and
+// the blink of the series cell. What the pointer is over and which cells are
+// lit are the model's; the view only shows them. What lights in which mode
+// is the current mode's traits.
 #include "controls/label.h"
 #include "window/mainwindow.h"
+#include "window/moderegistry.h"
 #include "controls/tableview.h"
 #include "tablegeometry.h"
 
@@ -10,14 +12,14 @@
 
 namespace velora {
 
-bool MainWindow::hoverGate() const {
-    return (isCurrent(ModeId::Names) || isCurrent(ModeId::Configuration) || isCurrent(ModeId::Oxidation)) &&
-           model_->askedElement() == 0;
-}
+ModeTraits MainWindow::currentTraits() const { return traitsOf(model_->currentMode()); }
+
+bool MainWindow::hoverGate() const { return currentTraits().hoverLights && model_->askedElement() == 0; }
 
 bool MainWindow::plainCell(int z) const {
     const Mode* m = current();
-    return z != model_->selectedCell() && !(m && m->colouredCell(z));
+    const CellStyler* s = m ? m->styler() : nullptr;
+    return z != model_->selectedCell() && !(s && s->ownColour(z));
 }
 
 void MainWindow::lightCells(const QList<int>& cells) {
@@ -28,10 +30,10 @@ void MainWindow::lightCells(const QList<int>& cells) {
 }
 
 void MainWindow::unlightCells() {
-    if (!isCurrent(ModeId::Properties)) sharedTimer_->stop();
+    seriesBlink_->stop();
     model_->setLitCells({});
     model_->setActiveCell(0);
-    if (isCurrent(ModeId::Names) || isCurrent(ModeId::Mr)) {
+    if (currentTraits().unlightsOwnControls) {
         for (int s = 0; s < ModeCount; ++s)
             if (Mode* m = mode(ModeId(s))) m->unlightOwn();
     }
@@ -64,7 +66,7 @@ void MainWindow::hoverSeriesLabel(bool actinoids) {
         model_->setLit(model_->activeCell(), false);
         const Series s = actinoids ? Series::Actinoids : Series::Lanthanoids;
         model_->setActiveCell(TableGeometry::seriesLeader(s, model_->edition()));
-        onTimerTick();
+        startSeriesBlink();
         QList<int> cells;
         const ElementRange r = TableGeometry::series(s, model_->edition());
         for (int z = r.first; z <= r.last; ++z) cells.append(z);
@@ -76,7 +78,7 @@ void MainWindow::hoverSeriesLabel(bool actinoids) {
 void MainWindow::hoverBackground() {
     model_->setPointer({});
     model_->setActiveCell(0);
-    if (!isCurrent(ModeId::TruthTest)) unlightCells();
+    unlightCells();
 }
 
 void MainWindow::pointerLeft() {
@@ -95,27 +97,18 @@ void MainWindow::hoverCell(int i) {
     model_->setPointer(target);
 }
 
-void MainWindow::onTimerTick() {
-    if (!sharedTimer_->isActive()) {
-        sharedTimer_->start();
-        blinkPhase_ = 0;
-    }
+void MainWindow::startSeriesBlink() {
+    // The first tick comes after a full interval: the cell starts unlit.
+    seriesBlinkLit_ = false;
+    seriesBlink_->start();
+}
+
+void MainWindow::seriesBlinkTick() {
     const int active = model_->activeCell();
-    if ((isCurrent(ModeId::Oxidation) && plainCell(active)) || isCurrent(ModeId::Configuration) ||
-        isCurrent(ModeId::Names)) {
-        if (blinkPhase_ == 1) {
-            model_->setLit(active, true);
-            blinkPhase_ = 2;
-        } else if (blinkPhase_ == 2) {
-            model_->setLit(active, false);
-            blinkPhase_ = 1;
-        } else {
-            sharedTimer_->setInterval(350);
-            blinkPhase_ = 1;
-        }
-    }
-    // The properties view's blink and the moment-of-truth animation.
-    if (Mode* m = current()) m->timerTick();
+    const SeriesBlink blink = currentTraits().seriesBlink;
+    if (blink == SeriesBlink::None || (blink == SeriesBlink::OverPlainCell && !plainCell(active))) return;
+    seriesBlinkLit_ = !seriesBlinkLit_;
+    model_->setLit(active, seriesBlinkLit_);
 }
 
 }  // namespace velora

@@ -26,7 +26,7 @@ std::optional<TableGeometry::Arrow> arrowOfKey(int key) {
 }  // namespace
 
 void MainWindow::characterTyped(int c) {
-    if (isCurrent(ModeId::Mr) || model_->askedElement() != 0) return;
+    if (!currentTraits().typedSymbolsFind || model_->askedElement() != 0) return;
     // Alt with a letter is a menu's access key, not a typed character.
     if (QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier)) return;
     // Tab moves the focus between the controls; it types nothing.
@@ -71,7 +71,7 @@ void MainWindow::characterTyped(int c) {
 void MainWindow::keyReleasedInWindow(int key, Qt::KeyboardModifiers mods) {
     // Tab and Shift+Tab belong to moving the focus.
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return;
-    if (isCurrent(ModeId::Names) || isCurrent(ModeId::Configuration)) {
+    if (currentTraits().arrowsMove) {
         if (const std::optional<TableGeometry::Arrow> arrow = arrowOfKey(key))
             if (const int target = TableGeometry::arrowMove(*arrow, model_->lastElement().protonNumber, model_->edition())) cellClicked(target);
         // With nothing looked up yet, any key shows ruthenium.

@@ -8,6 +8,7 @@
 #include "controls/textbox.h"
 #include "controls/placement.h"
 #include "controls/units.h"
+#include "controls/colors.h"
 #include "controls/tableview.h"
 #include "window/choosers.h"
 #include "window/menus.h"
@@ -83,8 +84,6 @@ MainWindow::MainWindow(Services services, QWidget* parent) : QMainWindow(parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setObjectName(QStringLiteral("Ordaxo"));
-    // Found among the window's children (a member, so it goes before the window does).
-    blinkTimer_.setParent(this);
     if (!services_.msgBox)
         services_.msgBox = [this](const QString& t, QMessageBox::Icon i, const QString& ti) { showMessageBox(this, t, i, ti); };
 
@@ -107,16 +106,17 @@ MainWindow::MainWindow(Services services, QWidget* parent) : QMainWindow(parent)
     exporter->setWorksheetSource([this] { return worksheetContent(); });
     zoom_ = new Zoom(this, clientArea_, QSize(ClientWidth, ClientHeight));
 
-    // The names mode owns the value boxes that start-up colours and the
-    // panel's click; the other modes build their controls on first entry.
-    modes_->ensure(ModeId::Names);
+    // A mode built at start owns controls that start-up colours (the names
+    // mode: the value boxes and the panel's click); the others build theirs on first entry.
+    for (int s = 0; s < ModeCount; ++s)
+        if (modeRow(ModeId(s)).traits.builtAtStart) modes_->ensure(ModeId(s));
     connectChoosers(this, *menus_, settings_, [this](LookPart part) { applyLook(part); });
     // Find by name (never while a test asks: it would give the answer away) and help on F1.
     FindBar::connectItem(
         menus_->findItem(), clientArea_,
-        [this] { return !isCurrent(ModeId::PositionTest) && !isCurrent(ModeId::TruthTest); },
-        {menus_->modeItem(ModeId::PositionTest), menus_->modeItem(ModeId::TruthTest)},
-        [this](int z) { cellClicked(z); }, [this] { return model_->edition(); });
+        [this] { return !currentTraits().test; }, menus_->testItems(),
+        [this](int z) { cellClicked(z); }, [this] { return model_->edition(); },
+        [this] { return currentTraits().findKeepsClear; });
     HelpWindow::connectItems(this, menus_->helpItem(), menus_->keysItem());
 
     qApp->installEventFilter(this);
@@ -136,12 +136,17 @@ void MainWindow::buildMenu() {
     connect(model_, &TableModel::modeChanged, menus_, &Menus::showCurrentMode);
     // No colour changes during a test, and no cell background while the properties are shown.
     connect(model_, &TableModel::modeChanged, this, [this](std::optional<ModeId> m) {
-        menus_->coloursMenu()->menuAction()->setEnabled(m != ModeId::PositionTest && m != ModeId::TruthTest);
-        menus_->colourItem(Menus::Colour::CellBackground)->setEnabled(m != ModeId::Properties);
+        const ModeTraits t = traitsOf(m);
+        menus_->coloursMenu()->menuAction()->setEnabled(!t.test);
+        menus_->colourItem(Menus::Colour::CellBackground)->setEnabled(t.cellBackgroundChoosable);
     });
     connect(menus_->testLogItem(), &QAction::toggled, this, [this](bool on) { settings_.testLog = on; });
-    // The cells point with the hand except while the properties are shown.
-    connect(model_, &TableModel::modeChanged, this, [this](std::optional<ModeId> m) { cells_->setHandPointer(m != ModeId::Properties); });
+    // The cells point with the hand where the mode says, and show its styler.
+    connect(model_, &TableModel::modeChanged, this, [this](std::optional<ModeId> m) {
+        cells_->setHandPointer(traitsOf(m).handPointer);
+        const Mode* c = current();
+        cells_->setStyler(c ? c->styler() : nullptr);
+    });
     QAction* cas = menus_->groupSystemItem(GroupSystem::Cas);
     QAction* iupac = menus_->groupSystemItem(GroupSystem::Iupac);
     QAction* oldIupac = menus_->groupSystemItem(GroupSystem::OldIupac);
@@ -153,7 +158,7 @@ void MainWindow::buildMenu() {
     connect(model_, &TableModel::editionChanged, this, &MainWindow::showEdition);
     // A test keeps the table it started on.
     connect(model_, &TableModel::modeChanged, this, [this](std::optional<ModeId> m) {
-        const bool testing = m == ModeId::PositionTest || m == ModeId::TruthTest;
+        const bool testing = traitsOf(m).test;
         menus_->editionMenu()->menuAction()->setEnabled(!testing);
         for (TableEdition e : {TableEdition::Y2001, TableEdition::Current}) menus_->editionItem(e)->setEnabled(!testing);
     });
@@ -206,8 +211,10 @@ void MainWindow::buildControls() {
     rightCounter_ = c.get<Label>(QStringLiteral("Dobre"));
     wrongCounter_ = c.get<Label>(QStringLiteral("Spatne"));
 
-    sharedTimer_ = blinkTimer_.timer();
-    connect(&blinkTimer_, &BlinkTimer::ticked, this, &MainWindow::onTimerTick);
+    seriesBlink_ = new QTimer(this);
+    seriesBlink_->setObjectName(QStringLiteral("blinkSerie"));
+    seriesBlink_->setInterval(350);
+    connect(seriesBlink_, &QTimer::timeout, this, &MainWindow::seriesBlinkTick);
 }
 
 void MainWindow::startUp() {
@@ -241,8 +248,6 @@ void MainWindow::startUp() {
 
 Mode* MainWindow::mode(ModeId s) const { return modes_->mode(s); }
 
-QAction* MainWindow::modeAction(ModeId s) const { return menus_->modeItem(s); }
-
 Mode* MainWindow::current() const { return modes_->current(); }
 
 WorksheetContent MainWindow::worksheetContent() const {
@@ -254,10 +259,22 @@ WorksheetContent MainWindow::worksheetContent() const {
         c.subject = QStringLiteral("Tabulka prvků");
         return c;
     }
-    QString caption = QString::fromUtf8(modeRow(m->id()).caption).remove(QLatin1Char('&'));
-    if (m->id() == ModeId::PositionTest || m->id() == ModeId::TruthTest) caption = QStringLiteral("Test: ") + caption;
+    const ModeRow row = modeRow(m->id());
+    QString caption = QString::fromUtf8(row.caption).remove(QLatin1Char('&'));
+    if (row.traits.test) caption = QStringLiteral("Test: ") + caption;
     c.subject = caption;
     m->describeWorksheet(c);
+    // The cells and the legend as the mode's styler has them at rest; a
+    // test's board and a picked cell stay off the paper.
+    const CellStyler* s = row.traits.test ? nullptr : m->styler();
+    if (s) {
+        c.cellFill = [s](int z) -> std::optional<QColor> {
+            const CellLook l = s->steadyLook(z);
+            if (!l.fill || l.pick) return std::nullopt;
+            return toQColor(*l.fill);
+        };
+        for (const LegendEntry& e : s->legend()) c.legend.append({e.caption, toQColor(e.fill)});
+    }
     return c;
 }
 
@@ -321,10 +338,10 @@ void MainWindow::applyLook(LookPart part) {
             // Every cell shows the new background, the selected and lit ones too.
             model_->setSelectedCell(0);
             model_->setLitCells({});
-            cells_->resetColours();
+            cells_->looksChanged();
             break;
         case LookPart::SymbolText:
-            for (int i = 1; i <= cells_->cellCount(); ++i) cells_->setForeColor(i, settings_.symbolColor);
+            cells_->looksChanged();
             break;
         case LookPart::WindowBackground:
             clientArea_->setBackColor(settings_.windowBackground);

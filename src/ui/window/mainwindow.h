@@ -10,7 +10,6 @@
 #include "controls/services.h"
 #include "modes/mode.h"
 #include "modes/modehost.h"
-#include "controls/blinktimer.h"
 #include "window/keychords.h"
 #include "tablemodel.h"
 
@@ -22,6 +21,10 @@ class QLineEdit;
 class QTimer;
 
 namespace velora {
+
+namespace test {
+struct WindowAccess;
+}
 
 class TableView;
 class ClipboardPanel;
@@ -36,8 +39,6 @@ struct WorksheetContent;
 
 class MainWindow : public QMainWindow, public ModeHost {
     Q_OBJECT
-    // Declared first: blinkPhase_ below refers to its phase.
-    BlinkTimer blinkTimer_;
 
 public:
     explicit MainWindow(Services services = Services::real(), QWidget* parent = nullptr);
@@ -46,8 +47,6 @@ public:
     // Caption: "Velora   verze " and the version written as major, ".", minor and revision.
     static QString caption(int major, int minor, int revision);
 
-    // The settings record, which the choosers and the settings file change.
-    Settings& settingsRecord() { return settings_; }
 
 private:
     // --- shared state -----------------------------------------------------------
@@ -61,10 +60,10 @@ private:
     TextBox* panelText_ = nullptr;    // the clipboard text, Text8
     Label* rightCounter_ = nullptr;   // right answers of both tests
     Label* wrongCounter_ = nullptr;   // wrong answers of both tests
-    QTimer* sharedTimer_ = nullptr;   // blinkTimer_'s timer
+    QTimer* seriesBlink_ = nullptr;   // the blink of the series cell (objectName "blinkSerie")
+    bool seriesBlinkLit_ = false;
 
     TableModel* model_ = nullptr;
-    int& blinkPhase_ = blinkTimer_.phaseRef();  // phase of the shared timer
     QString savedModeName_;                     // mode to restore / to save
 
 public:
@@ -76,16 +75,13 @@ public:
     ClipboardPanel& clipboardPanel() override { return *clipboardPanel_; }
     const Settings& settings() const override { return settings_; }
     const Services& services() const override { return services_; }
-    BlinkTimer& blinkTimer() override { return blinkTimer_; }
+    ModeTraits currentTraits() const override;
     Counters counters() override;
     void clickCell(int z) override { cellClicked(z); }
     void clearLit() override { unlightCells(); }
     QWidget& focusSink() override;
 
     const TableModel& model() const { return *model_; }
-    bool isCurrent(ModeId s) const { return model_->isCurrent(s); }
-    // The mode's menu item.
-    QAction* modeAction(ModeId s) const;
     // The mode's object, or nullptr while the mode was never entered.
     Mode* mode(ModeId s) const;
     // The mode's object, built with its controls on first use.
@@ -106,7 +102,8 @@ private:
     // --- procedures shared by the modes -------------------------------------
     void cellClicked(int i);  // a click on cell i (or a key that stands for one)
     void unlightCells();      // lit cells back, blink stopped
-    void onTimerTick();       // the shared timer's handler
+    void startSeriesBlink();
+    void seriesBlinkTick();
     void focusBlank();
 
     // Clipboard panel.
@@ -181,6 +178,9 @@ private:
     QString typedSymbol_;  // keyboard find
     KeyChords keyChords_;  // what each key release stands for
     GroupSystem groupSystem_ = GroupSystem::AsDesigned;
+
+    // The tests reach the settings record as the choosers and the settings file do.
+    friend struct test::WindowAccess;
 };
 
 }  // namespace velora

@@ -56,12 +56,13 @@ Menus::Menus(QMenuBar* bar) : QObject(bar) {
     QMenu* test = nullptr;
     for (int s = 0; s < ModeCount; ++s) {
         const ModeRow row = modeRow(ModeId(s));
-        if (row.inTestMenu && !test) test = named(bar->addMenu(QStringLiteral("&Test")), "mnuTest");
+        if (row.traits.test && !test) test = named(bar->addMenu(QStringLiteral("&Test")), "mnuTest");
         const QString caption = QString::fromUtf8(row.caption);
-        QAction* a = named(row.inTestMenu ? test->addAction(caption) : bar->addAction(caption), row.objectName);
+        QAction* a = named(row.traits.test ? test->addAction(caption) : bar->addAction(caption), row.objectName);
         a->setCheckable(true);
         modeGroup_->addAction(a);
         modes_[s] = a;
+        if (row.traits.test) testItems_.append(a);
     }
 
     QMenu* options = named(bar->addMenu(QStringLiteral("Na&stavení")), "mnuOptions");

@@ -10,6 +10,7 @@
 #include "tableedition.h"
 
 #include <QObject>
+#include <QList>
 #include <optional>
 
 class QAction;
@@ -28,8 +29,9 @@ public:
     explicit Menus(QMenuBar* bar);
 
     QAction* modeItem(ModeId mode) const;
-    // The mode items as one exclusive group: the current one checked and disabled.
-    QActionGroup* modeGroup() const { return modeGroup_; }
+    // The items of the modes that are tests, those of the "Test" menu.
+    QList<QAction*> testItems() const { return testItems_; }
+    // The current mode's item checked and disabled, the others enabled.
     void showCurrentMode(std::optional<ModeId> current);
     QAction* fontItem() const { return font_; }
     QMenu* coloursMenu() const { return colours_; }
@@ -53,7 +55,9 @@ public:
 
 private:
     QAction* modes_[ModeCount] = {};
+    // The mode items as one exclusive group.
     QActionGroup* modeGroup_ = nullptr;
+    QList<QAction*> testItems_;
     QAction* font_ = nullptr;
     QMenu* colours_ = nullptr;
     QAction* colourItems_[6] = {};

@@ -23,16 +23,33 @@ Mode* make(ModeHost& host) {
 
 ModeRow modeRow(ModeId id) {
     switch (id) {
-        case ModeId::Names: return {make<NamesMode>, "&Názvy prvků", "mnuNazvy", false};
-        case ModeId::Configuration: return {make<ConfigurationMode>, "&Elektronová konfigurace", "mnuEln", false};
-        case ModeId::Oxidation: return {make<OxidationMode>, "&Ox. čísla", "mnuOx", false};
-        case ModeId::Mr: return {make<MrMode>, "&Mr", "mnuMr", false};
-        case ModeId::Properties: return {make<PropertiesMode>, "&Vlastnosti", "mnuVl", false};
-        case ModeId::PositionTest: return {make<PositionTestMode>, "umístění v tabulce", "mnuPoz", true};
-        case ModeId::TruthTest: return {make<TruthTestMode>, "hodina pravdy (ČT)", "mnuCT", true};
+        case ModeId::Names:
+            return {make<NamesMode>, "&Názvy prvků", "mnuNazvy",
+                    {.hoverLights = true, .seriesBlink = SeriesBlink::Always, .arrowsMove = true,
+                     .unlightsOwnControls = true, .builtAtStart = true,
+                     .findKeepsClear = {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"),
+                                        QStringLiteral("Text4"), QStringLiteral("Text5"), QStringLiteral("Text6"),
+                                        QStringLiteral("Text7")}}};
+        case ModeId::Configuration:
+            return {make<ConfigurationMode>, "&Elektronová konfigurace", "mnuEln",
+                    {.hoverLights = true, .seriesBlink = SeriesBlink::Always, .arrowsMove = true}};
+        case ModeId::Oxidation:
+            return {make<OxidationMode>, "&Ox. čísla", "mnuOx",
+                    {.hoverLights = true, .seriesBlink = SeriesBlink::OverPlainCell}};
+        case ModeId::Mr:
+            return {make<MrMode>, "&Mr", "mnuMr",
+                    {.typedSymbolsFind = false, .unlightsOwnControls = true, .panelKeepsItsText = true,
+                     .findKeepsClear = {QStringLiteral("Vzorec")}}};
+        case ModeId::Properties:
+            return {make<PropertiesMode>, "&Vlastnosti", "mnuVl",
+                    {.handPointer = false, .cellBackgroundChoosable = false}};
+        case ModeId::PositionTest: return {make<PositionTestMode>, "umístění v tabulce", "mnuPoz", {.test = true}};
+        case ModeId::TruthTest: return {make<TruthTestMode>, "hodina pravdy (ČT)", "mnuCT", {.test = true}};
     }
     Q_UNREACHABLE();
 }
+
+ModeTraits traitsOf(std::optional<ModeId> id) { return id ? modeRow(*id).traits : ModeTraits{}; }
 
 ModeRegistry::ModeRegistry(ModeHost& host, const TableModel& model, std::function<void(Mode&)> prepare)
     : host_(host), model_(model), prepare_(std::move(prepare)) {}

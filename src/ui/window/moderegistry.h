@@ -4,6 +4,7 @@
 #pragma once
 
 #include "modes/mode.h"
+#include "modes/modetraits.h"
 
 #include <array>
 #include <functional>
@@ -13,14 +14,18 @@ namespace velora {
 class ModeHost;
 class TableModel;
 
-// A mode's row: how it is made and its menu item (caption with its access
-// key, objectName, and whether it sits in the "Test" menu).
+// A mode's row: how it is made, its menu item (caption with its access
+// key, objectName; a test's item sits in the "Test" menu) and its traits.
 struct ModeRow {
     Mode* (*make)(ModeHost&);
     const char* caption;
     const char* objectName;
-    bool inTestMenu;
+    ModeTraits traits;
 };
+
+// The traits of the current mode; with none current, those of no mode:
+// nothing lights, keys find, nothing is tested.
+ModeTraits traitsOf(std::optional<ModeId> id);
 
 // The row of each mode; a switch, so a missing row does not compile.
 ModeRow modeRow(ModeId id);

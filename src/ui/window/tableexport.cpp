@@ -3,6 +3,7 @@
 
 #include "safefile.h"
 #include "window/worksheet.h"
+#include "controls/steadypaint.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -244,6 +245,7 @@ void TableExport::draw(QPainter& p, const QRectF& target) const {
     p.translate(target.topLeft());
     // From the area's current size (any zoom) onto the target.
     p.scale(target.width() / area_->width(), target.height() / area_->height());
+    const SteadyPaint steady;
     area_->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     p.restore();
 }

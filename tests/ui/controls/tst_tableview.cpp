@@ -1,12 +1,14 @@
 // The table view: its cells from the catalogue's places, lighting only
 // plain cells, putting colours and tooltips back, and reporting clicks.
 #include "controls/tableview.h"
+#include "controls/colors.h"
 #include "controls/units.h"
 #include "support/tablepiece.h"
 #include "catalogue.h"
 #include "tablegeometry.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QHelpEvent>
 #include <QSignalSpy>
 #include <QToolTip>
@@ -14,12 +16,36 @@
 
 using namespace velora;
 
+namespace {
+
+// A styler that gives the cells it was told a fill of their own.
+class FixedStyler : public CellStyler {
+public:
+    void set(int z, CellLook look) {
+        looks_[z] = look;
+        emit looksChanged();
+    }
+    void clear() {
+        looks_.clear();
+        emit looksChanged();
+    }
+    CellLook look(int z) const override { return looks_.value(z); }
+
+private:
+    QHash<int, CellLook> looks_;
+};
+
+}  // namespace
+
 class TestTableView : public QObject {
     Q_OBJECT
 private slots:
     void cellsFromCatalogue();
     void marksShowTheModel();
-    void resetsColours();
+    void stylerGivesTheLooks();
+    void looksChangedRepaints();
+    void pressAndReleaseOnTwoCellsIsNoClick_data();
+    void pressAndReleaseOnTwoCellsIsNoClick();
     void tooltipsBack();
     void clickReportsIndex();
     void outsideIndicesIgnored();
@@ -100,7 +126,9 @@ void TestTableView::marksShowTheModel() {
     TableModel model;
     TableView grid(&area, QSize(9075, 5190), s);
     grid.setModel(&model);
-    grid.paint(59, 0x123456);  // a colour a mode gave
+    FixedStyler styler;
+    grid.setStyler(&styler);
+    styler.set(59, {.fill = 0x123456});  // a colour a mode gave
     model.setSelectedCell(58);
     model.setLitCells({57, 59, 60});
     QCOMPARE(grid.colour(57), s.litCell);
@@ -124,22 +152,97 @@ void TestTableView::marksShowTheModel() {
     model.setSelectedCell(26);
     QCOMPARE(grid.colour(26), StoredColor(0x00112233));
     QCOMPARE(grid.colour(57), s.cellBackground);
-    // A mode painting a marked cell changes what shows once the mark goes.
-    grid.paint(26, 0x00445566);
+    // A mode colouring a marked cell changes what shows once the mark goes.
+    styler.set(26, {.fill = 0x00445566});
     QCOMPARE(grid.colour(26), StoredColor(0x00112233));
     model.setSelectedCell(0);
     QCOMPARE(grid.colour(26), StoredColor(0x00445566));
 }
 
-void TestTableView::resetsColours() {
+void TestTableView::stylerGivesTheLooks() {
     QWidget area;
     Settings s;
     TableView grid(&area, QSize(9075, 5190), s);
-    grid.paint(1, s.selectedCell);
-    grid.paint(109, 0x0000FF);
-    s.cellBackground = 0x00EEEEEE;  // the grid follows the settings as they stand
-    grid.resetColours();
+    FixedStyler styler;
+    grid.setStyler(&styler);
+    styler.set(1, {.fill = s.selectedCell});
+    styler.set(109, {.fill = 0x0000FF, .text = 0x00FFFFFF, .border = false});
+    QCOMPARE(grid.colour(109), StoredColor(0x0000FF));
+    QCOMPARE(grid.foreColor(109), StoredColor(0x00FFFFFF));
+    QVERIFY(!grid.border(109));
+    QVERIFY(styler.ownColour(109));
+    QVERIFY(!styler.ownColour(26));
+    // A plain cell follows the settings as they stand.
+    s.cellBackground = 0x00EEEEEE;
+    s.symbolColor = 0x00010203;
+    QCOMPARE(grid.colour(26), StoredColor(0x00EEEEEE));
+    QCOMPARE(grid.foreColor(26), StoredColor(0x00010203));
+    QVERIFY(grid.border(26));
+    // Without a styler (or once it is gone) every cell is plain.
+    grid.setStyler(nullptr);
     for (int z = 1; z <= ElementCount; ++z) QCOMPARE(grid.colour(z), StoredColor(0x00EEEEEE));
+    {
+        FixedStyler shortLived;
+        grid.setStyler(&shortLived);
+        shortLived.set(8, {.fill = 0x00ABCDEF});
+        QCOMPARE(grid.colour(8), StoredColor(0x00ABCDEF));
+    }
+    QCOMPARE(grid.styler(), nullptr);
+    QCOMPARE(grid.colour(8), StoredColor(0x00EEEEEE));
+}
+
+// What the styler says is what the screen shows, once it says it changed.
+void TestTableView::looksChangedRepaints() {
+    QWidget area;
+    area.resize(605, 346);
+    Settings s;
+    TableView grid(&area, QSize(9075, 5190), s);
+    FixedStyler styler;
+    grid.setStyler(&styler);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    const QPoint inside = grid.pieceRect(grid.cellPiece(26)).topLeft() + QPoint(3, 3);
+    const auto shown = [&] { return grid.grab().toImage().pixelColor(inside * grid.devicePixelRatioF()); };
+    QCOMPARE(shown(), toQColor(s.cellBackground));
+    styler.set(26, {.fill = 0x00336699});
+    QTRY_COMPARE(shown(), toQColor(0x00336699));
+    styler.clear();
+    QTRY_COMPARE(shown(), toQColor(s.cellBackground));
+}
+
+// A press on one cell released on another selects neither; a release back
+// on the pressed cell is a click.
+void TestTableView::pressAndReleaseOnTwoCellsIsNoClick_data() {
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<int>("released");
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::newRow("Fe to Co") << 26 << 27 << QList<int>{};
+    QTest::newRow("Co to Fe") << 27 << 26 << QList<int>{};
+    QTest::newRow("H to Mt, far apart") << 1 << 109 << QList<int>{};
+    QTest::newRow("Fe to Fe") << 26 << 26 << QList<int>{26};
+}
+
+void TestTableView::pressAndReleaseOnTwoCellsIsNoClick() {
+    QFETCH(int, pressed);
+    QFETCH(int, released);
+    QFETCH(QList<int>, clicks);
+    QWidget area;
+    area.resize(700, 400);
+    Settings s;
+    TableView grid(&area, QSize(9075, 5190), s);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QSignalSpy spy(&grid, &TableView::cellClicked);
+    QSignalSpy background(&grid, &TableView::backgroundClicked);
+    const test::TablePiece from{&grid, grid.cellPiece(pressed)};
+    const test::TablePiece to{&grid, grid.cellPiece(released)};
+    QTest::mousePress(from, Qt::LeftButton);
+    QTest::mouseMove(to);
+    QTest::mouseRelease(to, Qt::LeftButton);
+    QList<int> got;
+    for (const QList<QVariant>& c : spy) got << c.at(0).toInt();
+    QCOMPARE(got, clicks);
+    QCOMPARE(background.size(), 0);
 }
 
 void TestTableView::tooltipsBack() {
@@ -180,9 +283,12 @@ void TestTableView::outsideIndicesIgnored() {
     TableView grid(&area, QSize(9075, 5190), s);
     QCOMPARE(grid.cellPiece(-1), -1);
     QCOMPARE(grid.cellPiece(110), -1);
-    grid.paint(110, 0x123456);
-    grid.paint(-1, 0x123456);
+    FixedStyler styler;
+    grid.setStyler(&styler);
+    styler.set(110, {.fill = 0x123456});
+    styler.set(-1, {.fill = 0x123456});
     QCOMPARE(grid.colour(110), StoredColor(0));
+    QCOMPARE(grid.colour(-1), StoredColor(0));
     TableModel model;
     grid.setModel(&model);
     model.setLitCells({-5, 0, 200});

@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(w->model().lastElement().protonNumber, 0);
         enter(*w);
         QVERIFY(!item(*w, "mnuEln")->isEnabled());
-        QVERIFY(mode(*w).indicatorVisible());
+        QVERIFY(test::indicatorVisible(*w, ModeId::Configuration));
         QVERIFY(label(*w, "NazevCfg")->isVisible() && label(*w, "Pr")->isVisible());
         for (int n = 1; n <= ConfigFieldCount; ++n) QVERIFY(field(*w, n)->isVisible());
         for (int n = 1; n <= BoxLabelCount; ++n) QVERIFY(box(*w, n)->isVisible());
@@ -223,7 +223,7 @@ private slots:
         click(*w, 46);
         item(*w, "mnuOx")->trigger();
         QVERIFY(item(*w, "mnuEln")->isEnabled());
-        QVERIFY(!mode(*w).indicatorVisible());
+        QVERIFY(!test::indicatorVisible(*w, ModeId::Configuration));
         QVERIFY(label(*w, "NazevCfg")->isHidden() && label(*w, "Pr")->isHidden());
         for (int n = 1; n <= ConfigFieldCount; ++n) QVERIFY(field(*w, n)->isHidden() && !field(*w, n)->isEnabled());
         for (int n = 1; n <= BoxLabelCount; ++n) QVERIFY(box(*w, n)->isHidden() && !box(*w, n)->isEnabled());

@@ -11,7 +11,7 @@
 #include "window/choosers.h"
 #include "support/controls.h"
 #include "support/testenv.h"
-#include "controls/blinktimer.h"
+#include <QTimer>
 #include "controls/tableview.h"
 
 #include <QAction>
@@ -406,7 +406,7 @@ private slots:
         } else {
             item(*w, "mnuPoz")->trigger();
         }
-        QVERIFY(w->isCurrent(mode));
+        QVERIFY(w->model().isCurrent(mode));
         const int asked = w->model().askedElement();
         QVERIFY(asked >= 1 && asked <= ElementCount);
         quickClicks(*w, cell(*w, asked), 2);

@@ -165,7 +165,7 @@ private slots:
         const StoredColor row = OxidationMode::colourOf(n);
         test::hover(test::piece(w, QStringLiteral("Popis1")));
         for (int tick = 0; tick < 3; ++tick) {
-            w->blinkTimer().tickNow();
+            test::tick(test::timer(w));
             QCOMPARE(elementCell(*w, 57)->backColor(), row);
         }
         test::hover(w->clientArea(), QPoint(3, 340));

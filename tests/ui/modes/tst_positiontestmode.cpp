@@ -101,9 +101,9 @@ private slots:
 
     void entryBlanksTheTable() {
         Fixture f;
-        QVERIFY(f.w->isCurrent(ModeId::PositionTest));
+        QVERIFY(f.w->model().isCurrent(ModeId::PositionTest));
         QVERIFY(!f.coloursMenuEnabled());
-        QVERIFY(f.p->indicatorVisible());
+        QVERIFY(test::indicatorVisible(f.w, ModeId::PositionTest));
         QVERIFY(f.askedNow() >= 1 && f.askedNow() <= 56);
         QCOMPARE(f.asked->caption(), elementSymbol(f.askedNow()));
         QCOMPARE(f.right->caption(), QStringLiteral("0"));
@@ -418,7 +418,7 @@ private slots:
         f.click(f.blankOther());
         const int pending = f.askedNow();
         f.item("mnuNazvy")->trigger();
-        QVERIFY(!f.w->isCurrent(ModeId::PositionTest));
+        QVERIFY(!f.w->model().isCurrent(ModeId::PositionTest));
         QCOMPARE(f.askedNow(), 0);
         QCOMPARE(f.w->model().lastAskedElement(), pending);
         QVERIFY(f.coloursMenuEnabled());

@@ -4,7 +4,7 @@
 #include "controls/textbox.h"
 #include "support/controls.h"
 #include "support/testenv.h"
-#include "controls/blinktimer.h"
+#include <QTimer>
 #include "controls/tableview.h"
 
 #include <QAction>
@@ -20,7 +20,8 @@ test::TablePiece cell(const MainWindow& w, int z) { return test::cell(w, z); }
 Button* classButton(const MainWindow& w, int k) { return control<Button>(&w, numbered("btnVl", k).constData()); }
 Label* legend(const MainWindow& w, int k) { return control<Label>(&w, numbered("lblVl", k).constData()); }
 QAction* item(const MainWindow& w, const char* name) { return control<QAction>(&w, name); }
-BlinkTimer* sharedTimer(MainWindow& w) { return &w.blinkTimer(); }
+// The blink of Ga, Cs and Fr.
+QTimer* blinkTimer(MainWindow& w) { return test::control<QTimer>(&w, "blinkVlastnosti"); }
 StoredColor colourOf(MainWindow& w, int z) { return w.cells().colour(z); }
 
 QMap<StoredColor, int> colourCounts(MainWindow& w) {
@@ -103,7 +104,7 @@ private slots:
         // Only backgrounds change.
         QCOMPARE(cell(*w, 1)->caption(), QStringLiteral("H"));
         QCOMPARE(cell(*w, 1)->toolTip(), w->cells().czechTooltip(1));
-        QCOMPARE(sharedTimer(*w)->isActive(), k == 0);
+        QCOMPARE(blinkTimer(*w)->isActive(), k == 0);
     }
 
     // A discovery legend click keeps its class and fades every other cell.
@@ -147,12 +148,12 @@ private slots:
         QVERIFY(legend(*w, 1)->toolTip().contains(QStringLiteral("28-30°C")));
     }
 
-    // Ga, Cs and Fr blink on the shared timer; radioactivity stops it.
+    // Ga, Cs and Fr blink on their own timer; radioactivity stops it.
     void blinkAndStop() {
         test::TestEnv env;
         auto w = propertiesWindow(env);
         QTest::mouseClick(classButton(*w, 0), Qt::LeftButton);
-        QVERIFY(sharedTimer(*w)->isActive());
+        QVERIFY(blinkTimer(*w)->isActive());
         const StoredColor liquid = legend(*w, 1)->backColor();
         QTRY_COMPARE(colourOf(*w, 55), liquid);
         QCOMPARE(colourOf(*w, 31), liquid);
@@ -160,7 +161,7 @@ private slots:
         QTRY_COMPARE(colourOf(*w, 55), w->settings().cellBackground);
         QTRY_COMPARE(colourOf(*w, 55), liquid);
         QTest::mouseClick(classButton(*w, 1), Qt::LeftButton);
-        QVERIFY(!sharedTimer(*w)->isActive());
+        QVERIFY(!blinkTimer(*w)->isActive());
         for (int z : {31, 55}) QCOMPARE(colourOf(*w, z), StoredColor(0x0080FFFF));
         QCOMPARE(colourOf(*w, 87), StoredColor(0x00FF80FF));  // francium is naturally radioactive
         QTest::qWait(800);
@@ -176,7 +177,7 @@ private slots:
         item(*w, "mnuOx")->trigger();
         QVERIFY(item(*w, "mnuVl")->isEnabled());
         QVERIFY(item(*w, "mnuBarvyBgr")->isEnabled());
-        QVERIFY(!sharedTimer(*w)->isActive());
+        QVERIFY(!blinkTimer(*w)->isActive());
         for (int k = 0; k < 3; ++k) QVERIFY(classButton(*w, k)->isHidden());
         for (int k = 0; k < 10; ++k) QVERIFY(legend(*w, k)->isHidden());
         QCOMPARE(colourCounts(*w).value(w->settings().cellBackground), 109);
@@ -188,9 +189,9 @@ private slots:
         test::TestEnv env;
         auto w = env.makeWindow();
         test::hover(test::piece(w, QStringLiteral("Popis1")));
-        QVERIFY(sharedTimer(*w)->isActive());
+        QVERIFY(test::timer(w)->isActive());
         item(*w, "mnuVl")->trigger();
-        QVERIFY(!sharedTimer(*w)->isActive());
+        QVERIFY(!test::timer(w)->isActive());
         QCOMPARE(colourCounts(*w).value(w->settings().cellBackground), 109);
     }
 

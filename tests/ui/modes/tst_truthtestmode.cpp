@@ -9,7 +9,7 @@
 #include "testlog.h"
 #include "support/controls.h"
 #include "support/testenv.h"
-#include "controls/blinktimer.h"
+#include <QTimer>
 #include "controls/tableview.h"
 #include "window/helpwindow.h"
 #include "window/tableexport.h"
@@ -53,7 +53,7 @@ struct Fixture {
     Label* stop = nullptr;                // CT_stop
     Label* right = nullptr;               // Dobre
     Label* wrong = nullptr;               // Spatne
-    QTimer* timer = nullptr;              // CT_Timer, the shared timer
+    QTimer* timer = nullptr;              // CT_Timer, the win animation
 
     // Enters the test and, unless told otherwise, clicks the picture to start.
     explicit Fixture(bool start = true) {
@@ -70,7 +70,7 @@ struct Fixture {
         stop = test::control<Label>(w.get(), "CT_stop");
         right = test::control<Label>(w.get(), "Dobre");
         wrong = test::control<Label>(w.get(), "Spatne");
-        timer = w->blinkTimer().timer();
+        timer = test::control<QTimer>(w.get(), "CT_Timer");
         if (start) QTest::mouseClick(picture, Qt::LeftButton);
     }
     QAction* item(const char* n) const { return test::control<QAction>(w.get(), n); }
@@ -79,7 +79,12 @@ struct Fixture {
     ClientArea* client() const { return test::control<ClientArea>(w.get(), "klient"); }
     const Settings& settings() const { return w->settings(); }
     int asked() const { return w->model().askedElement(); }
-    int phase() const { return w->blinkTimer().phase(); }
+    // The animation frame the picture shows, -1 for none of them.
+    int phase() const {
+        for (int k = 0; k < 7; ++k)
+            if (picture->frame().cacheKey() == c->atomFrame(k).cacheKey()) return k;
+        return -1;
+    }
     void type(const QString& nameText, const QString& symbolText) {
         name->setText(QString());
         symbol->setText(QString());
@@ -112,7 +117,7 @@ private slots:
 
     void entryShowsThePicture() {
         Fixture f(false);
-        QVERIFY(f.w->isCurrent(ModeId::TruthTest));
+        QVERIFY(f.w->model().isCurrent(ModeId::TruthTest));
         QVERIFY(f.c->pictureVisible());
         QVERIFY(f.stop->isVisible());
         QCOMPARE(f.stop->caption(), QStringLiteral("START!"));
@@ -127,7 +132,7 @@ private slots:
         // The picture blocks every other mode, and cell clicks count nothing.
         f.item("mnuNazvy")->trigger();
         f.item("mnuOx")->trigger();
-        QVERIFY(f.w->isCurrent(ModeId::TruthTest));
+        QVERIFY(f.w->model().isCurrent(ModeId::TruthTest));
         QTest::mouseClick(f.cell(f.asked()), Qt::LeftButton);
         QCOMPARE(f.right->caption(), QStringLiteral("0"));
         QCOMPARE(f.c->engine().board()[f.asked()], CellState::Open);
@@ -156,7 +161,7 @@ private slots:
             if (actinoids) QTest::mouseClick(test::control<QCheckBox>(w.get(), "chbAct"), Qt::LeftButton);
         }
         test::control<QAction>(w.get(), "mnuCT")->trigger();
-        QVERIFY(w->isCurrent(ModeId::TruthTest));
+        QVERIFY(w->model().isCurrent(ModeId::TruthTest));
         const StoredColor window = test::control<ClientArea>(w.get(), "klient")->backColor();
         for (int z = 1; z <= 109; ++z) {
             const bool shown = (z < 58 || (z > 71 && z < 90)) || (z <= 71 ? lanthanoids : actinoids);
@@ -326,7 +331,7 @@ private slots:
         QTest::mouseClick(f.cell(f.asked()), Qt::LeftButton);
         QCOMPARE(f.wrong->caption(), QStringLiteral("2"));
         f.item("mnuPoz")->trigger();
-        QVERIFY(f.w->isCurrent(ModeId::TruthTest));
+        QVERIFY(f.w->model().isCurrent(ModeId::TruthTest));
         // The picture starts a new game on the window colour.
         QTest::mouseClick(f.picture, Qt::LeftButton);
         QCOMPARE(f.client()->backColor(), f.settings().windowBackground);
@@ -335,6 +340,21 @@ private slots:
         QVERIFY(!f.c->pictureVisible());
         for (int z = 1; z <= 83; ++z)
             if (z < 58 || z > 71) QCOMPARE(f.cell(z)->backColor(), f.settings().cellBackground);
+    }
+
+    // A picture saved during the win animation holds none of its frames.
+    void picturesLeaveTheWinAnimationOut() {
+        Fixture f;
+        for (int k = 0; k < 7; ++k) f.rightAnswer();
+        QVERIFY(f.timer->isActive());
+        auto* ex = f.w->findChild<TableExport*>();
+        QVERIFY(ex);
+        const QImage first = QImage::fromData(ex->render(ImageType::Png));
+        const int frame = f.phase();
+        test::tick(f.timer);
+        QVERIFY(f.phase() != frame);
+        QCOMPARE(QImage::fromData(ex->render(ImageType::Png)), first);
+        QVERIFY(f.picture->hasFrame());
     }
 
     void sevenRightWinWithAnimation() {
@@ -349,7 +369,7 @@ private slots:
         QCOMPARE(f.phase(), 6);
         QList<int> frames;
         for (int k = 0; k < 8; ++k) {
-            f.w->blinkTimer().tickNow();
+            test::tick(f.timer);
             frames << f.phase();
         }
         QCOMPARE(frames, (QList<int>{5, 4, 3, 2, 1, 0, 6, 5}));
@@ -371,8 +391,8 @@ private slots:
         f.rightAnswer();
         f.wrongAnswer();
         f.item("mnuNazvy")->trigger();
-        QVERIFY(f.w->isCurrent(ModeId::Names));
-        QVERIFY(!f.w->isCurrent(ModeId::TruthTest));
+        QVERIFY(f.w->model().isCurrent(ModeId::Names));
+        QVERIFY(!f.w->model().isCurrent(ModeId::TruthTest));
         QCOMPARE(f.asked(), 0);
         QCOMPARE(f.client()->backColor(), f.settings().windowBackground);
         QCOMPARE(f.right->caption(), QStringLiteral("0"));

@@ -1,6 +1,8 @@
 // The font and colour items: what the choosers are given, what they change
 // and where the change shows at once; the choosers themselves, set up but
 // never run modally.
+#include "oxidation.h"
+#include "modes/oxidationmode.h"
 #include "controls/colors.h"
 #include "controls/fontdialog.h"
 #include "window/choosers.h"
@@ -139,7 +141,12 @@ private slots:
         MainWindow& w = *f.w;
         w.clickCell(26);  // selected: BgrA
         QCOMPARE(test::cell(w, 26)->backColor(), test::settings(w).selectedCell);
-        w.cells().paint(80, 0x00123456);  // as a view or a test colours one
+        // Cells a mode coloured go back too.
+        test::item(w, "mnuOx")->trigger();
+        QTest::mouseClick(test::control<Button>(&w, QStringLiteral("Ox5")), Qt::LeftButton);
+        QList<int> uncommon;
+        const int marked = oxidationRow(5, uncommon).first();
+        QCOMPARE(test::cell(w, marked)->backColor(), OxidationMode::colourOf(5));
         f.colourAnswer = QColor(10, 20, 30);
         test::item(w, "mnuBarvyBgr")->trigger();
         QCOMPARE(test::settings(w).cellBackground, storedRgb(10, 20, 30));

@@ -112,9 +112,9 @@ private slots:
         QCOMPARE(test::timer(w)->interval(), 350);
         // The next ticks alternate lanthanum between lit and plain.
         QCOMPARE(test::cell(w, 57)->backColor(), test::settings(w).cellBackground);
-        w->blinkTimer().tickNow();
+        test::tick(test::timer(w));
         QCOMPARE(test::cell(w, 57)->backColor(), test::settings(w).litCell);
-        w->blinkTimer().tickNow();
+        test::tick(test::timer(w));
         QCOMPARE(test::cell(w, 57)->backColor(), test::settings(w).cellBackground);
         // And the real timer does it on its own.
         QTRY_COMPARE_WITH_TIMEOUT(test::cell(w, 57)->backColor(), test::settings(w).litCell, 1500);
@@ -129,11 +129,11 @@ private slots:
         auto w = env.makeWindow();
         QTest::mouseClick(test::cell(w, 57), Qt::LeftButton);
         test::hover(test::piece(w, QStringLiteral("Popis1")));
-        w->blinkTimer().tickNow();
+        test::tick(test::timer(w));
         QCOMPARE(test::cell(w, 57)->backColor(), test::settings(w).litCell);
-        w->blinkTimer().tickNow();
+        test::tick(test::timer(w));
         QCOMPARE(test::cell(w, 57)->backColor(), test::settings(w).selectedCell);
-        w->blinkTimer().tickNow();
+        test::tick(test::timer(w));
         test::hover(test::client(w), QPoint(3, 340));
         QCOMPARE(test::cell(w, 57)->backColor(), test::settings(w).selectedCell);
         QCOMPARE(w->model().selectedCell(), 57);
@@ -150,7 +150,7 @@ private slots:
         QFETCH(int, mode);
         test::TestEnv env;
         auto w = env.makeWindow();
-        w->modeAction(ModeId(mode))->trigger();
+        test::modeItem(w, ModeId(mode))->trigger();
         QList<StoredColor> before;
         for (int z = 1; z <= 109; ++z) before << test::cell(w, z)->backColor();
         test::hover(test::period(w, 4));

@@ -134,7 +134,7 @@ private slots:
         for (ModeId mode : {ModeId::Names, ModeId::Configuration}) {
             test::TestEnv env;
             auto w = env.makeWindow();
-            w->modeAction(mode)->trigger();
+            test::modeItem(w, mode)->trigger();
             QTest::mouseClick(test::cell(w, from), Qt::LeftButton);
             press(*w, Qt::Key(key));
             QCOMPARE(w->model().lastElement().protonNumber, qint16(to));
@@ -228,7 +228,7 @@ private slots:
     void findLeavesColoursThatLookSelected() {
         test::TestEnv env;
         auto w = env.makeWindow();
-        w->modeAction(ModeId::Properties)->trigger();
+        test::modeItem(w, ModeId::Properties)->trigger();
         QTest::mouseClick(test::control<Button>(w.get(), "btnVl2"), Qt::LeftButton);  // "Doba objevu"
         QList<StoredColor> before;
         for (int z = 1; z <= 109; ++z) before << test::cell(w, z)->backColor();

@@ -25,7 +25,7 @@ QList<ModeId> allModes() {
 
 int disabledModeItems(const MainWindow& w) {
     int n = 0;
-    for (ModeId s : allModes()) n += w.modeAction(s)->isEnabled() ? 0 : 1;
+    for (ModeId s : allModes()) n += test::modeItem(w, s)->isEnabled() ? 0 : 1;
     return n;
 }
 
@@ -163,6 +163,34 @@ private slots:
         QTest::newRow("this version") << 1 << 0 << 0 << "Velora   verze 1.00";
         QTest::newRow("digits run together") << 2 << 8 << 4 << "Velora   verze 2.84";
     }
+    // A press on one cell released on another is no click, in every mode that takes clicks.
+    void pressOnOneCellReleasedOnAnotherSelectsNeither_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("names") << int(ModeId::Names);
+        QTest::newRow("configuration") << int(ModeId::Configuration);
+        QTest::newRow("oxidation") << int(ModeId::Oxidation);
+    }
+    void pressOnOneCellReleasedOnAnotherSelectsNeither() {
+        QFETCH(int, mode);
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        test::modeItem(w, ModeId(mode))->trigger();
+        // The configuration mode shows an element of its own on entry: that one stays.
+        const int selected = w->model().selectedCell();
+        const int looked = w->model().lastElement().protonNumber;
+        QVERIFY(selected != 26 && selected != 27 && looked != 26 && looked != 27);
+        QTest::mousePress(test::cell(w, 26), Qt::LeftButton);
+        test::hover(test::cell(w, 27));
+        QTest::mouseRelease(test::cell(w, 27), Qt::LeftButton);
+        QCOMPARE(w->model().selectedCell(), selected);
+        QCOMPARE(w->model().lastElement().protonNumber, looked);
+        QVERIFY(test::cell(w, 26)->backColor() != test::settings(w).selectedCell);
+        QVERIFY(test::cell(w, 27)->backColor() != test::settings(w).selectedCell);
+        // A click on Co, for comparison, is one.
+        QTest::mouseClick(test::cell(w, 27), Qt::LeftButton);
+        QCOMPARE(w->model().lastElement().protonNumber, 27);
+    }
+
     void caption() {
         QFETCH(int, major);
         QFETCH(int, minor);
@@ -363,8 +391,8 @@ private slots:
         auto w = env.makeWindow();
         QCOMPARE(disabledModeItems(*w), 0);
         CHECK_CONTROLS(*w, std::nullopt);
-        w->modeAction(ModeId(from))->trigger();
-        QVERIFY(w->isCurrent(ModeId(from)));
+        test::modeItem(w, ModeId(from))->trigger();
+        QVERIFY(w->model().isCurrent(ModeId(from)));
         QCOMPARE(disabledModeItems(*w), 1);
         CHECK_CONTROLS(*w, ModeId(from));
         // The moment-of-truth test opens on its picture, which blocks every entry until clicked.
@@ -372,10 +400,10 @@ private slots:
             QTest::mouseClick(test::control<Label>(w.get(), "CT_obr"), Qt::LeftButton);
             CHECK_CONTROLS(*w, ModeId::TruthTest, true);
         }
-        w->modeAction(ModeId(to))->trigger();
-        QVERIFY(w->isCurrent(ModeId(to)));
+        test::modeItem(w, ModeId(to))->trigger();
+        QVERIFY(w->model().isCurrent(ModeId(to)));
         QCOMPARE(disabledModeItems(*w), 1);
-        QVERIFY(!w->mode(ModeId(from))->indicatorVisible());
+        QVERIFY(!test::indicatorVisible(w, ModeId(from)));
         QCOMPARE(w->current(), w->mode(ModeId(to)));
         CHECK_CONTROLS(*w, ModeId(to));
         if (ModeId(to) == ModeId::TruthTest) {
@@ -387,29 +415,29 @@ private slots:
     void modeItemsAreOneExclusiveGroup() {
         test::TestEnv env;
         auto w = env.makeWindow();
-        QActionGroup* group = w->modeAction(ModeId::Names)->actionGroup();
+        QActionGroup* group = test::modeItem(w, ModeId::Names)->actionGroup();
         QVERIFY(group);
         QVERIFY(group->isExclusive());
-        for (ModeId s : allModes()) QCOMPARE(w->modeAction(s)->actionGroup(), group);
+        for (ModeId s : allModes()) QCOMPARE(test::modeItem(w, s)->actionGroup(), group);
         QCOMPARE(group->actions().size(), int(allModes().size()));
         for (ModeId entered : allModes()) {
-            w->modeAction(entered)->trigger();
+            test::modeItem(w, entered)->trigger();
             if (entered == ModeId::TruthTest) QTest::mouseClick(test::control<Label>(w.get(), "CT_obr"), Qt::LeftButton);
             QCOMPARE(w->model().currentMode(), std::optional<ModeId>(entered));
-            QCOMPARE(group->checkedAction(), w->modeAction(entered));
-            for (ModeId s : allModes()) QCOMPARE(w->modeAction(s)->isEnabled(), s != entered);
+            QCOMPARE(group->checkedAction(), test::modeItem(w, entered));
+            for (ModeId s : allModes()) QCOMPARE(test::modeItem(w, s)->isEnabled(), s != entered);
         }
     }
 
     void blockedEntryKeepsTheMark() {
         test::TestEnv env;
         auto w = env.makeWindow();
-        w->modeAction(ModeId::TruthTest)->trigger();  // opens on its picture, which holds every entry
+        test::modeItem(w, ModeId::TruthTest)->trigger();  // opens on its picture, which holds every entry
         QVERIFY(w->model().modeEntryBlocked());
-        w->modeAction(ModeId::Oxidation)->trigger();
-        QVERIFY(w->isCurrent(ModeId::TruthTest));
-        QVERIFY(!w->modeAction(ModeId::Oxidation)->isChecked());
-        QVERIFY(w->modeAction(ModeId::TruthTest)->isChecked());
+        test::modeItem(w, ModeId::Oxidation)->trigger();
+        QVERIFY(w->model().isCurrent(ModeId::TruthTest));
+        QVERIFY(!test::modeItem(w, ModeId::Oxidation)->isChecked());
+        QVERIFY(test::modeItem(w, ModeId::TruthTest)->isChecked());
     }
 
     void leavingNamesHidesItsPanel() {
@@ -419,7 +447,7 @@ private slots:
         test::item(w, "mnuOx")->trigger();
         QVERIFY(test::item(w, "mnuNazvy")->isEnabled());
         QVERIFY(!test::item(w, "mnuOx")->isEnabled());
-        QVERIFY(!w->mode(ModeId::Names)->indicatorVisible());
+        QVERIFY(!test::indicatorVisible(w, ModeId::Names));
         QVERIFY(test::panelFrame(w)->isHidden());
     }
 

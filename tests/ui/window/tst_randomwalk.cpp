@@ -178,7 +178,7 @@ private slots:
                 what = QStringLiteral("key %1").arg(key);
                 QTest::keyClick(keyTarget(w.get()), Qt::Key(key));
             } else if (action < 900) {
-                QAction* a = w->modeAction(kModes[pick(int(kModes.size()))]);
+                QAction* a = test::modeItem(w, kModes[pick(int(kModes.size()))]);
                 what = QStringLiteral("menu %1").arg(a->text());
                 if (a->isEnabled()) a->trigger();
             } else if (action < 930) {
@@ -301,24 +301,24 @@ private:
         const QByteArray where = QStringLiteral("step %1 (%2)").arg(step).arg(what).toUtf8();
         // At most one mode is current: the one whose item is disabled.
         int disabled = 0;
-        for (ModeId s : kModes) disabled += w.modeAction(s)->isEnabled() ? 0 : 1;
+        for (ModeId s : kModes) disabled += test::modeItem(w, s)->isEnabled() ? 0 : 1;
         QVERIFY2(disabled <= 1, where.constData());
         QVERIFY2((disabled == 1) == (w.current() != nullptr), where.constData());
         for (ModeId s : kModes) {
             Mode* m = w.mode(s);
             if (!m) {
                 // Never entered: its item must be enabled.
-                QVERIFY2(w.modeAction(s)->isEnabled(), where.constData());
+                QVERIFY2(test::modeItem(w, s)->isEnabled(), where.constData());
                 continue;
             }
             if (s == ModeId::TruthTest) {
                 // The question label shows only while a question can be answered.
-                QVERIFY2(!m->indicatorVisible() || m->isCurrent(), where.constData());
+                QVERIFY2(!test::indicatorVisible(w, s) || m->isCurrent(), where.constData());
             } else {
-                QVERIFY2(m->indicatorVisible() == m->isCurrent(), where.constData());
+                QVERIFY2(test::indicatorVisible(w, s) == m->isCurrent(), where.constData());
             }
         }
-        const bool inTest = w.isCurrent(ModeId::PositionTest) || w.isCurrent(ModeId::TruthTest);
+        const bool inTest = w.model().isCurrent(ModeId::PositionTest) || w.model().isCurrent(ModeId::TruthTest);
         QVERIFY2(inTest || w.model().askedElement() == 0, where.constData());
         for (int z = 1; z <= 109; ++z) QVERIFY2(test::cell(w, z)->isVisible(), where.constData());
         // The find field is never offered during a test.

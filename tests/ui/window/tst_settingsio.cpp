@@ -67,7 +67,7 @@ private slots:
     void noFileStartsWithDefaults() {
         test::TestEnv env;
         auto w = env.makeWindow();
-        QVERIFY(w->isCurrent(ModeId::Names));
+        QVERIFY(w->model().isCurrent(ModeId::Names));
         for (int i : {1, 26, 109}) {
             QCOMPARE(test::cell(w, i)->font().family(), installedFamily(QStringLiteral("Arial")));
             QCOMPARE(test::cell(w, i)->font().pointSizeF(), 10.0);
@@ -156,7 +156,7 @@ private slots:
         test::TestEnv env;
         env.writeFile(QStringLiteral("Ordaxo.ini"), file);
         auto w = env.makeWindow();
-        QVERIFY(w->isCurrent(ModeId::Configuration));
+        QVERIFY(w->model().isCurrent(ModeId::Configuration));
         const QFont f = test::cell(w, 26)->font();
         QCOMPARE(f.family(), installedFamily(QStringLiteral("Verdana")));
         QCOMPARE(f.pointSizeF(), 12.0);
@@ -192,7 +192,7 @@ private slots:
         test::TestEnv env;
         env.writeFile(QStringLiteral("Ordaxo.ini"), cp1250(QStringLiteral("Stav: ") + name + QStringLiteral("\r\n")));
         auto w = env.makeWindow();
-        QVERIFY(w->isCurrent(ModeId(stav)));
+        QVERIFY(w->model().isCurrent(ModeId(stav)));
         w->close();
         QVERIFY(fileOf(env).startsWith(cp1250(QStringLiteral("Stav: ") + name + QStringLiteral("\r\n"))));
     }
@@ -211,7 +211,7 @@ private slots:
         test::TestEnv env;
         auto w = env.makeWindow();
         test::item(w, "mnuMr")->trigger();
-        QVERIFY(w->isCurrent(ModeId::Mr));
+        QVERIFY(w->model().isCurrent(ModeId::Mr));
         w->close();
         QVERIFY(fileOf(env).startsWith("Stav: Mr\r\n"));
     }
@@ -257,7 +257,7 @@ private slots:
         auto w = env.makeWindow();
         // Read as no file at all.
         QVERIFY(test::item(w, "mnuCAS")->isChecked());
-        QVERIFY(w->isCurrent(ModeId::Names));
+        QVERIFY(w->model().isCurrent(ModeId::Names));
         QVERIFY(w->close());
         QVERIFY(!w->isVisible());
         QCOMPARE(env.boxes.size(), 1);
@@ -292,7 +292,7 @@ private slots:
         s.dir = disk.path();
         auto w = std::make_unique<MainWindow>(s);
         w->show();
-        QVERIFY(w->isCurrent(ModeId::Configuration));
+        QVERIFY(w->model().isCurrent(ModeId::Configuration));
         test::item(w, "mnuMr")->trigger();
         std::optional<test::FileSizeLimit> limit;
         if (fullDisk) QVERIFY(disk.fill());
@@ -339,7 +339,7 @@ private slots:
         const QStringList kept{"Ordaxo.ini", "Ordaxo.ini.bak", "Ordaxo.ini.Ab3dE", "notes.txt.Ab3dE9"};
         for (const QString& n : leftovers + kept) QVERIFY(test::writeBytes(env.dir.filePath(n), "Stav: Mr\r\n"));
         auto w = env.makeWindow();
-        QVERIFY(w->isCurrent(ModeId::Mr));
+        QVERIFY(w->model().isCurrent(ModeId::Mr));
         QStringList expected = kept;
         expected.sort(Qt::CaseInsensitive);
         QCOMPARE(test::entries(env.dir.path()), expected);
@@ -357,7 +357,7 @@ private slots:
             w = env.makeWindow();
             QVERIFY2(!watch.blocked(), "the start blocked on the FIFO");
         }
-        QVERIFY(w->isCurrent(ModeId::Names));
+        QVERIFY(w->model().isCurrent(ModeId::Names));
         QVERIFY(test::item(w, "mnuCAS")->isChecked());
         {
             test::FifoWatch watch(p);
@@ -389,7 +389,7 @@ private slots:
         const QString p = env.dir.filePath(QStringLiteral("Ordaxo.ini"));
         QVERIFY(test::plantLink(QStringLiteral("mine.ini"), p, foreign ? test::kOtherUser : ::geteuid()));
         auto w = env.makeWindow();
-        QVERIFY(w->isCurrent(ModeId::Mr));
+        QVERIFY(w->model().isCurrent(ModeId::Mr));
         test::item(w, "mnuEln")->trigger();
         QVERIFY(w->close());
         QVERIFY(!w->isVisible());
@@ -439,7 +439,7 @@ private slots:
         auto w = env.makeWindow();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QVERIFY(w->isCurrent(ModeId::TruthTest));
+        QVERIFY(w->model().isCurrent(ModeId::TruthTest));
         auto* mode = static_cast<TruthTestMode*>(w->ensureMode(ModeId::TruthTest));
         QTest::mouseClick(test::control<QWidget>(w.get(), QStringLiteral("CT_obr")), Qt::LeftButton);
         auto* name = test::control<QLineEdit>(w.get(), QStringLiteral("CT_nazev"));

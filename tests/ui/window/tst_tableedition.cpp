@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(test::group(w, 18).accessible()->text(QAccessible::Name).left(10), QStringLiteral("Skupina 18"));
         // The mode stays and shows itself on the new cells.
         QCOMPARE(w->current(), before);
-        QVERIFY(before->indicatorVisible());
+        QVERIFY(test::indicatorVisible(w, before->id()));
         // Where the period label lights its row, it lights the new cells too.
         test::hover(test::period(w, 7));
         if (mode == QLatin1String("mnuNazvy")) QTRY_COMPARE(test::cell(w, 87).backColor(), test::settings(w).litCell);
@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(w->cells().cellCount(), 118);
         QVERIFY(test::item(w, "mnuTabulka2021")->isChecked());
         test::item(w, "mnuNazvy")->trigger();
-        QVERIFY(w->isCurrent(ModeId::Names));
+        QVERIFY(w->model().isCurrent(ModeId::Names));
         QVERIFY(test::item(w, "mnuTabulka2001")->isEnabled());
         QVERIFY(test::menu(w, "mnuTabulka")->menuAction()->isEnabled());
     }

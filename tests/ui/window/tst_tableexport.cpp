@@ -3,6 +3,8 @@
 // sharp PNG at three times the size), the type chosen by extension or
 // filter, and failures that warn and leave nothing half-written.
 #include "safefile.h"
+#include "properties.h"
+#include "controls/colors.h"
 #include "support/tools.h"
 #include "support/hostilefiles.h"
 #include "support/scenes.h"
@@ -393,6 +395,53 @@ private slots:
     // Painted at three device pixels per logical pixel: a cell border is
     // three whole pixels and glyph edges fall inside the 3 x 3 blocks, which
     // an enlarged screen picture would not have.
+    // Pictures saved one after another, the animations running in between,
+    // show the same steady state: Ga, Cs and Fr solid, the series cell unlit.
+    void picturesNeverCatchAnAnimation_data() {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<QString>("timer");
+        QTest::addColumn<uint>("colour");  // the blink's colour, counted in each picture
+        QTest::newRow("Skupenství") << QStringLiteral("properties states") << QStringLiteral("blinkVlastnosti")
+                                    << uint(legendLabel(1).color);
+        QTest::newRow("Lanthanoidy") << QStringLiteral("Popis1") << QStringLiteral("blinkSerie") << uint(Settings{}.litCell);
+    }
+    void picturesNeverCatchAnAnimation() {
+        QFETCH(QString, scene);
+        QFETCH(QString, timer);
+        QFETCH(uint, colour);
+        Fixture t;
+        QVERIFY(t.ex);
+        if (scene.startsWith(QLatin1String("Popis")))
+            test::hover(test::piece(t.w, scene));
+        else
+            goTo(*t.w, scene);
+        auto* blink = t.w->findChild<QTimer*>(timer);
+        QVERIFY(blink && blink->isActive());
+        const QColor c = toQColor(colour);
+        auto count = [&] {
+            const QImage img = QImage::fromData(t.ex->render(ImageType::Png)).convertToFormat(QImage::Format_RGB32);
+            int n = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) n += QColor(img.pixel(x, y)) == c ? 1 : 0;
+            return n;
+        };
+        QList<int> counts;
+        QList<StoredColor> shown;
+        const int probe = scene.startsWith(QLatin1String("Popis")) ? 57 : 55;
+        for (int k = 0; k < 6; ++k) {
+            counts << count();
+            shown << test::cell(t.w, probe)->backColor();
+            test::tick(blink);
+        }
+        // The screen blinked meanwhile...
+        QVERIFY(shown.contains(StoredColor(colour)));
+        QVERIFY(std::any_of(shown.begin(), shown.end(), [&](StoredColor s) { return s != StoredColor(colour); }));
+        // ...and every picture is the same.
+        for (int n : counts) QCOMPARE(n, counts.first());
+        // In "Skupenství" the liquid ones are only Br and Hg.
+        if (timer == QLatin1String("blinkVlastnosti")) QVERIFY(counts.first() > 0);
+    }
+
     void pngIsSharp() {
         Fixture t;
         QVERIFY(t.ex);

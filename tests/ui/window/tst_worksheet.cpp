@@ -112,6 +112,8 @@ private slots:
     void windowSavesTheWorksheetOfItsMode_data();
     void windowSavesTheWorksheetOfItsMode();
     void cancelledWorksheetAsksNoFile();
+    void sheetCellsAreTheScreensAtRest_data();
+    void sheetCellsAreTheScreensAtRest();
     void modesDescribeTheirWorksheet_data();
     void modesDescribeTheirWorksheet();
     void printingGivesAWorksheetUnlessAsShown_data();
@@ -302,6 +304,59 @@ void WorksheetTest::windowSavesTheWorksheetOfItsMode() {
     for (const char* transient : {"Schránka", "Najít", "Ferrum", "správně", "Pravda"})
         QVERIFY2(!text.contains(QString::fromUtf8(transient)), transient);
     QCOMPARE(words(text).contains(QStringLiteral("Fe")), !blank);
+}
+
+// The sheet's cells come from the same description as the screen's: every
+// cell the screen colours has that colour on paper, every plain one is white,
+// and a blinking cell is on paper as at rest.
+void WorksheetTest::sheetCellsAreTheScreensAtRest_data() {
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<QString>("legendItem");  // a legend label clicked after the scene; empty for none
+    QTest::addColumn<bool>("today");
+    QTest::newRow("states") << QStringLiteral("properties states") << QString() << false;
+    QTest::newRow("states, today's table") << QStringLiteral("properties states") << QString() << true;
+    QTest::newRow("radioactivity") << QStringLiteral("properties radioactivity") << QString() << false;
+    QTest::newRow("discovery") << QStringLiteral("properties discovery") << QString() << false;
+    QTest::newRow("discovery, 1850-1899 highlighted") << QStringLiteral("properties discovery") << QStringLiteral("lblVl7")
+                                                     << false;
+    QTest::newRow("discovery, do 1800 highlighted, today") << QStringLiteral("properties discovery")
+                                                           << QStringLiteral("lblVl5") << true;
+    QTest::newRow("oxidation + 2") << QStringLiteral("oxidation with a button") << QString() << false;
+}
+
+void WorksheetTest::sheetCellsAreTheScreensAtRest() {
+    QFETCH(QString, scene);
+    QFETCH(QString, legendItem);
+    QFETCH(bool, today);
+    SheetFixture t;
+    if (today) test::item(t.w, "mnuTabulka2021")->trigger();
+    test::goToScene(*t.w, scene);
+    if (!legendItem.isEmpty()) QTest::mouseClick(test::control<Label>(t.w.get(), legendItem), Qt::LeftButton);
+    // Ga, Cs and Fr in their blink colour on screen.
+    auto* blink = t.w->findChild<QTimer*>(QStringLiteral("blinkVlastnosti"));
+    const bool blinking = blink && blink->isActive();
+    if (blinking) test::tick(blink);
+    const WorksheetContent c = t.w->worksheetContent();
+    QVERIFY(c.cellFill);
+    const TableEdition e = today ? TableEdition::Current : TableEdition::Y2001;
+    QCOMPARE(c.edition, e);
+    int coloured = 0;
+    for (int z = 1; z <= elementCount(e); ++z) {
+        const StoredColor screen = test::cell(t.w, z)->backColor();
+        const std::optional<QColor> paper = c.cellFill(z);
+        const bool blinks = blinking && (z == 31 || z == 55 || z == 87);
+        if (blinks) {
+            QVERIFY2(screen == legendLabel(1).color, qPrintable(QString::number(z)));
+            QCOMPARE(paper, std::optional<QColor>(toQColor(propertyColor(0, z, e))));
+        } else if (screen == test::settings(t.w).cellBackground && !paper) {
+            continue;
+        } else {
+            QVERIFY2(paper, qPrintable(QString::number(z)));
+            QCOMPARE(*paper, toQColor(screen));
+        }
+        ++coloured;
+    }
+    QVERIFY(coloured > 0);
 }
 
 void WorksheetTest::modesDescribeTheirWorksheet_data() {

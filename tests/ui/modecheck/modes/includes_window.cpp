@@ -1,0 +1,3 @@
+// Rejected: a mode reaches up into the window.
+#include "modes/mode.h"
+#include "window/mainwindow.h"
