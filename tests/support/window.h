@@ -83,13 +83,16 @@ QMenu* menu(W&& w, const char* name) {
 // A mode's menu item, by the objectName of its row.
 template <class W>
 QAction* modeItem(W&& w, ModeId id) {
-    return control<QAction>(asWindow(w), QString::fromLatin1(modeRow(id).objectName));
+    // A mode with choices is entered through its first.
+    const ModeRow row = modeRow(id);
+    const char* name = row.traits.choices.empty() ? row.objectName : row.traits.choices.front().objectName;
+    return control<QAction>(asWindow(w), QString::fromLatin1(name));
 }
 // Whether the control that only this mode shows is on screen: no mode but
 // the current one shows its controls.
 template <class W>
 bool indicatorVisible(W&& w, ModeId id) {
-    static const char* const names[ModeCount] = {"Czech", "NazevCfg", "lblOx", "Vzorec", "btnVl0", "TestP", "CT_Ar"};
+    static const char* const names[ModeCount] = {"Czech", "NazevCfg", "lblOx", "Vzorec", "btnVl0", "lgdTrendy", "TestP", "CT_Ar"};
     const auto* c = asWindow(w)->template findChild<QWidget*>(QString::fromLatin1(names[int(id)]));
     return c && !c->isHidden();
 }

@@ -65,6 +65,7 @@ private:
 
     TableModel* model_ = nullptr;
     QString savedModeName_;                     // mode to restore / to save
+    int savedChoice_ = 0;                       // its choice, for a mode with choices
 
 public:
 
@@ -113,6 +114,9 @@ private:
     // Settings groups shown on the controls (start-up, choosers, settings file).
     void applyLook(LookPart part);
 
+
+    // The check marks of the modes' own menus: the current mode's choice.
+    void showChoices();
 
     // Name of the mode to save: the current one's, else savedModeName_.
     QString modeNameToSave() const;

@@ -7,6 +7,7 @@
 #include "modes/oxidationmode.h"
 #include "modes/positiontestmode.h"
 #include "modes/propertiesmode.h"
+#include "modes/trendsmode.h"
 #include "modes/truthtestmode.h"
 #include "tablemodel.h"
 
@@ -43,6 +44,18 @@ ModeRow modeRow(ModeId id) {
         case ModeId::Properties:
             return {make<PropertiesMode>, "&Vlastnosti", "mnuVl",
                     {.handPointer = false, .cellBackgroundChoosable = false}};
+        case ModeId::Trends:
+            return {make<TrendsMode>, "T&rendy", "mnuTrendy",
+                    {.hoverLights = true, .cellBackgroundChoosable = false, .lightsColouredCells = true,
+                     .choices = {{"Elektronegativita", "mnuTrendEln"},
+                                 {"Atomový poloměr", "mnuTrendPolomer"},
+                                 {"První ionizační energie", "mnuTrendIonizace"},
+                                 {"Elektronová afinita", "mnuTrendAfinita"},
+                                 {"Teplota tání", "mnuTrendTani"},
+                                 {"Teplota varu", "mnuTrendVar"},
+                                 {"Hustota", "mnuTrendHustota"},
+                                 {"Rok objevu", "mnuTrendObjev"}},
+                     .commands = {{"Graf…", "mnuTrendGraf"}, {"Uložit data…", "mnuTrendData"}}}};
         case ModeId::PositionTest: return {make<PositionTestMode>, "umístění v tabulce", "mnuPoz", {.test = true}};
         case ModeId::TruthTest: return {make<TruthTestMode>, "hodina pravdy (ČT)", "mnuCT", {.test = true}};
     }
