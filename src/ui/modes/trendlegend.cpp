@@ -23,7 +23,7 @@ constexpr int TickLength = 60;
 constexpr int LabelTop = 540;
 constexpr int LabelHeight = 200;
 constexpr int SourceTop = 770;
-constexpr int NoValueWidth = 1200;
+constexpr int NoValueWidth = 1000;
 constexpr double TitlePt = 8.25;
 constexpr double SmallPt = 7.0;
 

@@ -23,8 +23,8 @@ namespace velora {
 
 namespace {
 
-// Where the properties view has its buttons and legend, above the d block.
-constexpr QRect LegendPlace{1700, 330, 6200, 1000};
+// Where the properties view has its buttons and legend, above the d block, left of boron.
+constexpr QRect LegendPlace{1700, 330, 4300, 1000};
 
 }  // namespace
 

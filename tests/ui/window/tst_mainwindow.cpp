@@ -98,7 +98,7 @@ QList<Shown> shownBy(std::optional<ModeId> s, bool question) {
             break;
         case ModeId::Trends:
             // The legend, where the properties view has its own.
-            v << Shown{"lgdTrendy", 1700, 330, 6200, 1000};
+            v << Shown{"lgdTrendy", 1700, 330, 4300, 1000};
             break;
         case ModeId::PositionTest:
             v << Shown{"TestP", 2340, 240, 555, 600} << Shown{"PocetPr", 3480, 240, 405, 300}
