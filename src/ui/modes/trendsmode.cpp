@@ -120,7 +120,7 @@ void TrendsMode::showProperty() {
         const QString text = trendText(property_, z, e);
         cells.setToolTip(z, QStringLiteral("  %1: %2  ").arg(elementName(z, e),
                                                              text.isEmpty() ? QStringLiteral("bez údaje")
-                                                                            : (trendUnit(property_).isEmpty() || text == QLatin1String("starověk")
+                                                                            : (trendUnit(property_).isEmpty() || text == QStringLiteral("starověk")
                                                                                    ? text
                                                                                    : text + QLatin1Char(' ') + trendUnit(property_))));
     }
@@ -156,7 +156,8 @@ void TrendsMode::openPlot() {
         hooks.elementClicked = [this](int z) { host.clickCell(z); };
         hooks.warn = [this](const QString& text) { warn(text); };
         QString error;
-        plot_ = makeTrendPlot(host.clientArea()->window(), hooks, &error);
+        // A window of its own, not the main window's child, so that its Ctrl+S is its own.
+        plot_ = makeTrendPlot(nullptr, hooks, &error);
         if (!plot_) {
             warn(QStringLiteral("Graf nelze otevřít.\n\n%1").arg(error));
             return;

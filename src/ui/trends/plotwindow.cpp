@@ -47,8 +47,8 @@ public:
     bool operator<(const QTableWidgetItem& other) const override {
         const auto* o = dynamic_cast<const ValueItem*>(&other);
         if (!o) return QTableWidgetItem::operator<(other);
-        // Elements without a value go last whichever way it sorts up.
-        if (known_ != o->known_) return known_;
+        // No value sorts below every value.
+        if (known_ != o->known_) return !known_;
         return value_ < o->value_;
     }
 

@@ -23,7 +23,7 @@ struct TrendPlotHooks {
 class TrendPlot {
 public:
     virtual ~TrendPlot() = default;
-    // The window (objectName "frmGraf"); its parent is the main window.
+    // The window (objectName "frmGraf"), a window of its own; whoever made it deletes it.
     virtual QWidget* window() = 0;
     virtual void showProperty(TrendProperty p, TableEdition e) = 0;
     // The point of element z marked, as the table's selection; 0: none.

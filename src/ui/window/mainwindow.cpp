@@ -128,6 +128,8 @@ MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 void MainWindow::buildMenu() {
     menus_ = new Menus(menuBar());
     for (int s = 0; s < ModeCount; ++s) {
+        // A mode with choices is entered by them; its menu enters nothing.
+        if (menus_->choiceItems(ModeId(s)).isEmpty())
         connect(menus_->modeItem(ModeId(s)), &QAction::triggered, this, [this, s] {
             ensureMode(ModeId(s))->enter();
             // A blocked entry leaves the check mark where the model says.

@@ -1,0 +1,356 @@
+// The trends mode on the real window: the menu, the map and its legend, the
+// labels lighting cells, the CSV and the plot window loaded on first use.
+#include "catalogue.h"
+#include "controls/colors.h"
+#include "controls/tableview.h"
+#include "modes/trendcolours.h"
+#include "modes/worksheetcontent.h"
+#include "support/controls.h"
+#include "support/testenv.h"
+#include "support/tools.h"
+#include "trends.h"
+#include "trends/trendplot.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QActionGroup>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QtCharts/QChartView>
+#include <QtCharts/QScatterSeries>
+
+using namespace velora;
+
+namespace {
+
+using test::control;
+
+QAction* item(const MainWindow& w, const char* name) { return control<QAction>(&w, name); }
+
+const char* const PropertyItems[TrendPropertyCount] = {"mnuTrendEln",    "mnuTrendPolomer", "mnuTrendIonizace",
+                                                        "mnuTrendAfinita", "mnuTrendTani",   "mnuTrendVar",
+                                                        "mnuTrendHustota", "mnuTrendObjev"};
+
+std::unique_ptr<MainWindow> trendsWindow(test::TestEnv& env, TrendProperty p, bool today = true) {
+    if (today) env.writeFile(QStringLiteral("Ordaxo.ini"), "Tabulka: 2021\r\n");
+    auto w = env.makeWindow();
+    item(*w, PropertyItems[int(p)])->trigger();
+    return w;
+}
+
+// Answers the next file dialog with `name`.
+void answerFileDialog(const QString& name, QString* title = nullptr) {
+    test::whenModal<QFileDialog>([name, title](QFileDialog* d) {
+        if (title) *title = d->windowTitle();
+        auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!edit) return d->reject();
+        edit->setText(name);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTimer::singleShot(3000, d, &QDialog::reject);
+    });
+}
+
+// The plot window, a window of its own.
+QWidget* thePlot() {
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == QLatin1String("frmGraf")) return t;
+    return nullptr;
+}
+
+QScatterSeries* series(QWidget* plot, const QString& name) {
+    auto* view = plot->findChild<QChartView*>(QStringLiteral("grafTrendu"));
+    if (!view) return nullptr;
+    for (QAbstractSeries* s : view->chart()->series())
+        if (s->name() == name) return qobject_cast<QScatterSeries*>(s);
+    return nullptr;
+}
+
+}  // namespace
+
+class TestTrendsMode : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setTrendPlotFolder(QStringLiteral(VELORA_TRENDPLOT_DIR)); }
+
+    // "T&rendy" after "Vlastnosti", a menu with no action of its own: the
+    // eight properties as exclusive items, then the plot and the data.
+    void menu() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        const QList<QAction*> bar = w->menuBar()->actions();
+        int at = -1;
+        for (int i = 0; i < bar.size(); ++i)
+            if (bar[i]->text() == QStringLiteral("T&rendy")) at = i;
+        QVERIFY(at > 0);
+        QCOMPARE(bar[at - 1]->text(), QStringLiteral("&Vlastnosti"));
+        QMenu* m = bar[at]->menu();
+        QVERIFY(m);
+        QCOMPARE(m->objectName(), QStringLiteral("mnuTrendy"));
+        QStringList captions;
+        for (QAction* a : m->actions()) captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(captions, QStringList({"Elektronegativita", "Atomový poloměr", "První ionizační energie",
+                                        "Elektronová afinita", "Teplota tání", "Teplota varu", "Hustota", "Rok objevu",
+                                        "-", "Graf…", "Uložit data…"}));
+        for (const char* name : PropertyItems) {
+            QVERIFY(item(*w, name)->isCheckable());
+            QVERIFY(item(*w, name)->actionGroup() && item(*w, name)->actionGroup()->isExclusive());
+        }
+        const std::optional<ModeId> before = w->model().currentMode();
+        bar[at]->trigger();
+        QCOMPARE(w->model().currentMode(), before);
+        QVERIFY(!w->model().isCurrent(ModeId::Trends));
+    }
+
+    // A property enters the mode, leaving the current one; another changes the map.
+    void entryAndChange() {
+        test::TestEnv env;
+        auto w = env.makeWindow();
+        item(*w, "mnuNazvy")->trigger();
+        QVERIFY(test::indicatorVisible(w, ModeId::Names));
+        item(*w, "mnuTrendHustota")->trigger();
+        QVERIFY(w->model().isCurrent(ModeId::Trends));
+        QVERIFY(!test::indicatorVisible(w, ModeId::Names));
+        QVERIFY(test::indicatorVisible(w, ModeId::Trends));
+        QVERIFY(item(*w, "mnuTrendHustota")->isChecked());
+        QVERIFY(!item(*w, "mnuTrendHustota")->isEnabled());
+        const StoredColor osmium = w->cells().colour(76);
+        QCOMPARE(osmium, fromQColor(viridis(1)));
+        item(*w, "mnuTrendTani")->trigger();
+        QVERIFY(w->model().isCurrent(ModeId::Trends));
+        QVERIFY(item(*w, "mnuTrendTani")->isChecked() && item(*w, "mnuTrendHustota")->isEnabled());
+        QCOMPARE(w->cells().colour(6), fromQColor(viridis(1)));  // carbon melts the highest
+        QVERIFY(w->cells().colour(76) != osmium);
+        // Leaving: the cells plain, the tooltips the names again, no check mark.
+        item(*w, "mnuVl")->trigger();
+        QVERIFY(!test::indicatorVisible(w, ModeId::Trends));
+        QVERIFY(!item(*w, "mnuTrendTani")->isChecked());
+        QCOMPARE(test::cell(*w, 26).toolTip(), TableView::czechTooltip(26, TableEdition::Current));
+    }
+
+    // Electronegativity in today's table: He and Ne share the grey of no
+    // value, fluorine and caesium stand at the two ends of the scale.
+    void electronegativityMap() {
+        test::TestEnv env;
+        auto w = trendsWindow(env, TrendProperty::Electronegativity);
+        QCOMPARE(w->cells().colour(2), NoValueColour);
+        QCOMPARE(w->cells().colour(10), NoValueColour);
+        QCOMPARE(w->cells().colour(9), fromQColor(viridis(1)));
+        const QColor cs = toQColor(w->cells().colour(55));
+        const QColor low = viridis(0);
+        QVERIFY(std::abs(cs.red() - low.red()) + std::abs(cs.green() - low.green()) + std::abs(cs.blue() - low.blue()) < 20);
+        QCOMPARE(w->cells().look(9).secondLine, QStringLiteral("3,98"));
+        QCOMPARE(w->cells().look(55).secondLine, QStringLiteral("0,79"));
+        QVERIFY(w->cells().look(2).secondLine.isEmpty());
+        QCOMPARE(test::cell(*w, 26).toolTip(), QStringLiteral("  Železo: 1,83  "));
+        QCOMPARE(test::cell(*w, 2).toolTip(), QStringLiteral("  Helium: bez údaje  "));
+        // The legend names the scale, its ends and the source.
+        auto* legend = control<QWidget>(w.get(), "lgdTrendy");
+        QVERIFY(legend->accessibleDescription().contains(QStringLiteral("od 0,70 (Fr) do 3,98 (F)")));
+        QVERIFY(legend->accessibleDescription().contains(QStringLiteral("bodr")));
+    }
+
+    // Values under the symbols as a school table writes them, in both tables.
+    void cellValues_data() {
+        QTest::addColumn<int>("property");
+        QTest::addColumn<bool>("today");
+        QTest::addColumn<int>("z");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("melting Fe, °C") << int(TrendProperty::MeltingPoint) << true << 26 << "1535";
+        QTest::newRow("boiling O, below zero") << int(TrendProperty::BoilingPoint) << true << 8 << "-183";
+        QTest::newRow("ionisation Na, kJ/mol") << int(TrendProperty::IonisationEnergy) << true << 11 << "496";
+        QTest::newRow("density Hg") << int(TrendProperty::Density) << true << 80 << "13,55";
+        QTest::newRow("year Fe, antiquity") << int(TrendProperty::DiscoveryYear) << true << 26 << "starov.";
+        QTest::newRow("radius K") << int(TrendProperty::CovalentRadius) << false << 19 << "196";
+        QTest::newRow("electronegativity 2001 Fe") << int(TrendProperty::Electronegativity) << false << 26 << "1,80";
+    }
+    void cellValues() {
+        QFETCH(int, property);
+        QFETCH(bool, today);
+        QFETCH(int, z);
+        QFETCH(QString, text);
+        test::TestEnv env;
+        auto w = trendsWindow(env, TrendProperty(property), today);
+        QCOMPARE(w->cells().look(z).secondLine, text);
+    }
+
+    // The density spans orders of magnitude: on its logarithmic scale
+    // lithium (0.53) stands far above the dark end, where a linear one puts it.
+    void densityIsLogarithmic() {
+        test::TestEnv env;
+        auto w = trendsWindow(env, TrendProperty::Density);
+        const TrendRange r = trendRange(TrendProperty::Density, TableEdition::Current);
+        const double t = trendPosition(TrendProperty::Density, r, 0.534);
+        QVERIFY(t > 0.3);
+        QCOMPARE(w->cells().colour(3), fromQColor(viridis(t)));
+        QVERIFY(control<QWidget>(w.get(), "lgdTrendy")->accessibleDescription().contains(QStringLiteral("logaritmická")));
+    }
+
+    // The period and group labels light their cells over the map, as in the names mode.
+    void labelsLightTheirCells() {
+        test::TestEnv env;
+        auto w = trendsWindow(env, TrendProperty::Electronegativity);
+        test::hover(test::piece(*w, QStringLiteral("Perioda2")));
+        for (int z = 3; z <= 10; ++z) QCOMPARE(w->cells().colour(z), test::settings(*w).litCell);
+        QVERIFY(w->cells().colour(11) != test::settings(*w).litCell);
+        test::hover(test::client(*w), QPoint(3, 340));
+        QCOMPARE(w->cells().colour(9), fromQColor(viridis(1)));
+    }
+
+    // The worksheet names the property and its scale; no-value cells in grey.
+    void worksheet() {
+        test::TestEnv env;
+        auto w = trendsWindow(env, TrendProperty::MeltingPoint);
+        const WorksheetContent c = w->worksheetContent();
+        QVERIFY2(c.subject.endsWith(QStringLiteral(": Teplota tání (°C)")), qPrintable(c.subject));
+        QCOMPARE(c.cellFill(6), std::optional(viridis(1)));
+        QCOMPARE(c.cellFill(110), std::optional(toQColor(NoValueColour)));
+        QStringList captions;
+        for (const auto& e : c.legend) captions << e.caption;
+        QVERIFY(captions.contains(QStringLiteral("bez údaje")));
+        QVERIFY2(captions.first().endsWith(QStringLiteral(" °C")), qPrintable(captions.join(QLatin1Char('|'))));
+    }
+
+    // "Uložit data…" writes the CSV of the table shown through the dialog.
+    void saveData() {
+        test::TestEnv env;
+        auto w = trendsWindow(env, TrendProperty::Electronegativity);
+        const QString file = env.dir.filePath(QStringLiteral("data"));
+        QString title;
+        answerFileDialog(file, &title);
+        item(*w, "mnuTrendData")->trigger();
+        QCOMPARE(title, QStringLiteral("Uložit data"));
+        QVERIFY(env.boxes.isEmpty());
+        QFile f(file + QStringLiteral(".csv"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QCOMPARE(bytes, trendCsv(TableEdition::Current, QLocale(QLocale::Czech)));
+        QVERIFY(bytes.contains("\r\n26;Fe;Železo;55,845;1,83;125;762,47;14,57;1534,85;2749,85;7,874;starověk\r\n"));
+    }
+
+    // A name the program would not write is refused before anything is asked or written.
+    void saveDataRefused() {
+        test::TestEnv env;
+        auto w = trendsWindow(env, TrendProperty::Electronegativity);
+        const QString folder = env.dir.filePath(QStringLiteral("slozka.csv"));
+        QVERIFY(QDir().mkdir(folder));
+        answerFileDialog(folder);
+        item(*w, "mnuTrendData")->trigger();
+        QVERIFY(!env.boxes.isEmpty());
+        QVERIFY2(env.boxes.first().text.startsWith(QStringLiteral("Data se nepodařilo uložit do souboru\n")),
+                 qPrintable(env.boxes.first().text));
+        QCOMPARE(env.boxes.first().style, int(QMessageBox::Warning));
+        QVERIFY(QFileInfo(folder).isDir());
+    }
+
+    // The plot opens in a window of its own; its table of values is there for a screen reader.
+    void plotWindow() {
+        test::TestEnv env;
+        auto w = trendsWindow(env, TrendProperty::IonisationEnergy);
+        item(*w, "mnuTrendGraf")->trigger();
+        QVERIFY(env.boxes.isEmpty());
+        QVERIFY(trendPlotModuleLoaded());
+        auto* plot = thePlot();
+        QVERIFY(plot && plot->isVisible());
+        QCOMPARE(plot->windowTitle(), QStringLiteral("Graf – První ionizační energie"));
+        auto* table = plot->findChild<QTableWidget*>(QStringLiteral("tabHodnoty"));
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 118);
+        QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("První ionizační energie (kJ/mol)"));
+        QCOMPARE(table->item(25, 0)->text(), QStringLiteral("Železo"));
+        QCOMPARE(table->item(25, 2)->text(), QStringLiteral("762"));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(table);
+        QVERIFY(a && a->tableInterface());
+        QCOMPARE(a->tableInterface()->rowCount(), 118);
+        QCOMPARE(a->tableInterface()->cellAt(25, 0)->text(QAccessible::Name), QStringLiteral("Železo"));
+        // Sorted by the value: helium's is the greatest; no value sorts below
+        // every value, so caesium follows the elements without one.
+        table->sortByColumn(2, Qt::DescendingOrder);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Helium"));
+        QCOMPARE(table->item(117, 2)->text(), QStringLiteral("bez údaje"));
+        table->sortByColumn(2, Qt::AscendingOrder);
+        int firstKnown = 0;
+        while (table->item(firstKnown, 2)->text() == QStringLiteral("bez údaje")) ++firstKnown;
+        QCOMPARE(firstKnown, 118 - 103);  // bodr has 104 energies, astatine's a zero that is none
+        QCOMPARE(table->item(firstKnown, 0)->text(), QStringLiteral("Cesium"));
+        // Sorted by name, in Czech order.
+        table->sortByColumn(0, Qt::AscendingOrder);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Aktinium"));
+        // Gaps where there is no value: no point for astatine.
+        QScatterSeries* points = series(plot, QStringLiteral("První ionizační energie"));
+        QVERIFY(points);
+        for (const QPointF& p : points->points()) QVERIFY(p.x() != 85);
+        QCOMPARE(series(plot, QStringLiteral("vzácné plyny"))->count(), 6);  // oganesson has none
+        // Another property shows in the open window.
+        item(*w, "mnuTrendHustota")->trigger();
+        QCOMPARE(plot->windowTitle(), QStringLiteral("Graf – Hustota"));
+    }
+
+    // A click in the table marks the element's point; a click on a point
+    // selects the element in the table.
+    void plotAndTableTogether() {
+        test::TestEnv env;
+        auto w = trendsWindow(env, TrendProperty::Electronegativity);
+        item(*w, "mnuTrendGraf")->trigger();
+        auto* plot = thePlot();
+        QVERIFY(plot);
+        QVERIFY(QTest::qWaitForWindowExposed(plot));
+        QTest::mouseClick(test::cell(*w, 26), Qt::LeftButton);
+        QCOMPARE(w->model().selectedCell(), 26);
+        QScatterSeries* mark = series(plot, QStringLiteral("vybraný prvek"));
+        QVERIFY(mark);
+        QCOMPARE(mark->points(), QList<QPointF>({QPointF(26, 1.83)}));
+        // A real click on copper's point.
+        auto* view = plot->findChild<QChartView*>(QStringLiteral("grafTrendu"));
+        QScatterSeries* points = series(plot, QStringLiteral("Elektronegativita"));
+        const QPointF scene = view->chart()->mapToPosition(QPointF(29, 1.90), points);
+        const QPoint at = view->mapFromScene(scene);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTRY_COMPARE(w->model().selectedCell(), 29);
+        QCOMPARE(mark->points(), QList<QPointF>({QPointF(29, 1.90)}));
+    }
+
+    // Ctrl+S in the plot window saves it as SVG with its axes named.
+    void plotSavedAsSvg() {
+        test::TestEnv env;
+        auto w = trendsWindow(env, TrendProperty::MeltingPoint);
+        item(*w, "mnuTrendGraf")->trigger();
+        auto* plot = thePlot();
+        QVERIFY(plot);
+        plot->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(plot));
+        const QString file = env.dir.filePath(QStringLiteral("graf.svg"));
+        QString title;
+        answerFileDialog(file, &title);
+        QTest::keyClick(plot, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(title, QStringLiteral("Uložit graf"));
+        QVERIFY(env.boxes.isEmpty());
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(f.readAll());
+        QVERIFY(svg.startsWith(QStringLiteral("<?xml")));
+        QVERIFY(svg.contains(QStringLiteral("Protonové číslo Z")));
+        QVERIFY(svg.contains(QStringLiteral("Teplota tání (°C)")));
+    }
+
+    // The zoom reaches the plot window.
+    void zoomReachesThePlot() {
+        test::TestEnv env;
+        auto w = trendsWindow(env, TrendProperty::Electronegativity);
+        item(*w, "mnuTrendGraf")->trigger();
+        auto* plot = thePlot();
+        QVERIFY(plot);
+        const double before = plot->font().pointSizeF();
+        QAction* zoom = item(*w, "mnuZoom125");
+        QVERIFY(zoom->isEnabled());
+        zoom->trigger();
+        QTRY_VERIFY(std::abs(plot->font().pointSizeF() - before * 1.25) < 0.01);
+        QCOMPARE(plot->width(), qRound(900 * 1.25));
+    }
+};
+
+VELORA_TEST_MAIN(TestTrendsMode)
+#include "tst_trendsmode.moc"
