@@ -1,9 +1,10 @@
-// Fuzz target of the settings file's reader: any bytes give effects that keep
-// their keys' rules, and the state they leave, written and read again, comes
-// back unchanged: whatever the writer writes, the reader takes as written.
+// Fuzz target of the settings file's reader: any bytes give a record that
+// keeps its keys' rules, and the record, written and read again, comes back
+// unchanged: whatever the writer writes, the reader takes as written.
 #include "settingsfile.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -20,50 +21,18 @@ void check(bool ok) {
 
 bool blank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
-void apply(Record& z, const Effect& u) {
-    switch (u.key) {
-        case Key::StartMode: z.startMode = u.text; break;
-        case Key::FontFamily: z.fontFamily = u.text; break;
-        case Key::FontSize: z.fontSize = u.number; break;
-        case Key::Bold: z.bold = true; break;
-        case Key::Italic: z.italic = true; break;
-        case Key::CellBackground: z.cellBackground = u.color; break;
-        case Key::SelectedCell: z.selectedCell = u.color; break;
-        case Key::LitCell: z.litCell = u.color; break;
-        case Key::WindowBackground:
-            if (u.accepted) z.windowBackground = u.color;
-            break;
-        case Key::TextColor:
-            if (u.accepted) z.textColor = u.color;
-            break;
-        case Key::SymbolColor: z.symbolColor = u.color; break;
-        case Key::Log: z.log = u.on; break;
-        case Key::GroupSystem: z.groupSystem = storedGroupSystemName(u.groupSystem); break;
-        case Key::TableEdition: z.edition = u.edition; break;
-    }
+void checkText(const QString& t) {
+    check(!t.isEmpty() && !blank(t.front()) && !blank(t.back()));
+    check(!t.contains(QLatin1Char(':')) && !t.contains(QLatin1Char('\r')) && !t.contains(QLatin1Char('\n')));
 }
 
-void checkEffect(const Effect& u) {
-    switch (u.key) {
-        case Key::StartMode:
-        case Key::FontFamily:
-            check(!u.text.isEmpty() && !blank(u.text.front()) && !blank(u.text.back()));
-            check(!u.text.contains(QLatin1Char(':')) && !u.text.contains(QLatin1Char('\r')) &&
-                  !u.text.contains(QLatin1Char('\n')));
-            check(u.key != Key::FontFamily || u.text.size() <= MaxFaceLength);
-            break;
-        case Key::FontSize: check(u.number > 5 && u.number < 13); break;
-        case Key::Bold:
-        case Key::Italic: check(u.on); break;
-        case Key::CellBackground:
-        case Key::SelectedCell:
-        case Key::LitCell: check(u.color > 0); break;
-        case Key::WindowBackground: check(!u.accepted || u.color > 0); break;
-        case Key::GroupSystem: check(u.groupSystem != GroupSystem::AsDesigned); break;
-        // Only a value the reader knows gives today's table.
-        case Key::TableEdition: check(u.accepted || u.edition == TableEdition::Y2001); break;
-        default: break;
-    }
+void checkRecord(const Settings& s) {
+    checkText(s.startMode);
+    checkText(s.fontFamily);
+    check(s.fontFamily.size() <= MaxFaceLength);
+    check(s.fontSize > 5 && s.fontSize < 13);
+    for (StoredColor c : {s.cellBackground, s.selectedCell, s.litCell, s.windowBackground}) check(qint32(c) > 0);
+    check(std::find(ZoomLevels.begin(), ZoomLevels.end(), s.zoomLevel) != ZoomLevels.end());
 }
 
 }  // namespace
@@ -72,20 +41,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     for (QLocale::Language lang : {QLocale::Czech, QLocale::English}) {
         const QLocale locale(lang);
-        Record z;
-        for (const Effect& u : parse(bytes, locale)) {
-            checkEffect(u);
-            apply(z, u);
-        }
+        Settings z = read(bytes, locale);
+        checkRecord(z);
         // The whole size a cell reports is what the writer writes.
         z.fontSize = std::floor(z.fontSize + 0.25);
         const QByteArray written = compose(z, locale);
-        // The Tabulka line is written for today's table only.
-        check(written.count("\r\n") == (z.edition == TableEdition::Current ? 14 : 13));
-        check(written.endsWith("\r\nSkupiny: " + z.groupSystem.toLatin1() + "\r\nTabulka: 2021\r\n") ==
-              (z.edition == TableEdition::Current));
-        Record back;
-        for (const Effect& u : parse(written, locale)) apply(back, u);
+        // The optional lines: Tabulka for today's table only, Zoom away from 100 % only.
+        const bool table = z.edition == TableEdition::Current, zoom = z.zoomLevel != 100;
+        check(written.count("\r\n") == 13 + int(table) + int(zoom));
+        check(written.contains("\r\nSkupiny: " + storedGroupSystemName(z.groupSystem).toLatin1() + "\r\n"));
+        check(written.contains("\r\nTabulka: 2021\r\n") == table);
+        check(written.endsWith("\r\nZoom: " + QByteArray::number(z.zoomLevel) + "\r\n") == zoom);
+        const Settings back = read(written, locale);
+        checkRecord(back);
         check(compose(back, locale) == written);
     }
     return 0;

@@ -27,58 +27,51 @@ QByteArray cp1250(const QString& s) {
     return e.encode(s);
 }
 
-QString keyName(Key k) {
-    static const char* const n[] = {"Stav",   "Font", "Size", "Bold",      "Italic",      "BgrS", "BgrA",
-                                    "BgrT",   "Bgr",  "FontColor", "FontColorZn", "Log", "Skupiny", "Tabulka"};
-    return QString::fromLatin1(n[int(k)]);
-}
-
-// One effect as a short text: "Size=10.5", "Bgr!" for a colour shown again but not taken.
-QString describe(const Effect& u) {
-    const QString k = keyName(u.key);
-    switch (u.key) {
-        case Key::StartMode:
-        case Key::FontFamily: return k + QLatin1Char('=') + u.text;
-        case Key::FontSize: return k + QLatin1Char('=') + QString::number(u.number);
-        case Key::Bold:
-        case Key::Italic:
-        case Key::Log: return k + QLatin1Char('=') + QString::number(int(u.on));
-        case Key::GroupSystem: return k + QLatin1Char('=') + storedGroupSystemName(u.groupSystem);
-        // "Tabulka!=2001": a value it does not know, read as the default.
-        case Key::TableEdition:
-            return k + (u.accepted ? QStringLiteral("=") : QStringLiteral("!=")) +
-                   (u.edition == TableEdition::Current ? QStringLiteral("2021") : QStringLiteral("2001"));
-        default: return u.accepted ? k + QLatin1Char('=') + QString::number(u.color) : k + QLatin1Char('!');
-    }
-}
-
-QStringList describeAll(const QList<Effect>& l) {
+// How a record differs from the defaults, in the file's order: "Size=10.5",
+// "Bold=1", "FontColor=-1"; "FontColor line" where the file held one.
+QStringList describe(const Settings& s) {
+    const Settings d;
     QStringList out;
-    for (const Effect& u : l) out << describe(u);
+    auto color = [&out](const char* key, StoredColor v, StoredColor def) {
+        if (v != def) out << QString::fromLatin1(key) + QLatin1Char('=') + QString::number(qint32(v));
+    };
+    if (s.startMode != d.startMode) out << QStringLiteral("Stav=") + s.startMode;
+    if (s.fontFamily != d.fontFamily) out << QStringLiteral("Font=") + s.fontFamily;
+    if (s.fontSize != d.fontSize) out << QStringLiteral("Size=") + QString::number(s.fontSize);
+    if (s.bold) out << QStringLiteral("Bold=1");
+    if (s.italic) out << QStringLiteral("Italic=1");
+    color("BgrS", s.cellBackground, d.cellBackground);
+    color("BgrA", s.selectedCell, d.selectedCell);
+    color("BgrT", s.litCell, d.litCell);
+    color("Bgr", s.windowBackground, d.windowBackground);
+    color("FontColor", s.textColor, d.textColor);
+    if (s.textColorRead) out << QStringLiteral("FontColor line");
+    color("FontColorZn", s.symbolColor, d.symbolColor);
+    if (s.testLog) out << QStringLiteral("Log=1");
+    if (s.groupSystem != d.groupSystem) out << QStringLiteral("Skupiny=") + storedGroupSystemName(s.groupSystem);
+    if (s.edition != d.edition) out << QStringLiteral("Tabulka=2021");
+    if (s.zoomLevel != d.zoomLevel) out << QStringLiteral("Zoom=") + QString::number(s.zoomLevel);
     return out;
 }
 
-// The record `r` becomes when the effects act on it.
-Record recordOf(const QList<Effect>& effects, Record r) {
-    for (const Effect& u : effects) {
-        switch (u.key) {
-            case Key::StartMode: r.startMode = u.text; break;
-            case Key::FontFamily: r.fontFamily = u.text; break;
-            case Key::FontSize: r.fontSize = u.number; break;
-            case Key::Bold: r.bold = u.on; break;
-            case Key::Italic: r.italic = u.on; break;
-            case Key::CellBackground: r.cellBackground = u.color; break;
-            case Key::SelectedCell: r.selectedCell = u.color; break;
-            case Key::LitCell: r.litCell = u.color; break;
-            case Key::WindowBackground: r.windowBackground = u.color; break;
-            case Key::TextColor: r.textColor = u.color; break;
-            case Key::SymbolColor: r.symbolColor = u.color; break;
-            case Key::Log: r.log = u.on; break;
-            case Key::GroupSystem: r.groupSystem = storedGroupSystemName(u.groupSystem); break;
-            case Key::TableEdition: r.edition = u.edition; break;
-        }
-    }
-    return r;
+// The thirteen settings away from their defaults, and two optional ones.
+Settings nonDefault() {
+    Settings z;
+    z.startMode = QStringLiteral("Test ČT");
+    z.fontFamily = QStringLiteral("Verdana");
+    z.fontSize = 12;
+    z.bold = z.italic = true;
+    z.cellBackground = 13158600;
+    z.selectedCell = 255;
+    z.litCell = 65535;
+    z.windowBackground = 14745568;
+    z.textColor = 8388608;
+    z.symbolColor = 128;
+    z.testLog = true;
+    z.groupSystem = GroupSystem::OldIupac;
+    z.edition = TableEdition::Current;
+    z.zoomLevel = 175;
+    return z;
 }
 
 QByteArray fileBytes(const QString& path) {
@@ -117,13 +110,14 @@ private slots:
         row("BgrS negative ignored", "BgrS: -5", {});
         row("BgrS empty ignored", "BgrS:", {});
         row("BgrA taken", "BgrA: 255", {"BgrA=255"});
-        row("FontColor 0 taken", "FontColor: 0", {"FontColor=0"});
-        row("FontColor empty gives black", "FontColor: ", {"FontColor=0"});
-        row("FontColor negative taken", "FontColor: -1", {"FontColor=-1"});
-        row("FontColor word shown again", "FontColor: red", {"FontColor!"});
-        row("Bgr 0 shown again", "Bgr: 0", {"Bgr!"});
-        row("two Bgr lines act in turn", "Bgr: 1\r\nBgr: 2\r\n", {"Bgr=1", "Bgr=2"});
-        row("FontColorZn 0 taken", "FontColorZn: 0", {"FontColorZn=0"});
+        row("FontColor 0 taken", "FontColor: 5\r\nFontColor: 0", {"FontColor line"});
+        row("FontColor empty gives black", "FontColor: 5\r\nFontColor: ", {"FontColor line"});
+        row("FontColor negative taken", "FontColor: -1", {"FontColor=-1", "FontColor line"});
+        row("FontColor word noted, not taken", "FontColor: 5\r\nFontColor: red", {"FontColor=5", "FontColor line"});
+        row("FontColor word alone noted", "FontColor: red", {"FontColor line"});
+        row("Bgr 0 ignored", "Bgr: 5\r\nBgr: 0", {"Bgr=5"});
+        row("two Bgr lines: the second wins", "Bgr: 1\r\nBgr: 2\r\n", {"Bgr=2"});
+        row("FontColorZn 0 taken", "FontColorZn: 5\r\nFontColorZn: 0", {});
         row("key in other case ignored", "bgrs: 5\r\nSIZE: 8\r\nfont: Times", {});
         row("blanks before the colon", "Size   :8", {"Size=8"});
         row("blanks and tabs all round", "  \tSize \t:  \t 8 \t ", {"Size=8"});
@@ -149,32 +143,52 @@ private slots:
         row("bold lower case leaves it", "Bold: true", {});
         row("italic Pravda", "Italic: Pravda", {"Italic=1"});
         row("log on", "Log: Pravda", {"Log=1"});
-        row("log off", "Log: Nepravda", {"Log=0"});
-        row("log False", "Log: False", {"Log=0"});
-        row("log empty is off", "Log:", {"Log=0"});
-        row("log other word ignored", "Log: ano", {});
-        row("log zero ignored", "Log: 0", {});
+        row("log off", "Log: Pravda\r\nLog: Nepravda", {});
+        row("log False", "Log: True\r\nLog: False", {});
+        row("log empty is off", "Log: Pravda\r\nLog:", {});
+        row("log other word ignored", "Log: Pravda\r\nLog: ano", {"Log=1"});
+        row("log zero ignored", "Log: Pravda\r\nLog: 0", {"Log=1"});
         row("groups IUPAC_old", "Skupiny: IUPAC_old", {"Skupiny=IUPAC_old"});
         row("groups CAS", "Skupiny: CAS", {"Skupiny=CAS"});
         row("groups in other case ignored", "Skupiny: iupac", {});
         row("groups empty ignored", "Skupiny: ", {});
         row("table of today", "Tabulka: 2021", {"Tabulka=2021"});
-        row("table of 2001", "Tabulka: 2001", {"Tabulka=2001"});
+        row("table of 2001", "Tabulka: 2021\r\nTabulka: 2001", {});
         row("table with blanks and a further colon", " Tabulka \t:\t2021 : 2001", {"Tabulka=2021"});
-        row("table of another year is the default", "Tabulka: 2016", {"Tabulka!=2001"});
-        row("table as a word is the default", QStringLiteral("Tabulka: Současná").toUtf8(), {"Tabulka!=2001"});
-        row("table empty is the default", "Tabulka:", {"Tabulka!=2001"});
-        row("table with a digit more is the default", "Tabulka: 20210", {"Tabulka!=2001"});
+        row("table of another year is the default", "Tabulka: 2021\r\nTabulka: 2016", {});
+        row("table as a word is the default", QStringLiteral("Tabulka: 2021\r\nTabulka: Současná").toUtf8(), {});
+        row("table empty is the default", "Tabulka: 2021\r\nTabulka:", {});
+        row("table with a digit more is the default", "Tabulka: 2021\r\nTabulka: 20210", {});
         row("table key in other case ignored", "tabulka: 2021", {});
-        row("table with a huge value is the default", "Tabulka: 2021" + QByteArray(1 << 16, '1'), {"Tabulka!=2001"});
-        row("an unknown later table line resets it", "Tabulka: 2021\r\nTabulka: x",
-            {"Tabulka=2021", "Tabulka!=2001"});
-        row("a key of the window ignored", "Zoom: 150\r\nSize: 8", {"Size=8"});
+        row("table with a long value is the default", "Tabulka: 2021\r\nTabulka: 2021" + QByteArray(1 << 15, '1'), {});
+        row("an unknown later table line resets it", "Tabulka: 2021\r\nTabulka: x", {});
+        row("the zoom level", "Zoom: 150\r\nSize: 8", {"Size=8", "Zoom=150"});
+        row("zoom with blanks and tabs", " Zoom \t:\t 175  ", {"Zoom=175"});
+        row("zoom without a blank", "Zoom:200", {"Zoom=200"});
+        row("zoom cut at a second colon", "Zoom: 250: 300", {"Zoom=250"});
+        row("zoom between other line ends", "Bgr: 1\nZoom: 125\rLog: Pravda", {"Bgr=1", "Log=1", "Zoom=125"});
+        row("the last valid zoom wins", "Zoom: 300\r\nZoom: 125", {"Zoom=125"});
+        row("an invalid later zoom is ignored", "Zoom: 250\r\nZoom: 999", {"Zoom=250"});
+        row("zoom key in other case", "zoom: 150", {});
+        row("zoom not a level", "Zoom: 130", {});
+        row("zoom a fraction", "Zoom: 12.5", {});
+        row("zoom with a sign", "Zoom: +150", {});
+        row("zoom a huge number", "Zoom: 99999999999999999999150", {});
+        row("zoom with leading zeros", "Zoom: 0150", {"Zoom=150"});
+        row("zoom with a percent sign", "Zoom: 150 %", {});
+        row("zoom empty", "Zoom: ", {});
+        row("zoom in another key's value", "Font: Zoom: 150", {"Font=Zoom"});
         row("line without a colon ignored", "Size 8\r\n\r\nSize: 7", {"Size=7"});
-        row("true word replaced in a face under English", "Font: Pravda Sans", {"Font=True Sans"}, en);
+        row("true word kept in a face under English", "Font: Pravda Sans", {"Font=Pravda Sans"}, en);
+        row("false word kept in a face under English", "Font: Nepravda Sans", {"Font=Nepravda Sans"}, en);
+        row("false word kept in a face under C", "Font: Nepravda Sans", {"Font=Nepravda Sans"}, QStringLiteral("C"));
+        row("truth words kept in a mode name under English", "Stav: Pravda Nepravda", {"Stav=Pravda Nepravda"}, en);
+        row("false word kept in a face under Czech", "Font: False Sans", {"Font=False Sans"});
+        row("truth words of bold and log under English", "Bold: Pravda\r\nLog: Pravda\r\nLog: Nepravda\r\nItalic: Pravda",
+            {"Bold=1", "Italic=1"}, en);
         row("true word kept in a face under Czech", "Font: Pravda Sans", {"Font=Pravda Sans"});
         row("bare LF and CR end lines", "Size: 8\nBgrS: 5\rBgrA: 6", {"Size=8", "BgrS=5", "BgrA=6"});
-        row("CR LF CR is two line ends", "Size: 8\r\n\rSize: 9", {"Size=8", "Size=9"});
+        row("CR LF CR is two line ends", "Size: 8\r\n\rBgrS: 9", {"Size=8", "BgrS=9"});
         row("NUL in a value", QByteArray("Size: 8\0\r\nBgrS: 7", 17), {"BgrS=7"});
         row("NUL before a key", QByteArray("\0Size: 8", 8), {});
         row("group separator rejected", "BgrS: 1,000", {}, en);
@@ -184,28 +198,74 @@ private slots:
             {"Font=" + QString::fromLatin1(face255)});
         row("face of 256 characters ignored", "Font: Verdana\r\nFont: " + face255 + "g", {"Font=Verdana"});
         row("stav of 256 characters kept", "Stav: " + face255 + "g", {"Stav=" + QString::fromLatin1(face255 + "g")});
+        // Over-long lines: skipped whole, and the lines after them count.
+        const QByteArray longest(MaxLineLength - 7, 'x');
+        row("the longest line taken", "Stav: " + longest + "\r\nSize: 8", {"Stav=" + QString::fromLatin1(longest), "Size=8"});
+        row("a line of the limit skipped", "Stav: " + longest + "x\r\nSize: 8", {"Size=8"});
+        row("a mode name the writer could not write back ignored", "Stav:" + longest + "x\r\nSize: 8", {"Size=8"});
+        row("a megabyte of x skipped", "Tabulka: " + QByteArray(1 << 20, 'x') + "\r\nSize: 8", {"Size=8"});
+        row("65,527 digits of zoom, then a line", "Zoom: " + QByteArray(65527, '1') + "\r\nSize: 8", {"Size=8"});
+        row("a megabyte of NUL bytes skipped", QByteArray(1 << 20, '\0') + "\nSize: 8\rBgrS: 5", {"Size=8", "BgrS=5"});
+        row("an over-long line ended by CR", "Font: " + QByteArray(MaxLineLength, 'f') + "\rFont: Verdana", {"Font=Verdana"});
     }
     void reader() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, locale);
         QFETCH(QStringList, effects);
-        QCOMPARE(describeAll(parse(bytes, QLocale(locale))), effects);
+        QCOMPARE(describe(read(bytes, QLocale(locale))), effects);
     }
 
     void megabyteLineAndNoLineEnd() {
-        QByteArray b = "Stav: " + QByteArray(1 << 20, 'x');
-        const QList<Effect> e = parse(b, QLocale(QLocale::Czech));
-        QCOMPARE(e.size(), 1);
-        QCOMPARE(e[0].text.size(), 1 << 20);
-        // No face is that long.
-        QVERIFY(parse("Font: " + QByteArray(1 << 20, 'x'), QLocale(QLocale::Czech)).isEmpty());
-        b = QByteArray(1 << 20, 'x') + "\r\nSize: 8";
-        QCOMPARE(describeAll(parse(b, QLocale(QLocale::Czech))), QStringList{"Size=8"});
+        const QLocale cs(QLocale::Czech);
+        // Too long to be any value: skipped like any over-long line.
+        QCOMPARE(describe(read("Stav: " + QByteArray(1 << 20, 'x'), cs)), QStringList{});
+        QCOMPARE(describe(read("Font: " + QByteArray(1 << 20, 'x'), cs)), QStringList{});
+        QCOMPARE(describe(read(QByteArray(1 << 20, 'x') + "\r\nSize: 8", cs)), QStringList{"Size=8"});
+        // The last line needs no end.
+        QCOMPARE(describe(read("Size: 8\r\nBgrS: 5", cs)), (QStringList{"Size=8", "BgrS=5"}));
+    }
+
+    // One over-long first line in the file, then the thirteen settings and
+    // the optional lines: the start takes every one of them.
+    void longFirstLineKeepsTheRest_data() {
+        QTest::addColumn<QByteArray>("first");
+        QTest::newRow("Tabulka and a megabyte of x") << "Tabulka: " + QByteArray(1 << 20, 'x');
+        QTest::newRow("Zoom and 65,527 digits") << "Zoom: " + QByteArray(65527, '7');
+        QTest::newRow("a megabyte of NUL bytes") << QByteArray(1 << 20, '\0');
+        QTest::newRow("Font and 4 MB less a kilobyte") << "Font: " + QByteArray((4 << 20) - 1024, 'f');
+    }
+    void longFirstLineKeepsTheRest() {
+        QFETCH(QByteArray, first);
+        const QLocale cs(QLocale::Czech);
+        const QByteArray thirteen = compose(nonDefault(), cs);
+        QCOMPARE(thirteen.count("\r\n"), 15);
+        QTemporaryDir d;
+        const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
+        QVERIFY(test::writeBytes(p, first + "\r\n" + thirteen));
+        const std::optional<QByteArray> loaded = load(p);
+        QVERIFY(loaded.has_value());
+        QVERIFY(loaded->endsWith(thirteen));
+        Settings expected = nonDefault();
+        expected.textColorRead = true;
+        QCOMPARE(describe(read(*loaded, cs)), describe(expected));
+        QCOMPARE(compose(read(*loaded, cs), cs), thirteen);
+    }
+
+    // What the reader keeps of a file is bounded: past MaxReadLength nothing
+    // is read, however the lines run.
+    void readIsBounded() {
+        QTemporaryDir d;
+        const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
+        QVERIFY(test::writeBytes(p, QByteArray(MaxReadLength + 100, 'x') + "\r\nSize: 8\r\n"));
+        const QByteArray loaded = load(p).value();
+        QVERIFY(loaded.size() <= MaxReadLength);
+        QCOMPARE(describe(read(loaded, QLocale(QLocale::Czech))), QStringList{});
     }
 
     void writerBytes_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<bool>("current");
+        QTest::addColumn<int>("zoom");
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray tail =
             "BgrS: 8454143\r\nBgrA: 8421631\r\nBgrT: 12632319\r\nBgr: 16761024\r\nFontColor: 0\r\nFontColorZn: 0\r\n";
@@ -213,20 +273,26 @@ private slots:
                                  tail + "Log: Nepravda\r\nSkupiny: CAS\r\n";
         const QByteArray english = "Stav: Nazvy\r\nFont: Arial\r\nSize: 10\r\nBold: False\r\nItalic: False\r\n" +
                                    tail + "Log: False\r\nSkupiny: CAS\r\n";
-        // The 2001 table writes the thirteen lines and nothing more.
-        QTest::newRow("Czech") << "cs" << false << czech;
-        QTest::newRow("English") << "en" << false << english;
-        QTest::newRow("C") << "C" << false << english;
-        QTest::newRow("Czech, today's table") << "cs" << true << czech + "Tabulka: 2021\r\n";
-        QTest::newRow("English, today's table") << "en" << true << english + "Tabulka: 2021\r\n";
+        // The 2001 table at 100 % writes the thirteen lines and nothing more.
+        QTest::newRow("Czech") << "cs" << false << 100 << czech;
+        QTest::newRow("English") << "en" << false << 100 << english;
+        QTest::newRow("C") << "C" << false << 100 << english;
+        QTest::newRow("Czech, today's table") << "cs" << true << 100 << czech + "Tabulka: 2021\r\n";
+        QTest::newRow("English, today's table") << "en" << true << 100 << english + "Tabulka: 2021\r\n";
+        QTest::newRow("Czech, zoomed") << "cs" << false << 150 << czech + "Zoom: 150\r\n";
+        QTest::newRow("today's table, zoomed") << "cs" << true << 300 << czech + "Tabulka: 2021\r\nZoom: 300\r\n";
+        // A number that is no level is not written: the reader would not take it.
+        QTest::newRow("no level") << "cs" << false << 130 << czech;
     }
     void writerBytes() {
         QFETCH(QString, locale);
         QFETCH(bool, current);
+        QFETCH(int, zoom);
         QFETCH(QByteArray, bytes);
-        Record z;
-        z.groupSystem = QStringLiteral("CAS");
+        Settings z;
+        z.groupSystem = GroupSystem::Cas;
         if (current) z.edition = TableEdition::Current;
+        z.zoomLevel = zoom;
         QCOMPARE(compose(z, QLocale(locale)), bytes);
     }
 
@@ -244,43 +310,31 @@ private slots:
         QFETCH(QByteArray, line);
         QFETCH(bool, current);
         const QLocale cs(QLocale::Czech);
-        Record z;
+        Settings z;
         z.startMode = QStringLiteral("Vlastnosti");
         z.fontSize = 12;
-        z.log = true;
-        z.groupSystem = QStringLiteral("IUPAC");
+        z.testLog = true;
+        z.groupSystem = GroupSystem::Iupac;
         const QByteArray plain = compose(z, cs);
-        // Where the writer puts it, after Skupiny, and where a window line may follow it.
+        // Where the writer puts it, after Skupiny, before the zoom line, and first.
         for (const QByteArray& file : {plain + line, plain + line + "Zoom: 150\r\n", line + plain}) {
-            QList<Effect> effects = parse(file, cs);
-            Record back;
-            back.groupSystem.clear();
-            int tableLines = 0;
-            for (const Effect& u : effects) {
-                if (u.key == Key::TableEdition) {
-                    back.edition = u.edition;
-                    ++tableLines;
-                }
-            }
-            QCOMPARE(tableLines, 1);
-            effects.removeIf([](const Effect& u) { return u.key == Key::TableEdition; });
-            QCOMPARE(describeAll(effects), describeAll(parse(plain, cs)));
+            Settings back = read(file, cs);
             QCOMPARE(back.edition == TableEdition::Current, current);
             // Written again, the file holds the line only for today's table.
-            Record again = z;
-            again.edition = back.edition;
-            QCOMPARE(compose(again, cs), current ? plain + "Tabulka: 2021\r\n" : plain);
+            back.zoomLevel = 100;
+            QCOMPARE(compose(back, cs), current ? plain + "Tabulka: 2021\r\n" : plain);
+            back.edition = TableEdition::Y2001;
+            QCOMPARE(describe(back), describe(read(plain, cs)));
         }
     }
 
     void writerValues() {
-        Record z;
+        Settings z;
         z.startMode = QStringLiteral("Test ČT");
         z.fontFamily = QStringLiteral("Times New Roman");
         z.bold = true;
-        z.symbolColor = -1;
-        z.log = true;
-        z.groupSystem.clear();
+        z.symbolColor = StoredColor(-1);
+        z.testLog = true;
         const QByteArray b = compose(z, QLocale(QLocale::Czech));
         QVERIFY(b.startsWith("Stav: Test \xC8T\r\nFont: Times New Roman\r\n"));
         QVERIFY(b.contains("\r\nBold: Pravda\r\nItalic: Nepravda\r\n"));
@@ -302,7 +356,7 @@ private slots:
     void sizeWritten() {
         QFETCH(double, size);
         QFETCH(QByteArray, line);
-        Record z;
+        Settings z;
         z.fontSize = size;
         QVERIFY2(compose(z).contains("\r\n" + line), compose(z).constData());
     }
@@ -313,36 +367,30 @@ private slots:
         auto number = [&rng](qint64 lo, qint64 hi) { return std::uniform_int_distribution<qint64>(lo, hi)(rng); };
         const QStringList modes = {"Nazvy", "Eln", "OxCisla", "Mr", "Vlastnosti", "Test Pozice",
                                    QStringLiteral("Test ČT"), QStringLiteral("Něco jiného")};
-        const QStringList faces = {"Arial", "Times New Roman", "Verdana", QStringLiteral("Písmo Šťáva"), "MS Sans Serif"};
-        const QStringList groupSystems = {"CAS", "IUPAC", "IUPAC_old"};
-        for (const char* loc : {"cs", "en"}) {
+        const QStringList faces = {"Arial", "Times New Roman", "Verdana", QStringLiteral("Písmo Šťáva"), "MS Sans Serif",
+                                   "Nepravda Sans", "Pravda Serif"};
+        const GroupSystem groupSystems[] = {GroupSystem::Cas, GroupSystem::Iupac, GroupSystem::OldIupac};
+        for (const char* loc : {"cs", "en", "C"}) {
             const QLocale l{QString::fromLatin1(loc)};
             for (int n = 0; n < 200; ++n) {
-                Record z;
+                Settings z;
                 z.startMode = modes[number(0, modes.size() - 1)];
                 z.fontFamily = faces[number(0, faces.size() - 1)];
                 z.fontSize = double(number(6, 12));
                 z.bold = number(0, 1);
                 z.italic = number(0, 1);
-                z.cellBackground = qint32(number(1, 0x7FFFFFFF));
-                z.selectedCell = qint32(number(1, 0xFFFFFF));
-                z.litCell = qint32(number(1, 0xFFFFFF));
-                z.windowBackground = qint32(number(1, 0xFFFFFF));
-                z.textColor = qint32(number(INT32_MIN, INT32_MAX));
-                z.symbolColor = qint32(number(INT32_MIN, INT32_MAX));
-                z.log = number(0, 1);
+                z.cellBackground = StoredColor(number(1, 0x7FFFFFFF));
+                z.selectedCell = StoredColor(number(1, 0xFFFFFF));
+                z.litCell = StoredColor(number(1, 0xFFFFFF));
+                z.windowBackground = StoredColor(number(1, 0xFFFFFF));
+                z.textColor = StoredColor(qint32(number(INT32_MIN, INT32_MAX)));
+                z.symbolColor = StoredColor(qint32(number(INT32_MIN, INT32_MAX)));
+                z.testLog = number(0, 1);
                 z.groupSystem = groupSystems[number(0, 2)];
                 z.edition = number(0, 1) ? TableEdition::Current : TableEdition::Y2001;
+                z.zoomLevel = ZoomLevels[number(0, ZoomLevels.size() - 1)];
 
-                Record r;
-                r.startMode.clear();
-                r.fontFamily.clear();
-                r.fontSize = 0;
-                r.cellBackground = r.selectedCell = r.litCell = r.windowBackground = r.textColor = r.symbolColor = 0;
-                const QList<Effect> effects = parse(compose(z, l), l);
-                for (const Effect& u : effects)
-                    if (u.key == Key::TableEdition) QVERIFY(u.accepted);
-                r = recordOf(effects, r);
+                const Settings r = read(compose(z, l), l);
                 QCOMPARE(r.startMode, z.startMode);
                 QCOMPARE(r.fontFamily, z.fontFamily);
                 QCOMPARE(r.fontSize, z.fontSize);
@@ -354,20 +402,20 @@ private slots:
                 QCOMPARE(r.windowBackground, z.windowBackground);
                 QCOMPARE(r.textColor, z.textColor);
                 QCOMPARE(r.symbolColor, z.symbolColor);
-                QCOMPARE(r.log, z.log);
+                QCOMPARE(r.testLog, z.testLog);
                 QCOMPARE(r.groupSystem, z.groupSystem);
                 QCOMPARE(r.edition, z.edition);
+                QCOMPARE(r.zoomLevel, z.zoomLevel);
             }
         }
     }
 
-    // Whatever the writer writes, the reader takes as it is: every line of a
-    // written file has its effect, and the record read from it is written
-    // again byte for byte, for odd values too.
+    // Whatever the writer writes, the reader takes as it is: the record read
+    // from a written file is written again byte for byte, for odd values too.
     void writtenIsReadBack_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QVariant>("value");
-        QTest::addColumn<QByteArray>("line");  // as written, "" for the defaults' line
+        QTest::addColumn<QByteArray>("line");  // as written
         QTest::newRow("defaults") << "" << QVariant() << QByteArray("Size: 10\r\n");
         QTest::newRow("size 12.9") << "size" << QVariant(12.9) << QByteArray("Size: 12\r\n");
         QTest::newRow("size 12.75") << "size" << QVariant(12.75) << QByteArray("Size: 12\r\n");
@@ -389,45 +437,50 @@ private slots:
                                                  << QByteArray("Font: Arial\r\n");
         QTest::newRow("face too long") << "face" << QVariant(QString(300, QLatin1Char('f')))
                                        << QByteArray("Font: Arial\r\n");
-        QTest::newRow("face with a truth word") << "face" << QVariant(QStringLiteral("Pravda Sans"))
-                                                << QByteArray("Font: Arial\r\n");
+        // Truth words are words of the truth-valued keys only.
+        QTest::newRow("face with the true word") << "face" << QVariant(QStringLiteral("Pravda Sans"))
+                                                 << QByteArray("Font: Pravda Sans\r\n");
+        QTest::newRow("face with the false word") << "face" << QVariant(QStringLiteral("Nepravda Sans"))
+                                                  << QByteArray("Font: Nepravda Sans\r\n");
+        QTest::newRow("face with an English truth word") << "face" << QVariant(QStringLiteral("True Type"))
+                                                         << QByteArray("Font: True Type\r\n");
         QTest::newRow("face in Windows-1250") << "face" << QVariant(QStringLiteral("Písmo Šťáva"))
                                               << cp1250(QStringLiteral("Font: Písmo Šťáva\r\n"));
+        QTest::newRow("zoom 250") << "zoom" << QVariant(250) << QByteArray("Zoom: 250\r\n");
     }
     void writtenIsReadBack() {
         QFETCH(QString, field);
         QFETCH(QVariant, value);
         QFETCH(QByteArray, line);
-        for (const char* loc : {"cs", "en"}) {
+        for (const char* loc : {"cs", "en", "C"}) {
             const QLocale l{QString::fromLatin1(loc)};
-            Record z;
-            z.groupSystem = QStringLiteral("CAS");
+            Settings z;
+            z.groupSystem = GroupSystem::Cas;
             if (field == QLatin1String("size")) z.fontSize = value.toDouble();
-            else if (field == QLatin1String("cell")) z.cellBackground = value.toInt();
-            else if (field == QLatin1String("window")) z.windowBackground = value.toInt();
-            else if (field == QLatin1String("lit")) z.litCell = value.toInt();
-            else if (field == QLatin1String("selected")) z.selectedCell = value.toInt();
+            else if (field == QLatin1String("cell")) z.cellBackground = StoredColor(value.toInt());
+            else if (field == QLatin1String("window")) z.windowBackground = StoredColor(value.toInt());
+            else if (field == QLatin1String("lit")) z.litCell = StoredColor(value.toInt());
+            else if (field == QLatin1String("selected")) z.selectedCell = StoredColor(value.toInt());
             else if (field == QLatin1String("face")) z.fontFamily = value.toString();
+            else if (field == QLatin1String("zoom")) z.zoomLevel = value.toInt();
             const QByteArray written = compose(z, l);
-            // Under Czech the truth words stay as they are, and so does such a face.
-            const bool czechFace = loc == QByteArray("cs") && value.toString() == QLatin1String("Pravda Sans");
-            const QByteArray expected = czechFace ? QByteArray("Font: Pravda Sans\r\n") : line;
-            QVERIFY2(written.contains("\r\n" + expected), written.constData());
-            const QList<Effect> effects = parse(written, l);
-            // Bold and Italic lines act only when true.
-            QCOMPARE(effects.size(), 13 - int(!z.bold) - int(!z.italic));
-            for (const Effect& u : effects) QVERIFY2(u.accepted, qPrintable(describe(u)));
-            const Record r = recordOf(effects, Record{});
+            QVERIFY2(written.contains("\r\n" + line), written.constData());
+            const Settings r = read(written, l);
+            if (field == QLatin1String("face"))
+                QCOMPARE(cp1250(QStringLiteral("Font: ") + r.fontFamily + QStringLiteral("\r\n")), line);
             QCOMPARE(compose(r, l), written);
+            // And once more: a second start reads what the first wrote.
+            QCOMPARE(compose(read(compose(r, l), l), l), written);
         }
     }
 
-    // Seeded random files: whatever the bytes, every effect keeps its key's rules.
+    // Seeded random files: whatever the bytes, the record keeps its keys'
+    // rules, and what the writer makes of it, it reads back as written.
     void fuzz() {
         std::mt19937 rng(1250);
         const QList<QByteArray> pieces = {"Stav", "Font", "Size", "Bold", "Italic", "BgrS", "BgrA", "BgrT", "Bgr",
-                                        "FontColor", "FontColorZn", "Log", "Skupiny", "Tabulka", "2021", "2001",
-                                        ":", ": ", " ", "\t", "\r\n",
+                                        "FontColor", "FontColorZn", "Log", "Skupiny", "Tabulka", "Zoom", "2021", "2001",
+                                        "150", ":", ": ", " ", "\t", "\r\n",
                                         "\n", "\r", QByteArray(1, '\0'), "Pravda", "Nepravda", "True", "False", "CAS",
                                         "IUPAC", "IUPAC_old", "-", ".", ",", "e", "5", "6", "12", "13", "0.5", "inf",
                                         "\xC8", "\x81", "\xFF"};
@@ -443,33 +496,24 @@ private slots:
                 }
             }
             const QLocale l(attempt % 2 ? QLocale::Czech : QLocale::English);
-            const QList<Effect> e = parse(b, l);
-            QCOMPARE(describeAll(parse(b, l)), describeAll(e));
-            for (const Effect& u : e) {
-                const QByteArray ctx = b.toHex();
-                switch (u.key) {
-                    case Key::StartMode:
-                    case Key::FontFamily:
-                        QVERIFY2(!u.text.isEmpty(), ctx);
-                        QVERIFY2(!u.text.contains(QLatin1Char(':')) && !u.text.contains(QLatin1Char('\r')) &&
-                                     !u.text.contains(QLatin1Char('\n')),
-                                 ctx);
-                        for (QChar c : {u.text.front(), u.text.back()})
-                            QVERIFY2(c != QLatin1Char(' ') && c != QLatin1Char('\t'), ctx);
-                        break;
-                    case Key::FontSize: QVERIFY2(u.number > 5 && u.number < 13, ctx); break;
-                    case Key::CellBackground:
-                    case Key::SelectedCell:
-                    case Key::LitCell: QVERIFY2(u.color > 0, ctx); break;
-                    case Key::WindowBackground: QVERIFY2(!u.accepted || u.color > 0, ctx); break;
-                    case Key::Bold:
-                    case Key::Italic: QVERIFY2(u.on, ctx); break;
-                    case Key::GroupSystem: QVERIFY2(u.groupSystem != GroupSystem::AsDesigned, ctx); break;
-                    // Only a known value gives today's table.
-                    case Key::TableEdition: QVERIFY2(u.accepted || u.edition == TableEdition::Y2001, ctx); break;
-                    default: break;
-                }
+            const QByteArray ctx = b.toHex();
+            Settings s = read(b, l);
+            QCOMPARE(describe(read(b, l)), describe(s));
+            for (const QString& t : {s.startMode, s.fontFamily}) {
+                QVERIFY2(!t.isEmpty(), ctx);
+                QVERIFY2(!t.contains(QLatin1Char(':')) && !t.contains(QLatin1Char('\r')) && !t.contains(QLatin1Char('\n')),
+                         ctx);
+                for (QChar c : {t.front(), t.back()}) QVERIFY2(c != QLatin1Char(' ') && c != QLatin1Char('\t'), ctx);
             }
+            QVERIFY2(s.fontFamily.size() <= MaxFaceLength, ctx);
+            QVERIFY2(s.fontSize > 5 && s.fontSize < 13, ctx);
+            for (StoredColor c : {s.cellBackground, s.selectedCell, s.litCell, s.windowBackground})
+                QVERIFY2(qint32(c) > 0, ctx);
+            QVERIFY2(std::find(ZoomLevels.begin(), ZoomLevels.end(), s.zoomLevel) != ZoomLevels.end(), ctx);
+            // The whole size a cell reports is what the writer writes.
+            s.fontSize = std::floor(s.fontSize + 0.25);
+            const QByteArray written = compose(s, l);
+            QCOMPARE(compose(read(written, l), l), written);
         }
     }
 
@@ -519,7 +563,7 @@ private slots:
         const QByteArray got = load(p).value();
         QCOMPARE(got.size(), taken.size());
         QCOMPARE(got, taken);
-        QVERIFY(!describeAll(parse(got, QLocale(QLocale::Czech))).contains(QStringLiteral("BgrS=25")));
+        QVERIFY(!describe(read(got, QLocale(QLocale::Czech))).contains(QStringLiteral("BgrS=25")));
     }
 
     void saveReplacesTheFileWhole() {
@@ -555,7 +599,7 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(d.path()).constData(), 0777) == 0);
         const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
         const QByteArray path = QFile::encodeName(p);
-        const QByteArray old = compose(Record{});
+        const QByteArray old = compose(Settings{});
         QVERIFY(test::writeBytes(p, old));
         QVERIFY(::chown(path.constData(), test::kOtherUser, gid_t(test::kOtherUser)) == 0);
         QVERIFY(::chmod(path.constData(), mayChown ? 0640 : 0666) == 0);
@@ -597,10 +641,10 @@ private slots:
         test::SmallDisk disk;
         VELORA_NEED_SMALL_DISK(disk);
         const QString p = disk.filePath(QStringLiteral("Ordaxo.ini"));
-        const QByteArray old = compose(Record{});
+        const QByteArray old = compose(Settings{});
         QVERIFY(test::writeBytes(p, old));
         // More than the page the old file has, and more than the limit.
-        const QByteArray bytes = compose(Record{}).repeated(40);
+        const QByteArray bytes = compose(Settings{}).repeated(40);
         std::optional<test::FileSizeLimit> limit;
         if (fullDisk) QVERIFY(disk.fill());
         else limit.emplace(old.size());
@@ -830,7 +874,7 @@ private slots:
         test::SmallDisk disk;
         VELORA_NEED_SMALL_DISK(disk);
         QString p = disk.filePath(QStringLiteral("Ordaxo.ini"));
-        QVERIFY(test::writeBytes(p, compose(Record{})));
+        QVERIFY(test::writeBytes(p, compose(Settings{})));
         std::optional<test::FileSizeLimit> limit;
         if (kind == QLatin1String("full disk")) {
             QVERIFY(disk.fill());
@@ -846,7 +890,7 @@ private slots:
             QVERIFY(QFile::remove(p));
             QVERIFY(test::plantLink(QStringLiteral("Ordaxo.ini"), p, ::geteuid()));
         }
-        const QString got = save(p, compose(Record{}).repeated(8));
+        const QString got = save(p, compose(Settings{}).repeated(8));
         limit.reset();
         QCOMPARE(got, reason);
     }

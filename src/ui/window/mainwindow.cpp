@@ -239,16 +239,14 @@ void MainWindow::startUp() {
     settings_ = Settings{};
     savedModeName_ = settings_.startMode;
     menus_->testLogItem()->setChecked(settings_.testLog);
-    otherTextShown_ = false;
-    readSettingsFile();
-    const bool otherTextFromFile = otherTextShown_;
     const StoredColor clipboardText = panelText_->foreColor();
+    readSettingsFile();
     // 3. The record on the controls.
     looksShown_ = true;
     applyAllLooks();
     // Start-up itself recolours only some of the other-text labels: the
-    // clipboard text keeps its own colour unless the file named one.
-    if (!otherTextFromFile) panelText_->setForeColor(clipboardText);
+    // clipboard text keeps its own colour unless the file had a FontColor line.
+    if (!settings_.textColorRead) panelText_->setForeColor(clipboardText);
     // 4. No question waits.
     model_->setAskedElement(0);
     // 5. The saved mode, as if the user had chosen it.
@@ -376,7 +374,6 @@ void MainWindow::applyLook(LookPart part) {
             panelFrame_->setBackColor(settings_.windowBackground);
             break;
         case LookPart::OtherText:
-            otherTextShown_ = true;
             cells_->setLabelColour(settings_.textColor);
             for (Label* l : {aboutLabel_, static_cast<Label*>(panelFrame_)}) l->setForeColor(settings_.textColor);
             break;
@@ -412,7 +409,7 @@ void MainWindow::showEdition(TableEdition e) {
 }
 
 void MainWindow::setGroupSystem(GroupSystem s) {
-    groupSystem_ = s;
+    settings_.groupSystem = s;
     cells_->setGroupSystem(s);
     for (GroupSystem marked : {GroupSystem::Cas, GroupSystem::Iupac, GroupSystem::OldIupac})
         menus_->groupSystemItem(marked)->setChecked(s == marked);

@@ -47,8 +47,10 @@ public:
     // Caption: "Velora   verze " and the version written as major, ".", minor and revision.
     static QString caption(int major, int minor, int revision);
 
-
 private:
+    // Tests set the record's colours without a chooser.
+    friend struct test::WindowAccess;
+
     // --- shared state -----------------------------------------------------------
     Services services_;
     Settings settings_;
@@ -95,7 +97,7 @@ public:
     void applyAllLooks();
     // Group labelling: the captions and the check marks of "Označení skupin".
     void setGroupSystem(GroupSystem s);
-    GroupSystem groupSystem() const { return groupSystem_; }
+    GroupSystem groupSystem() const { return settings_.groupSystem; }
     // The table shown: the menu's check mark, the cells, the current mode again.
     void showEdition(TableEdition e);
 
@@ -142,6 +144,10 @@ private:
     // Settings file.
     void readSettingsFile();
     void writeSettingsFile();
+    // The record read at start-up onto the window; the record to write, as
+    // the window holds it now.
+    void applySettings(const Settings& s);
+    Settings collectSettings() const;
 
     // The size the window keeps in the normal state: the client area with
     // the menu bar above it, as the layout derives it from the client area.
@@ -178,13 +184,8 @@ private:
     Zoom* zoom_ = nullptr;  // levels, full screen, the kept level
     bool countersStyled_ = false;
     bool sizeCheckQueued_ = false;
-    bool otherTextShown_ = false;
     QString typedSymbol_;  // keyboard find
     KeyChords keyChords_;  // what each key release stands for
-    GroupSystem groupSystem_ = GroupSystem::AsDesigned;
-
-    // The tests reach the settings record as the choosers and the settings file do.
-    friend struct test::WindowAccess;
 };
 
 }  // namespace velora

@@ -78,15 +78,6 @@ constexpr char kZoomedFont[] = "velora_zoomedFont";
 
 QSize pixelsAt(QSize tw, double factor) { return QSize(pxAt(tw.width(), factor), pxAt(tw.height(), factor)); }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-QByteArray trimmedBlanks(QByteArray s) {
-    qsizetype a = 0, b = s.size();
-    while (a < b && isBlank(s[a])) ++a;
-    while (b > a && isBlank(s[b - 1])) --b;
-    return s.mid(a, b - a);
-}
-
 }  // namespace
 
 Zoom::Zoom(QMainWindow* window, QWidget* area, QSize designTw)
@@ -451,40 +442,14 @@ bool Zoom::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-std::optional<int> Zoom::storedLevel(const QByteArray& settingsFile) {
-    // The lines as the settings reader takes them: the key before the first
-    // colon, the value up to the second, blanks around each dropped.
-    std::optional<int> level;
-    QByteArray text = settingsFile;
-    text.replace('\r', '\n');
-    for (const QByteArray& line : text.split('\n')) {
-        const qsizetype c1 = line.indexOf(':');
-        if (c1 < 0 || trimmedBlanks(line.left(c1)) != "Zoom") continue;
-        QByteArray value = line.mid(c1 + 1);
-        if (const qsizetype c2 = value.indexOf(':'); c2 >= 0) value.truncate(c2);
-        value = trimmedBlanks(value);
-        if (value.isEmpty() || !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            continue;
-        bool ok = false;
-        const int p = value.toInt(&ok);
-        if (ok && std::find(Levels.begin(), Levels.end(), p) != Levels.end()) level = p;
-    }
-    return level;
-}
-
-void Zoom::restore(const QByteArray& settingsFile) {
-    const std::optional<int> stored = storedLevel(settingsFile);
-    if (!stored) return;
+void Zoom::restore(int stored) {
+    // The window starts at 100 %; no other number is a level.
+    if (stored == 100 || std::find(Levels.begin(), Levels.end(), stored) == Levels.end()) return;
     int best = 100;
     for (int p : Levels)
-        if (p <= *stored && fits(p)) best = p;
+        if (p <= stored && fits(p)) best = p;
     showLevel(best);
-    chosen_ = *stored;
-}
-
-QByteArray Zoom::settingsLine() const {
-    if (chosen_ == 100) return {};
-    return "Zoom: " + QByteArray::number(chosen_) + "\r\n";
+    chosen_ = stored;
 }
 
 }  // namespace velora

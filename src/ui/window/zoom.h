@@ -3,7 +3,8 @@
 // the level kept in the settings file for the next start.
 #pragma once
 
-#include <QByteArray>
+#include "settings.h"
+
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -28,7 +29,7 @@ class ZoomBackdrop;
 class Zoom : public QObject {
     Q_OBJECT
 public:
-    static constexpr std::array<int, 7> Levels{100, 125, 150, 175, 200, 250, 300};
+    static constexpr std::array<int, 7> Levels = ZoomLevels;
 
     // `area` is the central widget of `window`, `designTw` its size in twips
     // at 100 %. The items go into the window's "Zobrazení" menu.
@@ -53,15 +54,12 @@ public:
     // nothing changes.
     void setFullScreen(bool on);
 
-    // The settings file: the level of its last valid "Zoom" line, if any.
-    static std::optional<int> storedLevel(const QByteArray& settingsFile);
-    // Takes the stored level, or the largest one below it that fits.
-    void restore(const QByteArray& settingsFile);
-    // The line the settings file gets after its own: none at 100 %, so such a
-    // file stays what it was before there was a zoom. It keeps the level the
-    // user chose last, also where a smaller screen shows a smaller one.
-    QByteArray settingsLine() const;
-    // That level: the one chosen, or the one stored, until another is chosen.
+    // Takes the level the settings file keeps, or the largest one below it
+    // that fits the screen.
+    void restore(int stored);
+    // The level the settings file keeps: the one the user chose last, or the
+    // one stored until another is chosen, also where a smaller screen shows a
+    // smaller one.
     int chosenLevel() const { return chosen_; }
 
     QAction* levelAction(int percent) const;

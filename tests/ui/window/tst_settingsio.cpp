@@ -9,6 +9,7 @@
 #include "support/controls.h"
 #include "modes/truthtestmode.h"
 #include "catalogue.h"
+#include "window/choosers.h"
 #include "board.h"
 
 #include <QAction>
@@ -44,6 +45,14 @@ QByteArray lines(const QList<std::pair<QString, QString>>& changes, const QStrin
     QString t;
     for (const auto& [k, val] : v) t += k + QStringLiteral(": ") + val + QStringLiteral("\r\n");
     return cp1250(t);
+}
+
+// The thirteen lines, each away from its default.
+QByteArray everyMember() {
+    return cp1250(QStringLiteral(
+        "Stav: Eln\r\nFont: Verdana\r\nSize: 12\r\nBold: Pravda\r\nItalic: Pravda\r\nBgrS: 13158600\r\n"
+        "BgrA: 255\r\nBgrT: 65535\r\nBgr: 14745568\r\nFontColor: 8388608\r\nFontColorZn: 128\r\n"
+        "Log: Pravda\r\nSkupiny: IUPAC_old\r\n"));
 }
 
 QByteArray fileOf(test::TestEnv& env) {
@@ -149,10 +158,7 @@ private slots:
 
     // Every member away from its default: applied at start, and written back byte for byte.
     void everyMemberRoundTrip() {
-        const QByteArray file = cp1250(QStringLiteral(
-            "Stav: Eln\r\nFont: Verdana\r\nSize: 12\r\nBold: Pravda\r\nItalic: Pravda\r\nBgrS: 13158600\r\n"
-            "BgrA: 255\r\nBgrT: 65535\r\nBgr: 14745568\r\nFontColor: 8388608\r\nFontColorZn: 128\r\n"
-            "Log: Pravda\r\nSkupiny: IUPAC_old\r\n"));
+        const QByteArray file = everyMember();
         test::TestEnv env;
         env.writeFile(QStringLiteral("Ordaxo.ini"), file);
         auto w = env.makeWindow();
@@ -173,6 +179,65 @@ private slots:
         QCOMPARE(test::settings(w).litCell, StoredColor(65535));
         w->close();
         QCOMPARE(fileOf(env), file);
+    }
+
+    // One over-long first line does not cost the settings after it: they are
+    // applied, and closing writes them back, not the defaults.
+    void longFirstLineKeepsTheSettings_data() {
+        QTest::addColumn<QByteArray>("first");
+        QTest::newRow("Tabulka and a megabyte of x") << "Tabulka: " + QByteArray(1 << 20, 'x');
+        QTest::newRow("Zoom and 65,527 digits") << "Zoom: " + QByteArray(65527, '5');
+        QTest::newRow("a megabyte of NUL bytes") << QByteArray(1 << 20, '\0');
+    }
+    void longFirstLineKeepsTheSettings() {
+        QFETCH(QByteArray, first);
+        test::TestEnv env;
+        env.writeFile(QStringLiteral("Ordaxo.ini"), first + "\r\n" + everyMember());
+        auto w = env.makeWindow();
+        QVERIFY(w->model().isCurrent(ModeId::Configuration));
+        QCOMPARE(test::cell(w, 26)->font().pointSizeF(), 12.0);
+        QCOMPARE(test::client(w)->backColor(), StoredColor(14745568));
+        QVERIFY(test::item(w, "mnuLog")->isChecked());
+        QVERIFY(test::item(w, "mnuIUPAC_old")->isChecked());
+        w->close();
+        QCOMPARE(fileOf(env), everyMember());
+        QVERIFY(env.boxes.isEmpty());
+    }
+
+    // A face whose name holds a truth word is a face like any other: under
+    // English or C truth words, chosen, saved and read at the next starts as itself.
+    void faceNamedLikeATruthWord_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("false word under C") << "C" << "Nepravda Sans";
+        QTest::newRow("true word under C") << "C" << "Pravda Serif";
+        QTest::newRow("false word under English") << "en" << "Nepravda Sans";
+        QTest::newRow("false word under Czech") << "cs" << "Nepravda Sans";
+        QTest::newRow("English word under Czech") << "cs" << "False Sans";
+    }
+    void faceNamedLikeATruthWord() {
+        QFETCH(QString, locale);
+        QFETCH(QString, face);
+        QLocale::setDefault(QLocale(locale));
+        test::TestEnv env;
+        const QByteArray line = "\r\nFont: " + face.toLatin1() + "\r\n";
+        {
+            auto w = env.makeWindow();
+            auto* choosers = w->findChild<Choosers*>();
+            QVERIFY(choosers);
+            choosers->setFontChooser([&face](const QFont&) { return std::optional<QFont>(QFont(face)); });
+            test::item(w, "mnuPismo")->trigger();
+            QCOMPARE(test::settings(w).fontFamily, face);
+            w->close();
+        }
+        QVERIFY2(fileOf(env).contains(line), fileOf(env).constData());
+        for (int start = 2; start <= 3; ++start) {
+            auto w = env.makeWindow();
+            QCOMPARE(test::settings(w).fontFamily, face);
+            QCOMPARE(test::cell(w, 26)->font().family(), installedFamily(face));
+            w->close();
+            QVERIFY2(fileOf(env).contains(line), fileOf(env).constData());
+        }
     }
 
     void savedModeIsEntered_data() {

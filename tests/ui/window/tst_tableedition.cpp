@@ -229,7 +229,7 @@ private slots:
         QFETCH(QByteArray, line);
         test::TestEnv env;
         const QString path = env.dir.filePath(settingsfile::fileName());
-        const QByteArray written = settingsfile::compose(settingsfile::Record{});
+        const QByteArray written = settingsfile::compose(Settings{});
         env.writeFile(settingsfile::fileName(), written + line);
         auto w = env.makeWindow();
         QVERIFY(test::item(w, "mnuTabulka2001")->isChecked());

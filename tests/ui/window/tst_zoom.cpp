@@ -645,15 +645,12 @@ private slots:
         // The thirteen lines as at 100 % (the cell font's chosen size too), then the level.
         QCOMPARE(zoomed, at100 + "Zoom: 150\r\n");
         // Today's reader takes every line it knows from it, and nothing else.
-        const QList<settingsfile::Effect> known = settingsfile::parse(at100), read = settingsfile::parse(zoomed);
-        QCOMPARE(read.size(), known.size());
-        for (qsizetype i = 0; i < read.size(); ++i) {
-            QCOMPARE(read[i].key, known[i].key);
-            QCOMPARE(read[i].text, known[i].text);
-            QCOMPARE(read[i].number, known[i].number);
-            QCOMPARE(read[i].color, known[i].color);
-            QCOMPARE(read[i].on, known[i].on);
-        }
+        const Settings known = settingsfile::read(at100);
+        Settings read = settingsfile::read(zoomed);
+        QCOMPARE(read.zoomLevel, 150);
+        QCOMPARE(settingsfile::compose(read), zoomed);
+        read.zoomLevel = known.zoomLevel;
+        QCOMPARE(settingsfile::compose(read), settingsfile::compose(known));
 
         auto next = env.makeWindow();
         QCOMPARE(zoomOf(next.get())->level(), 150);
@@ -691,8 +688,8 @@ private slots:
     void theStoredLevel() {
         QFETCH(QByteArray, file);
         QFETCH(int, level);
-        const std::optional<int> got = Zoom::storedLevel(file);
-        QCOMPARE(got.value_or(0), level);
+        // No level kept is the window as designed.
+        QCOMPARE(settingsfile::read(file).zoomLevel, level == 0 ? 100 : level);
     }
 
     void fullScreenFitsTheTable() {
