@@ -19,6 +19,8 @@ enum class SeriesBlink {
 struct ModeMenuItem {
     const char* caption;
     const char* objectName;
+    // A choice's word in the settings file; none for a command.
+    const char* storedName = nullptr;
 };
 
 struct ModeTraits {

@@ -47,14 +47,15 @@ ModeRow modeRow(ModeId id) {
         case ModeId::Trends:
             return {make<TrendsMode>, "T&rendy", "mnuTrendy",
                     {.hoverLights = true, .cellBackgroundChoosable = false, .lightsColouredCells = true,
-                     .choices = {{"Elektronegativita", "mnuTrendEln"},
-                                 {"Atomový poloměr", "mnuTrendPolomer"},
-                                 {"První ionizační energie", "mnuTrendIonizace"},
-                                 {"Elektronová afinita", "mnuTrendAfinita"},
-                                 {"Teplota tání", "mnuTrendTani"},
-                                 {"Teplota varu", "mnuTrendVar"},
-                                 {"Hustota", "mnuTrendHustota"},
-                                 {"Rok objevu", "mnuTrendObjev"}},
+                     // In the order of TrendProperty, with its stored names.
+                     .choices = {{"Elektronegativita", "mnuTrendEln", "Elektronegativita"},
+                                 {"Atomový poloměr", "mnuTrendPolomer", "Polomer"},
+                                 {"První ionizační energie", "mnuTrendIonizace", "Ionizace"},
+                                 {"Elektronová afinita", "mnuTrendAfinita", "Afinita"},
+                                 {"Teplota tání", "mnuTrendTani", "Tani"},
+                                 {"Teplota varu", "mnuTrendVar", "Var"},
+                                 {"Hustota", "mnuTrendHustota", "Hustota"},
+                                 {"Rok objevu", "mnuTrendObjev", "Objev"}},
                      .commands = {{"Graf…", "mnuTrendGraf"}, {"Uložit data…", "mnuTrendData"}}}};
         case ModeId::PositionTest: return {make<PositionTestMode>, "umístění v tabulce", "mnuPoz", {.test = true}};
         case ModeId::TruthTest: return {make<TruthTestMode>, "hodina pravdy (ČT)", "mnuCT", {.test = true}};

@@ -105,6 +105,17 @@ private slots:
         QVERIFY(!w->model().isCurrent(ModeId::Trends));
     }
 
+    // The menu's items are the core's properties, in order, with their stored names.
+    void itemsAreTheProperties() {
+        const ModeRow row = modeRow(ModeId::Trends);
+        QCOMPARE(int(row.traits.choices.size()), TrendPropertyCount);
+        for (int i = 0; i < TrendPropertyCount; ++i) {
+            QCOMPARE(QString::fromUtf8(row.traits.choices[std::size_t(i)].caption), trendCaption(TrendProperty(i)));
+            QCOMPARE(QString::fromUtf8(row.traits.choices[std::size_t(i)].storedName), storedTrendName(TrendProperty(i)));
+            QCOMPARE(QString::fromUtf8(row.traits.choices[std::size_t(i)].objectName), QString::fromUtf8(PropertyItems[i]));
+        }
+    }
+
     // A property enters the mode, leaving the current one; another changes the map.
     void entryAndChange() {
         test::TestEnv env;
