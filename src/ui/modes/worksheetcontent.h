@@ -25,6 +25,10 @@ struct WorksheetContent {
     QString subject;
     // A cell's colour where the mode marks it; white where it returns none.
     std::function<std::optional<QColor>(int z)> cellFill;
+    // A value the mode shows under the symbol (empty: none), and the colour
+    // of the cell's text on its fill (none: black).
+    std::function<QString(int z)> cellValue;
+    std::function<std::optional<QColor>(int z)> cellInk;
     QList<WorksheetLegendEntry> legend;
     GroupSystem groups = GroupSystem::Cas;
     // The table on the sheet: 109 or 118 cells.

@@ -298,6 +298,12 @@ WorksheetContent MainWindow::worksheetContent() const {
             if (!l.fill || l.pick) return std::nullopt;
             return toQColor(*l.fill);
         };
+        c.cellValue = [s](int z) { return s->steadyLook(z).secondLine; };
+        c.cellInk = [s](int z) -> std::optional<QColor> {
+            const CellLook l = s->steadyLook(z);
+            if (!l.fill || l.pick || !l.text) return std::nullopt;
+            return toQColor(*l.text);
+        };
         for (const LegendEntry& e : s->legend()) c.legend.append({e.caption, toQColor(e.fill)});
     }
     return c;

@@ -68,7 +68,20 @@ void drawTable(QPainter& p, const QRectF& area, const WorksheetContent& c, Works
         const std::optional<QColor> fill = c.cellFill ? c.cellFill(z) : std::nullopt;
         p.setBrush(fill.value_or(Qt::white));
         p.drawRect(r);
-        if (kind == WorksheetKind::WithSymbols) p.drawText(r, Qt::AlignCenter, elementSymbol(z, e));
+        const QString value = c.cellValue ? c.cellValue(z) : QString();
+        const std::optional<QColor> ink = c.cellInk ? c.cellInk(z) : std::nullopt;
+        if (ink) p.setPen(QPen(*ink, Hairline));
+        if (kind == WorksheetKind::WithSymbols && value.isEmpty()) p.drawText(r, Qt::AlignCenter, elementSymbol(z, e));
+        if (!value.isEmpty()) {
+            // The symbol in the upper part, the value under it.
+            const QRectF upper(r.left(), r.top(), r.width(), r.height() * 0.62);
+            const QRectF lower(r.left(), r.top() + r.height() * 0.55, r.width(), r.height() * 0.42);
+            if (kind == WorksheetKind::WithSymbols) p.drawText(upper, Qt::AlignCenter, elementSymbol(z, e));
+            p.setFont(sheetFont(cellH * s * 0.27));
+            p.drawText(lower, Qt::AlignCenter, value);
+            p.setFont(sheetFont(cellH * s * 0.42, true));
+        }
+        if (ink) p.setPen(QPen(Qt::black, Hairline));
     }
     p.setBrush(Qt::NoBrush);
 

@@ -10,6 +10,7 @@
 #include "support/tools.h"
 #include "trends.h"
 #include "trends/trendplot.h"
+#include "window/worksheet.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -223,6 +224,32 @@ private slots:
         for (const auto& e : c.legend) captions << e.caption;
         QVERIFY(captions.contains(QStringLiteral("bez údaje")));
         QVERIFY2(captions.first().endsWith(QStringLiteral(" °C")), qPrintable(captions.join(QLatin1Char('|'))));
+    }
+
+    // On paper: the property in the title, each value under its symbol,
+    // the scale's ends with the unit in the legend.
+    void worksheetShowsTheValues_data() {
+        QTest::addColumn<int>("property");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("melting, °C") << int(TrendProperty::MeltingPoint)
+                                     << QStringList{"tání", "(°C)", "1535", "-39", "3552", "bez"};
+        QTest::newRow("ionisation, kJ/mol") << int(TrendProperty::IonisationEnergy)
+                                            << QStringList{"ionizační", "(kJ/mol)", "762", "1312", "2372", "376"};
+        QTest::newRow("density") << int(TrendProperty::Density) << QStringList{"Hustota", "7,87", "22,57", "0,071"};
+    }
+    void worksheetShowsTheValues() {
+        QFETCH(int, property);
+        QFETCH(QStringList, words);
+        test::TestEnv env;
+        auto w = trendsWindow(env, TrendProperty(property));
+        const QString file = env.dir.filePath(QStringLiteral("list.pdf"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(renderWorksheet(ImageType::Pdf, w->worksheetContent(), WorksheetKind::WithSymbols, QDate(2027, 1, 4)));
+        f.close();
+        const QSet<QString> found = test::words(test::runTool("pdftotext", {file, QStringLiteral("-")}));
+        QVERIFY(found.contains(QStringLiteral("Fe")));
+        for (const QString& word : words) QVERIFY2(found.contains(word), qPrintable(word));
     }
 
     // "Uložit data…" writes the CSV of the table shown through the dialog.
