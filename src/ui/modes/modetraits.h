@@ -4,7 +4,7 @@
 #pragma once
 
 #include <QStringList>
-#include <vector>
+#include <span>
 
 namespace velora {
 
@@ -53,8 +53,8 @@ struct ModeTraits {
     // A mode with choices of its own: its item on the bar is a menu of
     // exclusive choices (each enters the mode or changes what it shows,
     // Mode::choose), then commands (Mode::runCommand).
-    std::vector<ModeMenuItem> choices{};
-    std::vector<ModeMenuItem> commands{};
+    std::span<const ModeMenuItem> choices{};
+    std::span<const ModeMenuItem> commands{};
 };
 
 }  // namespace velora

@@ -15,6 +15,19 @@ namespace velora {
 
 namespace {
 
+// The trends' choices, in the order of TrendProperty, with their stored names.
+constexpr ModeMenuItem TrendChoices[] = {
+    {"Elektronegativita", "mnuTrendEln", "Elektronegativita"},
+    {"Atomový poloměr", "mnuTrendPolomer", "Polomer"},
+    {"První ionizační energie", "mnuTrendIonizace", "Ionizace"},
+    {"Elektronová afinita", "mnuTrendAfinita", "Afinita"},
+    {"Teplota tání", "mnuTrendTani", "Tani"},
+    {"Teplota varu", "mnuTrendVar", "Var"},
+    {"Hustota", "mnuTrendHustota", "Hustota"},
+    {"Rok objevu", "mnuTrendObjev", "Objev"},
+};
+constexpr ModeMenuItem TrendCommands[] = {{"Graf…", "mnuTrendGraf"}, {"Uložit data…", "mnuTrendData"}};
+
 template <class M>
 Mode* make(ModeHost& host) {
     return new M(host);
@@ -47,16 +60,8 @@ ModeRow modeRow(ModeId id) {
         case ModeId::Trends:
             return {make<TrendsMode>, "T&rendy", "mnuTrendy",
                     {.hoverLights = true, .cellBackgroundChoosable = false, .lightsColouredCells = true,
-                     // In the order of TrendProperty, with its stored names.
-                     .choices = {{"Elektronegativita", "mnuTrendEln", "Elektronegativita"},
-                                 {"Atomový poloměr", "mnuTrendPolomer", "Polomer"},
-                                 {"První ionizační energie", "mnuTrendIonizace", "Ionizace"},
-                                 {"Elektronová afinita", "mnuTrendAfinita", "Afinita"},
-                                 {"Teplota tání", "mnuTrendTani", "Tani"},
-                                 {"Teplota varu", "mnuTrendVar", "Var"},
-                                 {"Hustota", "mnuTrendHustota", "Hustota"},
-                                 {"Rok objevu", "mnuTrendObjev", "Objev"}},
-                     .commands = {{"Graf…", "mnuTrendGraf"}, {"Uložit data…", "mnuTrendData"}}}};
+                     .choices = TrendChoices,
+                     .commands = TrendCommands}};
         case ModeId::PositionTest: return {make<PositionTestMode>, "umístění v tabulce", "mnuPoz", {.test = true}};
         case ModeId::TruthTest: return {make<TruthTestMode>, "hodina pravdy (ČT)", "mnuCT", {.test = true}};
     }

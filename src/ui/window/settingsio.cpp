@@ -37,7 +37,7 @@ void MainWindow::applySettings(const Settings& s) {
     savedChoice_ = 0;
     for (int m = 0; m < ModeCount; ++m)
         if (s.startMode == storedModeName(ModeId(m))) {
-            const std::vector<ModeMenuItem> choices = modeRow(ModeId(m)).traits.choices;
+            const std::span<const ModeMenuItem> choices = modeRow(ModeId(m)).traits.choices;
             for (std::size_t i = 0; i < choices.size(); ++i)
                 if (s.trend == QString::fromUtf8(choices[i].storedName)) savedChoice_ = int(i);
         }
@@ -54,7 +54,7 @@ Settings MainWindow::collectSettings() const {
     Settings s = settings_;
     s.startMode = modeNameToSave();
     if (const Mode* m = current(); m && m->chosen() >= 0) {
-        const std::vector<ModeMenuItem> choices = modeRow(m->id()).traits.choices;
+        const std::span<const ModeMenuItem> choices = modeRow(m->id()).traits.choices;
         if (std::size_t(m->chosen()) < choices.size()) s.trend = QString::fromUtf8(choices[std::size_t(m->chosen())].storedName);
     }
     // The face as the cells were given it (the toolkit splits a name at
