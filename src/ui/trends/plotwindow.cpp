@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
@@ -111,6 +112,7 @@ public:
         title.setPointSizeF(f.pointSizeF() * 1.2);
         title.setBold(true);
         chart_->setTitleFont(title);
+        fitTable();
         resize(DesignSize * factor);
     }
 
@@ -319,7 +321,16 @@ private:
         }
         table_->setSortingEnabled(true);
         table_->sortByColumn(1, Qt::AscendingOrder);
+        fitTable();
+    }
+
+    // The table as wide as its columns, its rows as high as a line of text.
+    void fitTable() {
+        table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
         table_->resizeColumnsToContents();
+        int width = table_->frameWidth() * 2 + table_->verticalScrollBar()->sizeHint().width();
+        for (int c = 0; c < table_->columnCount(); ++c) width += table_->columnWidth(c);
+        table_->setMinimumWidth(width);
     }
 
     void saveAs() {

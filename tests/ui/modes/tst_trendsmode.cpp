@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QtCharts/QChartView>
 #include <QtCharts/QScatterSeries>
 
@@ -349,6 +350,36 @@ private slots:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
         QTRY_COMPARE(w->model().selectedCell(), 29);
         QCOMPARE(mark->points(), QList<QPointF>({QPointF(29, 1.90)}));
+    }
+
+    // Hovering a point names its element.
+    void plotPointNamesItsElement() {
+        test::TestEnv env;
+        auto w = trendsWindow(env, TrendProperty::Electronegativity);
+        item(*w, "mnuTrendGraf")->trigger();
+        QWidget* plot = thePlot();
+        QVERIFY(plot && QTest::qWaitForWindowExposed(plot));
+        auto* view = plot->findChild<QChartView*>(QStringLiteral("grafTrendu"));
+        const QPoint at = view->mapFromScene(view->chart()->mapToPosition(QPointF(9, 3.98), series(plot, "Elektronegativita")));
+        QTest::mouseMove(view->viewport(), at + QPoint(20, 20));
+        QTest::mouseMove(view->viewport(), at);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Fluor (F, Z = 9): 3,98"));
+    }
+
+    // Another table shown: the map, the values and the plot follow it.
+    void editionChangeFollows() {
+        test::TestEnv env;
+        auto w = trendsWindow(env, TrendProperty::Electronegativity);
+        item(*w, "mnuTrendGraf")->trigger();
+        QWidget* plot = thePlot();
+        item(*w, "mnuTabulka2001")->trigger();
+        QVERIFY(w->model().isCurrent(ModeId::Trends));
+        QVERIFY(item(*w, "mnuTrendEln")->isChecked());
+        QCOMPARE(w->cells().cellCount(), 109);
+        QCOMPARE(w->cells().look(26).secondLine, QStringLiteral("1,80"));
+        QCOMPARE(w->cells().look(55).secondLine, QStringLiteral("0,75"));
+        QCOMPARE(plot->findChild<QTableWidget*>(QStringLiteral("tabHodnoty"))->rowCount(), 109);
     }
 
     // Ctrl+S in the plot window saves it as SVG with its axes named.
