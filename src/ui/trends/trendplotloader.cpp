@@ -7,6 +7,8 @@
 #include <QLibrary>
 #include <QStringList>
 
+#include <memory>
+
 namespace velora {
 
 namespace {
@@ -17,6 +19,7 @@ QString& extraFolder() {
 }
 
 // Never unloaded: the window it made lives as long as the main window.
+QLibrary* library = nullptr;
 TrendPlotEntry entry = nullptr;
 
 TrendPlotEntry load(QString* error) {
@@ -29,10 +32,12 @@ TrendPlotEntry load(QString* error) {
     QStringList errors;
     for (const QString& path : paths) {
         if (!QFileInfo::exists(path)) continue;
-        auto* lib = new QLibrary(path);
-        if (auto e = reinterpret_cast<TrendPlotEntry>(lib->resolve("veloraTrendPlot"))) return e;
+        auto lib = std::make_unique<QLibrary>(path);
+        if (auto e = reinterpret_cast<TrendPlotEntry>(lib->resolve("veloraTrendPlot"))) {
+            library = lib.release();
+            return e;
+        }
         errors << lib->errorString();
-        delete lib;
     }
     if (error) *error = errors.isEmpty() ? QStringLiteral("Modul grafu %1 nebyl nalezen.").arg(QStringLiteral(VELORA_TRENDPLOT_MODULE_NAME))
                                          : errors.join(QStringLiteral("; "));

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QtCharts/QChartView>
@@ -268,6 +270,34 @@ private slots:
         const QByteArray bytes = f.readAll();
         QCOMPARE(bytes, trendCsv(TableEdition::Current, QLocale(QLocale::Czech)));
         QVERIFY(bytes.contains("\r\n26;Fe;Železo;55,845;1,83;125;762,47;14,57;1534,85;2749,85;7,874;starověk\r\n"));
+    }
+
+    // An existing file is replaced only after the question, which names it.
+    void saveDataAsksBeforeOverwriting_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes: replaced") << true;
+        QTest::newRow("no: kept") << false;
+    }
+    void saveDataAsksBeforeOverwriting() {
+        QFETCH(bool, yes);
+        test::TestEnv env;
+        auto w = trendsWindow(env, TrendProperty::Electronegativity);
+        const QString file = env.dir.filePath(QStringLiteral("stara.csv"));
+        env.writeFile(QStringLiteral("stara.csv"), "old");
+        QString question;
+        test::whenModal<QMessageBox>([&](QMessageBox* box) {
+            question = box->text();
+            if (yes) return box->button(QMessageBox::Yes)->click();
+            box->button(QMessageBox::No)->click();
+            // Then the dialog, still open, is cancelled.
+            test::whenModal<QFileDialog>([](QFileDialog* d) { d->reject(); });
+        });
+        answerFileDialog(file);
+        item(*w, "mnuTrendData")->trigger();
+        QVERIFY2(question.contains(QStringLiteral("stara.csv")), qPrintable(question));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll().startsWith("\xEF\xBB\xBFZ;"), yes);
     }
 
     // A name the program would not write is refused before anything is asked or written.
