@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 #include <cmath>
+#include <initializer_list>
 
 namespace velora {
 namespace {
@@ -155,11 +156,16 @@ QList<double> trendTicks(TrendProperty p, const TrendRange& range) {
     QList<double> ticks;
     if (range.empty() || range.max <= range.min) return ticks;
     if (trendInfo(p).logarithmic && range.min > 0) {
-        for (double decade = std::pow(10.0, std::floor(std::log10(range.min))); decade <= range.max; decade *= 10)
-            for (double m : {1.0, 2.0, 5.0}) {
-                const double v = m * decade;
-                if (v > range.min && v < range.max) ticks.append(v);
-            }
+        // The powers of ten; with fewer than two of them, also 2 and 5 times each.
+        for (const auto& steps : {std::initializer_list<double>{1.0}, std::initializer_list<double>{1.0, 2.0, 5.0}}) {
+            ticks.clear();
+            for (double decade = std::pow(10.0, std::floor(std::log10(range.min))); decade <= range.max; decade *= 10)
+                for (double m : steps) {
+                    const double v = m * decade;
+                    if (v > range.min && v < range.max) ticks.append(v);
+                }
+            if (ticks.size() >= 2) break;
+        }
         return ticks;
     }
     const double step = niceStep((range.max - range.min) / 4.0);

@@ -228,8 +228,14 @@ private slots:
         QVERIFY(t > 3 * linear);
         QVERIFY(std::abs(trendValueAt(TrendProperty::Density, r, t) - 1.0) < 1e-9);
         const QList<double> ticks = trendTicks(TrendProperty::Density, r);
-        QVERIFY(ticks.contains(0.1) && ticks.contains(1.0) && ticks.contains(10.0));
+        QCOMPARE(ticks, (QList<double>{0.1, 1.0, 10.0}));
         for (double v : ticks) QVERIFY(v > r.min && v < r.max);
+    }
+
+    // A logarithmic range within one decade takes 2 and 5 times its powers of ten.
+    void logTicksWithinADecade() {
+        const TrendRange r{.min = 1.5, .max = 12.0, .minZ = 1, .maxZ = 2};
+        QCOMPARE(trendTicks(TrendProperty::Density, r), (QList<double>{2.0, 5.0, 10.0}));
     }
 
     void linearTicks() {

@@ -40,7 +40,13 @@ QString scaleText(TrendProperty p, double v) {
     QLocale loc;
     loc.setNumberOptions(QLocale::OmitGroupSeparator);
     int decimals = trendInfo(p).decimals;
-    if (trendInfo(p).logarithmic) decimals = v < 1 ? (v < 0.1 ? 2 : 1) : 0;
+    if (trendInfo(p).logarithmic) {
+        // A tick (1, 2 or 5 times a power of ten) as short as it goes; an end as the cells write it.
+        const double decade = std::pow(10.0, std::floor(std::log10(v)));
+        for (double m : {1.0, 2.0, 5.0})
+            if (std::abs(v - m * decade) < decade * 1e-9) return loc.toString(v, 'g', 6);
+        decimals = v < 1 ? 3 : 2;
+    }
     if (p == TrendProperty::Electronegativity) decimals = std::abs(v - std::round(v)) < 1e-9 ? 0 : 2;
     return loc.toString(v, 'f', decimals);
 }

@@ -255,6 +255,29 @@ private slots:
         for (const QString& word : words) QVERIFY2(found.contains(word), qPrintable(word));
     }
 
+    // The legend on paper: the ends as the cells write them, round ticks, the grey last.
+    void worksheetLegend_data() {
+        QTest::addColumn<int>("property");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("density, logarithmic")
+            << int(TrendProperty::Density)
+            << QStringList{"0,071 g/cm³", "0,1 g/cm³", "1 g/cm³", "10 g/cm³", "22,57 g/cm³", "bez údaje"};
+        QTest::newRow("year, antiquity first")
+            << int(TrendProperty::DiscoveryYear)
+            << QStringList{"starověk", "1669", "1700", "1800", "1900", "2000", "2004", "bez údaje"};
+        QTest::newRow("electronegativity")
+            << int(TrendProperty::Electronegativity) << QStringList{"0,70", "1", "2", "3", "3,98", "bez údaje"};
+    }
+    void worksheetLegend() {
+        QFETCH(int, property);
+        QFETCH(QStringList, captions);
+        test::TestEnv env;
+        auto w = trendsWindow(env, TrendProperty(property));
+        QStringList shown;
+        for (const auto& e : w->worksheetContent().legend) shown << e.caption;
+        QCOMPARE(shown, captions);
+    }
+
     // "Uložit data…" writes the CSV of the table shown through the dialog.
     void saveData() {
         test::TestEnv env;
