@@ -90,10 +90,23 @@ QAction* modeItem(W&& w, ModeId id) {
 }
 // Whether the control that only this mode shows is on screen: no mode but
 // the current one shows its controls.
+// A switch, so that a new mode without its control does not build.
+inline const char* indicatorName(ModeId id) {
+    switch (id) {
+        case ModeId::Names: return "Czech";
+        case ModeId::Configuration: return "NazevCfg";
+        case ModeId::Oxidation: return "lblOx";
+        case ModeId::Mr: return "Vzorec";
+        case ModeId::Properties: return "btnVl0";
+        case ModeId::Trends: return "lgdTrendy";
+        case ModeId::PositionTest: return "TestP";
+        case ModeId::TruthTest: return "CT_Ar";
+    }
+    return nullptr;
+}
 template <class W>
 bool indicatorVisible(W&& w, ModeId id) {
-    static const char* const names[ModeCount] = {"Czech", "NazevCfg", "lblOx", "Vzorec", "btnVl0", "lgdTrendy", "TestP", "CT_Ar"};
-    const auto* c = asWindow(w)->template findChild<QWidget*>(QString::fromLatin1(names[int(id)]));
+    const auto* c = asWindow(w)->template findChild<QWidget*>(QString::fromLatin1(indicatorName(id)));
     return c && !c->isHidden();
 }
 // The clipboard panel: the frame "Schránka" and its box Text(8).

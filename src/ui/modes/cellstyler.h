@@ -46,8 +46,11 @@ public:
 
     // The look of cell z as it is now, an animation's frame included.
     virtual CellLook look(int z) const = 0;
-    // The look with every animation at rest, for pictures, prints and worksheets.
+    // The look with every animation at rest, for pictures and prints.
     virtual CellLook steadyLook(int z) const { return look(z); }
+    // The look on a worksheet: at rest, and where the mode keeps more for the
+    // sheet than the screen shows now (a marked row past a click), that too.
+    virtual CellLook paperLook(int z) const { return steadyLook(z); }
     // What the colours mean, in the order shown; empty when they need no key.
     virtual QList<LegendEntry> legend() const { return {}; }
 

@@ -10,6 +10,7 @@
 #include "tablemodel.h"
 #include "settings.h"
 #include "controls/tableview.h"
+#include "modes/worksheetcontent.h"
 
 #include <QAction>
 #include <QApplication>
@@ -165,6 +166,56 @@ void ConfigurationMode::cellClick(int z) {
     name_->setCaption(TableView::czechTooltip(z, host.model().edition()).trimmed() + QStringLiteral(":"));
     protonNumber_->setCaption(QString::number(z));
     showLayout(layOutConfiguration(host.model().lastElement().configuration));
+}
+
+// The configuration's short form with raised counts: "[Ar] 4s² 3d⁶", from
+// the catalogue's text "18:Ar:4s:2:3d:6:".
+static QString shortFormHtml(const QString& configuration) {
+    const QStringList f = configuration.split(QLatin1Char(':'));
+    QStringList parts;
+    if (f.size() > 1 && !f[1].trimmed().isEmpty()) parts << QLatin1Char('[') + f[1].trimmed().toHtmlEscaped() + QLatin1Char(']');
+    for (qsizetype i = 2; i + 1 < f.size(); i += 2) {
+        const QString shell = f[i].trimmed();
+        if (shell.isEmpty()) continue;
+        parts << shell.toHtmlEscaped() + QStringLiteral("<sup>") + f[i + 1].trimmed().toHtmlEscaped() + QStringLiteral("</sup>");
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+void ConfigurationMode::describeWorksheet(WorksheetContent& content) const {
+    const int z = host.model().lastElement().protonNumber;
+    const TableEdition edition = host.model().edition();
+    if (!isElement(z, edition)) return;
+    const QString configuration = host.model().lastElement().configuration;
+    const ConfigLayout layout = layOutConfiguration(configuration);
+    // The box diagram: each subshell's name over a row of its orbitals' boxes.
+    QString diagram = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\"><tr>");
+    QString boxes;
+    auto flush = [&] {
+        if (boxes.isEmpty()) return;
+        diagram += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
+                                  "style=\"border-collapse: collapse\"><tr>") +
+                   boxes + QStringLiteral("</tr></table></td>");
+        boxes.clear();
+    };
+    for (int n = 1; n <= BoxLabelCount; ++n) {
+        const BoxLabel& b = layout.boxes[std::size_t(n)];
+        if (b.kind == BoxLabelKind::Name) {
+            flush();
+            diagram += QStringLiteral("<td align=\"center\">") + b.caption.trimmed().toHtmlEscaped() + QStringLiteral("<br>");
+        } else if (b.kind == BoxLabelKind::Box) {
+            const QString arrows = b.caption.trimmed();
+            boxes += QStringLiteral("<td align=\"center\" style=\"white-space: nowrap\">") +
+                     (arrows.isEmpty() ? QStringLiteral("&nbsp;&nbsp;&nbsp;") : arrows.toHtmlEscaped()) + QStringLiteral("</td>");
+        }
+    }
+    flush();
+    diagram += QStringLiteral("</tr></table>");
+    content.details = QStringLiteral("<p><b>%1</b> (Z = %2): %3</p>")
+                          .arg(elementName(z, edition).toHtmlEscaped())
+                          .arg(z)
+                          .arg(shortFormHtml(configuration)) +
+                      diagram;
 }
 
 void ConfigurationMode::showLayout(const ConfigLayout& layout) {

@@ -20,6 +20,7 @@ public:
     void leave() override;
     void cellClick(int z) override;
     void applyLook(LookPart part) override;
+    void describeWorksheet(WorksheetContent& content) const override;
 
     // Whether box-strip label n (1..20, Konf<n>) has the arrow face; those
     // keep the arrow colour when the text colour changes.

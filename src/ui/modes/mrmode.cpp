@@ -14,11 +14,14 @@
 #include "tablegeometry.h"
 #include "controls/tableview.h"
 #include "controls/clipboardpanel.h"
+#include "modes/worksheetcontent.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QHash>
+#include <QLocale>
 
 namespace velora {
 
@@ -151,6 +154,52 @@ void MrMode::cellLookedUp() { formula_.clearKey(); }
 void MrMode::unlightOwn() {
     if (litButton_) litButton_->setBackColor(host.settings().cellBackground);
     litButton_ = nullptr;
+}
+
+void MrMode::describeWorksheet(WorksheetContent& content) const {
+    const int used = formula_.slotsInUse();
+    if (used == 0) return;
+    using Kind = FormulaEngine::Kind;
+    // The formula as typed: counts lowered, the hydrate dot, coefficients as they stand.
+    QString formula;
+    for (int i = 1; i <= used; ++i) {
+        const FormulaEngine::Slot& s = formula_.slot(i);
+        const QString count = s.count.isEmpty() || s.count.value() == 1 ? QString() : s.count.text().toHtmlEscaped();
+        switch (s.kind) {
+            case Kind::Separator: formula += QStringLiteral("·") + count; break;
+            case Kind::Blank: formula += count; break;
+            case Kind::Space: formula += QStringLiteral(" "); break;
+            default:
+                formula += s.text.toHtmlEscaped();
+                if (!count.isEmpty()) formula += QStringLiteral("<sub>") + count + QStringLiteral("</sub>");
+        }
+    }
+    // Each element's atoms, in the order they first come.
+    const auto m = formula_.multipliers();
+    QList<int> order;
+    QHash<int, double> atoms;
+    QHash<int, double> masses;
+    for (int i = 1; i <= used; ++i) {
+        const FormulaEngine::Slot& s = formula_.slot(i);
+        if (s.kind != Kind::Element || !s.atomicMass) continue;
+        if (!atoms.contains(s.protonNumber)) order << s.protonNumber;
+        atoms[s.protonNumber] += m[std::size_t(i)] * double(s.count.value());
+        masses[s.protonNumber] = *s.atomicMass;
+    }
+    const double mr = formula_.molecularMass();
+    const QLocale locale;
+    QString rows;
+    for (int z : order) {
+        const double share = mr > 0 ? atoms[z] * masses[z] / mr * 100.0 : 0.0;
+        rows += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td><td align=\"right\">%3</td>"
+                               "<td align=\"right\">%4 %</td></tr>")
+                    .arg(elementSymbol(z, host.model().edition()).toHtmlEscaped(), locale.toString(atoms[z], 'g', 15),
+                         formatAr(masses[z]), locale.toString(share, 'f', 2));
+    }
+    content.details = QStringLiteral("<p><b>%1</b> &nbsp; M<sub>r</sub> = %2</p>"
+                                     "<table cellspacing=\"0\" cellpadding=\"4\"><tr><td><b>prvek</b></td>"
+                                     "<td><b>počet</b></td><td><b>A<sub>r</sub></b></td><td><b>podíl hmotnosti</b></td></tr>%3</table>")
+                          .arg(formula, FormulaEngine::formatMr(mr), rows);
 }
 
 void MrMode::enterOwn() {

@@ -35,6 +35,7 @@ public:
     void applyLook(LookPart part) override;
     void cellLookedUp() override;
     void unlightOwn() override;
+    void describeWorksheet(WorksheetContent& content) const override;
     void keyReleased(Qt::Key key, Qt::KeyboardModifiers mods) override;
 
     const FormulaEngine& formula() const { return formula_; }

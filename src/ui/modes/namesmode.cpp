@@ -1,5 +1,7 @@
 #include "modes/namesmode.h"
 
+#include "modes/worksheetcontent.h"
+
 #include "controls/controldecl.h"
 #include "controls/framebox.h"
 #include "controls/label.h"
@@ -206,6 +208,22 @@ void NamesMode::copyValue(int k) {
         panel.show(cb->text());
     }
     host.focusSink().setFocus(Qt::OtherFocusReason);
+}
+
+void NamesMode::describeWorksheet(WorksheetContent& content) const {
+    const Element& e = host.model().lastElement();
+    const TableEdition edition = host.model().edition();
+    const int z = e.protonNumber;
+    if (!isElement(z, edition)) return;
+    auto row = [](const char* caption, const QString& value, const QString& otherCaption, const QString& other) {
+        return QStringLiteral("<tr><td>%1</td><td><b>%2</b></td><td width=\"8%\"></td><td>%3</td><td><b>%4</b></td></tr>")
+            .arg(QString::fromUtf8(caption), value.toHtmlEscaped(), otherCaption, other.toHtmlEscaped());
+    };
+    content.details = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">") +
+                      row("Český název:", elementName(z, edition), QStringLiteral("Protonové číslo Z:"), QString::number(z)) +
+                      row("Latinský název:", e.latinName, QStringLiteral("A<sub>r</sub>:"), formatAr(e.atomicMass)) +
+                      row("Anglický název:", e.englishName, QStringLiteral("Elektronegativita:"), formatE(e.electronegativity)) +
+                      row("Německý název:", e.germanName, QString(), QString()) + QStringLiteral("</table>");
 }
 
 void NamesMode::leave() {

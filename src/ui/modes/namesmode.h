@@ -18,6 +18,7 @@ public:
     explicit NamesMode(ModeHost& host);
 
     void leave() override;
+    void describeWorksheet(WorksheetContent& content) const override;
     void cellClick(int z) override;
     void applyLook(LookPart part) override;
 

@@ -61,9 +61,21 @@ public:
         emit looksChanged();
     }
 
+    // The row marked last stays on the sheet after a click takes it off the screen.
+    void keepOnPaper(const QList<int>& marked, StoredColor colour) {
+        paperMarked_ = marked;
+        paperColour_ = colour;
+    }
+
+    CellLook paperLook(int z) const override {
+        if (paperMarked_.contains(z)) return {.fill = paperColour_, .pattern = Qt::BDiagPattern};
+        return {};
+    }
+
     CellLook look(int z) const override {
         if (z != 0 && z == clicked_) return {.fill = clickColour_, .pick = true};
-        if (marked_.contains(z)) return {.fill = markColour_};
+        // Hatched as well, so the marked cells stand out on a black-and-white copy.
+        if (marked_.contains(z)) return {.fill = markColour_, .pattern = Qt::BDiagPattern};
         return {};
     }
 
@@ -72,6 +84,8 @@ private:
     StoredColor markColour_ = 0;
     int clicked_ = 0;
     StoredColor clickColour_ = 0;
+    QList<int> paperMarked_;
+    StoredColor paperColour_ = 0;
 };
 
 OxidationMode::OxidationMode(ModeHost& h) : Mode(h, ModeId::Oxidation) {
@@ -92,6 +106,9 @@ OxidationMode::OxidationMode(ModeHost& h) : Mode(h, ModeId::Oxidation) {
 void OxidationMode::enterOwn() {
     for (Button* b : buttons_) b->show();
     forgetMarks();
+    sheetMarked_ = -1;
+    sheetCells_.clear();
+    styler_->keepOnPaper({}, 0);
     markCurrent();
     numbers_->show();
 }
@@ -102,6 +119,9 @@ void OxidationMode::numberClicked(int n) {
     marked_ = n;
     clicked_ = 0;
     markedCells_ = oxidationRow(n, uncommon_);
+    sheetMarked_ = n;
+    sheetCells_ = markedCells_;
+    styler_->keepOnPaper(sheetCells_, colourOf(n));
     styler_->show(markedCells_, colourOf(n), 0, 0);
     numbers_->setCaption(QString());
     // Keys go on to the window's find, not to the pressed button.
@@ -126,7 +146,12 @@ const CellStyler* OxidationMode::styler() const { return styler_; }
 
 void OxidationMode::applyLook(LookPart part) {
     // The window repaints every cell in the new background: nothing stays marked.
-    if (part == LookPart::CellBackground) forgetMarks();
+    if (part == LookPart::CellBackground) {
+        forgetMarks();
+        sheetMarked_ = -1;
+        sheetCells_.clear();
+        styler_->keepOnPaper({}, 0);
+    }
 }
 
 void OxidationMode::forgetMarks() {
@@ -144,7 +169,24 @@ void OxidationMode::leave() {
 }
 
 void OxidationMode::describeWorksheet(WorksheetContent& content) const {
-    if (marked_ >= 0) content.subject += QStringLiteral(": ") + oxidationCaption(marked_);
+    // A click takes the row off the screen, not off the sheet.
+    if (sheetMarked_ >= 0) content.subject += QStringLiteral(": ") + oxidationCaption(sheetMarked_);
+    const TableEdition edition = host.model().edition();
+    QString details;
+    if (sheetMarked_ >= 0) {
+        QStringList symbols;
+        for (int z : sheetCells_)
+            if (isElement(z, edition)) symbols << elementSymbol(z, edition);
+        details += QStringLiteral("<p><b>Oxidační číslo %1:</b> %2</p>")
+                       .arg(oxidationText(sheetMarked_).toHtmlEscaped(), symbols.join(QStringLiteral(", ")).toHtmlEscaped());
+    }
+    if (isElement(clicked_, edition)) {
+        QList<int> uncommon;
+        details += QStringLiteral("<p><b>%1:</b> %2</p>")
+                       .arg(elementName(clicked_, edition).toHtmlEscaped(),
+                            oxidationNumbersOf(clicked_, uncommon).trimmed().toHtmlEscaped());
+    }
+    content.details = details;
 }
 
 }  // namespace velora

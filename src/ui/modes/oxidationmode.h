@@ -52,6 +52,9 @@ private:
     // the mode's own: a click on the background leaves it.
     int clicked_ = 0;
     OxidationStyler* styler_ = nullptr;
+    // The number marked last and its cells, kept for the sheet past a click.
+    int sheetMarked_ = -1;
+    QList<int> sheetCells_;
 };
 
 }  // namespace velora

@@ -227,7 +227,7 @@ const CellStyler* PositionTestMode::styler() const { return board_; }
 void PositionTestMode::leave() {
     host.model().endQuestion();
     asked_->hide();
-    restoreCells(host);
+    restoreTooltips(host);
     setCountersVisible(host, false);
     for (QWidget* c : std::initializer_list<QWidget*>{lanthanoids_, actinoids_, countLabel_, countBox_}) c->hide();
     test_.resetScore();

@@ -79,7 +79,7 @@ CellLook BoardStyler::look(int z) const {
     return z > 0 && std::size_t(z) < looks_.size() ? looks_[std::size_t(z)] : CellLook{};
 }
 
-void restoreCells(ModeHost& host) {
+void restoreTooltips(ModeHost& host) {
     TableView& cells = host.cells();
     for (int z = 1; z <= cells.cellCount(); ++z) cells.setToolTip(z, TableView::czechTooltip(z, cells.edition()));
 }

@@ -1,7 +1,7 @@
 // What the position test and the moment-of-truth test share: which series
 // the position test's check boxes include (the moment-of-truth test asks
 // from the same table), the check of its count box, the two counters, and
-// the painting of a board onto the cells.
+// the look of a board on the cells (BoardStyler).
 #pragma once
 
 #include "storedcolor.h"
@@ -73,7 +73,7 @@ private:
 };
 
 // Every cell's tooltip back to its Czech name.
-void restoreCells(ModeHost& host);
+void restoreTooltips(ModeHost& host);
 
 // The error box of a click on a left-out or an already uncovered cell.
 void reportImpossibleCell(ModeHost& host);

@@ -312,7 +312,7 @@ void TruthTestMode::leave() {
     nameBox_->clear();
     symbolBox_->clear();
     setWindowColour(host, host.settings().windowBackground);
-    restoreCells(host);
+    restoreTooltips(host);
     game_.newGame();
     showCounts();
     host.model().setAskedElement(0);

@@ -17,6 +17,8 @@ namespace velora {
 struct WorksheetLegendEntry {
     QString caption;
     QColor fill;
+    // What tells the class apart on a black-and-white copy.
+    Qt::BrushStyle pattern = Qt::NoBrush;
 };
 
 // What the current mode puts on a worksheet.
@@ -25,11 +27,17 @@ struct WorksheetContent {
     QString subject;
     // A cell's colour where the mode marks it; white where it returns none.
     std::function<std::optional<QColor>(int z)> cellFill;
-    // A value the mode shows under the symbol (empty: none), and the colour
-    // of the cell's text on its fill (none: black).
+    // The value the mode shows in a cell (empty: the cell has none; no
+    // function: the mode shows no values), and the colour of the cell's
+    // text on its fill (none: black).
     std::function<QString(int z)> cellValue;
     std::function<std::optional<QColor>(int z)> cellInk;
+    // A cell's pattern for black-and-white copies; none where it returns Qt::NoBrush.
+    std::function<Qt::BrushStyle(int z)> cellPattern;
     QList<WorksheetLegendEntry> legend;
+    // What the mode shows besides the cells (the selected element's names, a
+    // formula), as rich text for the empty top centre of the table; empty: nothing.
+    QString details;
     GroupSystem groups = GroupSystem::Cas;
     // The table on the sheet: 109 or 118 cells.
     TableEdition edition = TableEdition::Y2001;

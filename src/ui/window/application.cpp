@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QByteArrayView>
+#include <QHash>
 #include <QTranslator>
 
 #include <csignal>
@@ -15,6 +17,29 @@
 static void initResources() { Q_INIT_RESOURCE(assets); }
 
 namespace velora {
+
+namespace {
+
+// The print dialog's texts that the system's Czech translation of this Qt
+// version leaves in English.
+class PrintDialogCzech : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override {
+        if (!context || !source || !QByteArrayView(context).startsWith("QPrint")) return {};
+        static const QHash<QByteArrayView, QString> texts{
+            {"Pages", QStringLiteral("Strany")},
+            {"Double Sided Printing", QStringLiteral("Oboustranný tisk")},
+            {"Off", QStringLiteral("Vypnuto")},
+            {"Long side binding", QStringLiteral("Vazba na delší straně")},
+            {"Short side binding", QStringLiteral("Vazba na kratší straně")},
+        };
+        return texts.value(QByteArrayView(source));
+    }
+};
+
+}  // namespace
 
 void initApplication(QApplication& app) {
     initResources();
@@ -46,6 +71,8 @@ void initApplication(QApplication& app) {
         QCoreApplication::installTranslator(qtCs);
     else
         delete qtCs;
+    // Searched before the system's: the print dialog's texts its Czech file lacks.
+    QCoreApplication::installTranslator(new PrintDialogCzech(&app));
 }
 
 }  // namespace velora

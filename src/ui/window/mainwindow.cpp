@@ -289,22 +289,29 @@ WorksheetContent MainWindow::worksheetContent() const {
     if (row.traits.test) caption = QStringLiteral("Test: ") + caption;
     c.subject = caption;
     m->describeWorksheet(c);
-    // The cells and the legend as the mode's styler has them at rest; a
-    // test's board and a picked cell stay off the paper.
+    // The cells and the legend as the mode's styler puts them on paper; a
+    // test's board and a picked cell stay off it.
     const CellStyler* s = row.traits.test ? nullptr : m->styler();
     if (s) {
         c.cellFill = [s](int z) -> std::optional<QColor> {
-            const CellLook l = s->steadyLook(z);
+            const CellLook l = s->paperLook(z);
             if (!l.fill || l.pick) return std::nullopt;
             return toQColor(*l.fill);
         };
-        c.cellValue = [s](int z) { return s->steadyLook(z).secondLine; };
+        // A mode that shows values in its cells shows them on paper too.
+        bool values = false;
+        for (int z = 1; z <= elementCount(c.edition) && !values; ++z) values = !s->steadyLook(z).secondLine.isEmpty();
+        if (values) c.cellValue = [s](int z) { return s->steadyLook(z).secondLine; };
         c.cellInk = [s](int z) -> std::optional<QColor> {
             const CellLook l = s->steadyLook(z);
             if (!l.fill || l.pick || !l.text) return std::nullopt;
             return toQColor(*l.text);
         };
-        for (const LegendEntry& e : s->legend()) c.legend.append({e.caption, toQColor(e.fill)});
+        c.cellPattern = [s](int z) {
+            const CellLook l = s->paperLook(z);
+            return l.fill && !l.pick ? l.pattern : Qt::NoBrush;
+        };
+        for (const LegendEntry& e : s->legend()) c.legend.append({e.caption, toQColor(e.fill), e.pattern});
     }
     return c;
 }

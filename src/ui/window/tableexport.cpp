@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -150,32 +151,43 @@ QString TableExport::printFailed(const QString& fileName, const QString& reason)
 
 namespace {
 
-// The dialog's own tab for what is printed: a worksheet or the window as shown.
-QWidget* styleTab(PrintStyle style) {
+// The dialog's own tab for what is printed: the worksheet dialog's three
+// choices and its black-and-white box.
+QWidget* styleTab(PrintStyle style, bool blackAndWhite) {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("tabVelora"));
     tab->setWindowTitle(QStringLiteral("Tabulka"));
     auto* layout = new QVBoxLayout(tab);
     auto* sheet = new QRadioButton(QStringLiteral("&pracovní list"), tab);
     sheet->setObjectName(QStringLiteral("optPracovniList"));
+    auto* blank = new QRadioButton(QStringLiteral("p&rázdný pracovní list"), tab);
+    blank->setObjectName(QStringLiteral("optPrazdny"));
     auto* shown = new QRadioButton(QStringLiteral("&jako na obrazovce"), tab);
     shown->setObjectName(QStringLiteral("optObrazovka"));
-    (style == PrintStyle::Worksheet ? sheet : shown)->setChecked(true);
+    auto* grey = new QCheckBox(QStringLiteral("pro černo&bílý tisk"), tab);
+    grey->setObjectName(QStringLiteral("chbCernobily"));
+    (style == PrintStyle::Worksheet ? sheet : style == PrintStyle::BlankWorksheet ? blank : shown)->setChecked(true);
+    grey->setChecked(blackAndWhite);
     layout->addWidget(sheet);
+    layout->addWidget(blank);
     layout->addWidget(shown);
+    layout->addWidget(grey);
     layout->addStretch();
     return tab;
 }
 
-bool askPrinter(QPrinter& printer, QWidget* parent, const TableExport::Warn& warn, PrintStyle& style) {
+bool askPrinter(QPrinter& printer, QWidget* parent, const TableExport::Warn& warn, PrintStyle& style,
+                bool& blackAndWhite) {
     CheckedPrintDialog d(&printer, parent, warn);
     // One page: ranges and collation mean nothing here.
     d.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    QWidget* tab = styleTab(style);
+    QWidget* tab = styleTab(style, blackAndWhite);
     d.setOptionTabs({tab});
     if (d.exec() != QDialog::Accepted) return false;
-    style = tab->findChild<QRadioButton*>(QStringLiteral("optObrazovka"))->isChecked() ? PrintStyle::AsShown
+    style = tab->findChild<QRadioButton*>(QStringLiteral("optObrazovka"))->isChecked()  ? PrintStyle::AsShown
+            : tab->findChild<QRadioButton*>(QStringLiteral("optPrazdny"))->isChecked() ? PrintStyle::BlankWorksheet
                                                                                        : PrintStyle::Worksheet;
+    blackAndWhite = tab->findChild<QCheckBox*>(QStringLiteral("chbCernobily"))->isChecked();
     return true;
 }
 
@@ -184,7 +196,7 @@ bool askPrinter(QPrinter& printer, QWidget* parent, const TableExport::Warn& war
 TableExport::TableExport(QWidget* area, QSize designSize, Warn warn, QMenu* menu)
     : QObject(area), area_(area), design_(designSize), warn_(std::move(warn)),
       last_{QStringLiteral("tabulka.pdf"), QString::fromUtf8(kTypes[0].filter)},
-      worksheetDialog_(askWorksheetKind),
+
       today_([] { return QDate::currentDate(); }),
       lastWorksheet_{QStringLiteral("pracovni-list.pdf"), QString::fromUtf8(kTypes[0].filter)} {
     setObjectName(QStringLiteral("tableExport"));
@@ -194,8 +206,10 @@ TableExport::TableExport(QWidget* area, QSize designSize, Warn warn, QMenu* menu
     worksheetSaveDialog_ = [](QWidget* parent, const SaveChoice& suggestion, const QString& filters) {
         return askFileName(parent, suggestion, filters, QStringLiteral("Uložit pracovní list"));
     };
+    sheetOptions_ = std::make_unique<WorksheetOptions>();
+    worksheetDialog_ = [this](QWidget* parent) { return askWorksheetOptions(parent, *sheetOptions_); };
     printDialog_ = [this](QPrinter& printer, QWidget* parent) {
-        return askPrinter(printer, parent, warn_, printStyle_);
+        return askPrinter(printer, parent, warn_, printStyle_, sheetOptions_->blackAndWhite);
     };
     worksheetSource_ = [] { return WorksheetContent{}; };
     save_ = menu->addAction(QStringLiteral("&Uložit obrázek…"));
@@ -383,16 +397,18 @@ void TableExport::saveImage() {
         warn_(saveFailed(chosen->fileName, reason));
 }
 
-QByteArray TableExport::renderWorksheet(ImageType t, WorksheetKind kind) const {
-    return velora::renderWorksheet(t, worksheetSource_(), kind, today_());
+QByteArray TableExport::renderWorksheet(ImageType t, const WorksheetOptions& options) const {
+    if (options.kind == WorksheetKind::AsShown) return render(t);
+    return velora::renderWorksheet(t, worksheetSource_(), options, today_());
 }
 
 void TableExport::saveWorksheet() {
-    const std::optional<WorksheetKind> kind = worksheetDialog_(area_->window());
-    if (!kind) return;
+    const std::optional<WorksheetOptions> options = worksheetDialog_(area_->window());
+    if (!options) return;
+    *sheetOptions_ = *options;
     const std::optional<SaveChoice> chosen = chooseFile(worksheetSaveDialog_, lastWorksheet_, QStringLiteral("pracovní list"));
     if (!chosen) return;
-    const QByteArray bytes = renderWorksheet(*typeOfName(chosen->fileName), *kind);
+    const QByteArray bytes = renderWorksheet(*typeOfName(chosen->fileName), *options);
     const QString reason = bytes.isEmpty() ? QStringLiteral("Pracovní list se nepodařilo vytvořit.")
                                            : writeFile(chosen->fileName, bytes);
     if (!reason.isEmpty()) warn_(saveFailed(chosen->fileName, reason, QStringLiteral("pracovní list")));
@@ -400,7 +416,9 @@ void TableExport::saveWorksheet() {
 
 bool TableExport::printPage(QPagedPaintDevice& device) const {
     if (printStyle_ == PrintStyle::AsShown) return paintPage(device);
-    return printWorksheet(device, worksheetSource_(), WorksheetKind::WithSymbols, today_());
+    WorksheetOptions o = *sheetOptions_;
+    o.kind = printStyle_ == PrintStyle::BlankWorksheet ? WorksheetKind::Blank : WorksheetKind::WithSymbols;
+    return printWorksheet(device, worksheetSource_(), o, today_());
 }
 
 void TableExport::print() { (void)printChosen(); }

@@ -25,11 +25,12 @@ namespace velora {
 
 enum class ImageType { Pdf, Png, Svg };
 
-// What "Tisk…" puts on paper: a worksheet, or the window as it is shown.
-enum class PrintStyle { Worksheet, AsShown };
+// What "Tisk…" puts on paper: a worksheet, a blank one, or the window as it is shown.
+enum class PrintStyle { Worksheet, BlankWorksheet, AsShown };
 
 enum class WorksheetKind;
 struct WorksheetContent;
+struct WorksheetOptions;
 
 // A file name and the dialog filter it was chosen with; an empty name means
 // the dialog was cancelled.
@@ -46,8 +47,9 @@ public:
     // Lets the user set up `printer`; false when printing was cancelled.
     using PrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
     using Warn = std::function<void(const QString& text)>;
-    // Asks for a worksheet with the symbols or a blank one; nothing when cancelled.
-    using WorksheetDialog = std::function<std::optional<WorksheetKind>(QWidget* parent)>;
+    // Asks for a worksheet with the symbols, a blank one or the window as
+    // shown, and whether for black and white; nothing when cancelled.
+    using WorksheetDialog = std::function<std::optional<WorksheetOptions>(QWidget* parent)>;
     // What the current mode puts on a worksheet.
     using WorksheetSource = std::function<WorksheetContent()>;
 
@@ -78,6 +80,10 @@ public:
     // "jako na obrazovce"; kept for the next print and the preview.
     PrintStyle printStyle() const { return printStyle_; }
     void setPrintStyle(PrintStyle s) { printStyle_ = s; }
+    // The worksheet dialog's last choice, which also gives the print its
+    // black-and-white patterns and a blank print its proton numbers; kept
+    // while the program runs.
+    const WorksheetOptions& worksheetOptions() const { return *sheetOptions_; }
 
     static QString filters();
     // The type a file name's extension names (any case).
@@ -99,7 +105,7 @@ public:
     // Paints the area onto the first page of `device`, as large as it fits.
     bool paintPage(QPagedPaintDevice& device) const;
     // The current mode's worksheet as the bytes of a file of type `t`.
-    QByteArray renderWorksheet(ImageType t, WorksheetKind kind) const;
+    QByteArray renderWorksheet(ImageType t, const WorksheetOptions& options) const;
 
     // The menu items' commands: dialog, then the work or a warning box.
     void saveImage();
@@ -138,6 +144,7 @@ private:
     std::function<QDate()> today_;
     SaveChoice lastWorksheet_;
     PrintStyle printStyle_ = PrintStyle::Worksheet;
+    std::unique_ptr<WorksheetOptions> sheetOptions_;
     std::unique_ptr<QPrinter> printer_;
 };
 

@@ -24,8 +24,26 @@ namespace velora {
 
 enum class WorksheetKind {
     WithSymbols,  // the table with the elements' symbols
-    Blank         // empty cells, to practise the places of the elements
+    Blank,        // empty cells, to practise the places of the elements
+    AsShown       // the window as it is shown, not a sheet
 };
+
+// What the worksheet dialog chose; the window keeps it while the program runs.
+struct WorksheetOptions {
+    WorksheetKind kind = WorksheetKind::WithSymbols;
+    // A blank sheet keeps the proton numbers as a help.
+    bool protonNumbers = false;
+    // Each class gets a pattern as well as its colour.
+    bool blackAndWhite = false;
+
+    WorksheetOptions() = default;
+    // A kind alone: no proton numbers, in colour.
+    WorksheetOptions(WorksheetKind k) : kind(k) {}
+    bool operator==(const WorksheetOptions&) const = default;
+};
+
+// The pupil's line on every sheet.
+QString worksheetPupilLine();
 
 // "Velora — Vlastnosti: Skupenství — 25. 12. 2026".
 QString worksheetTitle(const QString& subject, const QDate& date);
@@ -40,15 +58,16 @@ inline constexpr qreal WorksheetHeight = 2100;
 inline constexpr int WorksheetPngDpi = 300;
 
 // Paints the sheet into `page` (any rectangle of the A4 proportions).
-void paintWorksheet(QPainter& p, const QRectF& page, const WorksheetContent& content, WorksheetKind kind,
-                    const QDate& date);
+void paintWorksheet(QPainter& p, const QRectF& page, const WorksheetContent& content,
+                    const WorksheetOptions& options, const QDate& date);
 
 // The sheet as the bytes of a file of type `t`; empty on failure.
-QByteArray renderWorksheet(ImageType t, const WorksheetContent& content, WorksheetKind kind, const QDate& date);
+QByteArray renderWorksheet(ImageType t, const WorksheetContent& content, const WorksheetOptions& options,
+                           const QDate& date);
 
 // Paints the sheet onto the first page of a printer or PDF writer, fitted to
 // its page whatever its orientation; false when the device refused.
-bool printWorksheet(QPagedPaintDevice& device, const WorksheetContent& content, WorksheetKind kind,
+bool printWorksheet(QPagedPaintDevice& device, const WorksheetContent& content, const WorksheetOptions& options,
                     const QDate& date);
 
 // SVG text elements name the face they were drawn with only; a reader that
@@ -57,7 +76,9 @@ bool printWorksheet(QPagedPaintDevice& device, const WorksheetContent& content, 
 QByteArray withGenericFontFamily(const QByteArray& svg);
 
 // The small dialog before a worksheet is saved: "s tabulkou prvků" (the
-// default) or "prázdná tabulka"; nothing when cancelled.
-std::optional<WorksheetKind> askWorksheetKind(QWidget* parent);
+// default), "prázdná tabulka" (with or without the proton numbers) or
+// "jako na obrazovce", and "pro černobílý tisk"; it opens on `last`.
+// Nothing when cancelled.
+std::optional<WorksheetOptions> askWorksheetOptions(QWidget* parent, const WorksheetOptions& last = {});
 
 }  // namespace velora

@@ -2,6 +2,7 @@
 // plain cells, putting colours and tooltips back, and reporting clicks.
 #include "controls/tableview.h"
 #include "controls/colors.h"
+#include "controls/placement.h"
 #include "controls/units.h"
 #include "support/tablepiece.h"
 #include "catalogue.h"
@@ -44,6 +45,7 @@ private slots:
     void marksShowTheModel();
     void stylerGivesTheLooks();
     void looksChangedRepaints();
+    void secondLineIsPaintedUnderTheSymbol();
     void pressAndReleaseOnTwoCellsIsNoClick_data();
     void pressAndReleaseOnTwoCellsIsNoClick();
     void tooltipsBack();
@@ -208,6 +210,32 @@ void TestTableView::looksChangedRepaints() {
     QTRY_COMPARE(shown(), toQColor(0x00336699));
     styler.clear();
     QTRY_COMPARE(shown(), toQColor(s.cellBackground));
+}
+
+// A styler's second line shows in the cell's lower half, under the symbol.
+void TestTableView::secondLineIsPaintedUnderTheSymbol() {
+    QWidget area;
+    area.resize(1210, 692);
+    Settings s;
+    TableView grid(&area, QSize(9075, 5190), s);
+    placeTw(&grid, QRect(0, 0, 9075, 5190));
+    FixedStyler styler;
+    grid.setStyler(&styler);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    const QRect cell = grid.pieceRect(grid.cellPiece(26));
+    auto darkInLowerHalf = [&] {
+        const QImage img = grid.grab().toImage();
+        const qreal dpr = grid.devicePixelRatioF();
+        int n = 0;
+        for (int y = cell.center().y() + 2; y < cell.bottom() - 1; ++y)
+            for (int x = cell.left() + 2; x < cell.right() - 1; ++x)
+                n += qGray(img.pixel(QPoint(x, y) * dpr)) < 128 ? 1 : 0;
+        return n;
+    };
+    const int plain = darkInLowerHalf();
+    styler.set(26, {.secondLine = QStringLiteral("7,87")});
+    QTRY_VERIFY2(darkInLowerHalf() > plain + 3, qPrintable(QStringLiteral("%1 %2").arg(plain).arg(darkInLowerHalf())));
 }
 
 // A press on one cell released on another selects neither; a release back

@@ -227,6 +227,15 @@ private slots:
         for (const auto& e : c.legend) captions << e.caption;
         QVERIFY(captions.contains(QStringLiteral("bez údaje")));
         QVERIFY2(captions.first().endsWith(QStringLiteral(" °C")), qPrintable(captions.join(QLatin1Char('|'))));
+        // The values on paper; a cell without one shows none (not its mass).
+        QVERIFY(c.cellValue);
+        QCOMPARE(c.cellValue(26), QStringLiteral("1535"));
+        QCOMPARE(c.cellValue(104), QString());
+        // A mode that shows no values leaves the masses on its sheet.
+        item(*w, "mnuVl")->trigger();
+        QTest::mouseClick(control<QWidget>(w.get(), "btnVl0"), Qt::LeftButton);
+        const WorksheetContent states = w->worksheetContent();
+        QVERIFY(states.cellFill && !states.cellValue);
     }
 
     // On paper: the property in the title, each value under its symbol,

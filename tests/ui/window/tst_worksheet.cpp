@@ -18,7 +18,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QPointer>
+#include <QCheckBox>
 #include <QImage>
+#include <QTabWidget>
+#include <QGroupBox>
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -89,6 +93,10 @@ struct SheetFixture {
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
         QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     }
+    void pressCtrlP() {
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
+        QTest::keyClick(focus, Qt::Key_P, Qt::ControlModifier);
+    }
 };
 
 using test::whenModal;
@@ -112,6 +120,19 @@ private slots:
     void windowSavesTheWorksheetOfItsMode_data();
     void windowSavesTheWorksheetOfItsMode();
     void cancelledWorksheetAsksNoFile();
+    void sheetCarriesWhatTheModeShows_data();
+    void sheetCarriesWhatTheModeShows();
+    void blankSheetIsForColouringIn_data();
+    void blankSheetIsForColouringIn();
+    void blackAndWhiteGivesEachClassAPattern_data();
+    void blackAndWhiteGivesEachClassAPattern();
+    void markedRowIsHatched();
+    void clickKeepsTheMarkedRowOnTheSheet();
+    void dialogRemembersBlackAndWhite();
+    void printTabOffersTheWorksheetChoices();
+    void blankPrintHasNoSymbols();
+    void worksheetAsShownIsTheWindow();
+    void printDialogSpeaksCzech();
     void sheetCellsAreTheScreensAtRest_data();
     void sheetCellsAreTheScreensAtRest();
     void modesDescribeTheirWorksheet_data();
@@ -231,6 +252,7 @@ void WorksheetTest::dialogAsksWithOrWithoutSymbols_data() {
     QTest::addColumn<int>("result");    // -1 cancelled, else a WorksheetKind
     QTest::newRow("Enter takes the default") << QStringLiteral("enter") << int(WorksheetKind::WithSymbols);
     QTest::newRow("Alt+P then Enter") << QStringLiteral("alt-p enter") << int(WorksheetKind::Blank);
+    QTest::newRow("Alt+O then Enter") << QStringLiteral("alt-o enter") << int(WorksheetKind::AsShown);
     QTest::newRow("Escape cancels") << QStringLiteral("escape") << -1;
 }
 
@@ -250,6 +272,11 @@ void WorksheetTest::dialogAsksWithOrWithoutSymbols() {
                 QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : d.data();
                 if (k == QLatin1String("enter")) QTest::keyClick(focus, Qt::Key_Return);
                 if (k == QLatin1String("escape")) QTest::keyClick(focus, Qt::Key_Escape);
+                if (k == QLatin1String("alt-o")) {
+                    QTest::keyClick(focus, Qt::Key_O, Qt::AltModifier);
+                    auto* shown = d->findChild<QRadioButton*>(QStringLiteral("optObrazovka"));
+                    if (!QTest::qWaitFor([&] { return shown->isChecked(); }, 2000)) break;
+                }
                 if (k == QLatin1String("alt-p")) {
                     // A mnemonic clicks its button a moment later, as a click is shown.
                     QTest::keyClick(focus, Qt::Key_P, Qt::AltModifier);
@@ -264,10 +291,10 @@ void WorksheetTest::dialogAsksWithOrWithoutSymbols() {
             static_cast<QDialog*>(d.data())->reject();
         }
     });
-    const std::optional<WorksheetKind> kind = askWorksheetKind(nullptr);
+    const std::optional<WorksheetOptions> options = askWorksheetOptions(nullptr);
     QVERIFY(seen);
     QVERIFY(!left);
-    QCOMPARE(kind ? int(*kind) : -1, result);
+    QCOMPARE(options ? int(options->kind) : -1, result);
 }
 
 void WorksheetTest::windowSavesTheWorksheetOfItsMode_data() {
@@ -301,9 +328,299 @@ void WorksheetTest::windowSavesTheWorksheetOfItsMode() {
     QVERIFY(runTool("pdfinfo", {pdf}).contains(QStringLiteral("(A4)")));
     const QString text = runTool("pdftotext", {pdf, QStringLiteral("-")});
     QVERIFY2(text.contains(title), qPrintable(text));
-    for (const char* transient : {"Schránka", "Najít", "Ferrum", "správně", "Pravda"})
+    for (const char* transient : {"Schránka", "Najít", "správně", "Pravda"})
         QVERIFY2(!text.contains(QString::fromUtf8(transient)), transient);
     QCOMPARE(words(text).contains(QStringLiteral("Fe")), !blank);
+    // The names of the selected element are the names sheet's content; a blank sheet has none.
+    QCOMPARE(text.contains(QStringLiteral("Ferrum")), scene == QLatin1String("names with iron") && !blank);
+}
+
+// Steps a user takes before saving: a scene, then clicks on cells and controls.
+void act(MainWindow& w, const QString& steps) {
+    for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (step.startsWith(QLatin1String("mnu"))) {
+            test::item(w, step.toLatin1().constData())->trigger();
+        } else if (step.startsWith(QLatin1Char('Z')) && step.mid(1).toInt() > 0) {
+            QTest::mouseClick(test::cell(w, step.mid(1).toInt()), Qt::LeftButton);
+        } else if (step == QLatin1String("today")) {
+            test::item(w, "mnuTabulka2021")->trigger();
+        } else if (step.startsWith(QLatin1String("ox"))) {
+            // An oxidation button by its caption: "ox+7" is "+ 7".
+            const QString caption = step.mid(2, 1) + QLatin1Char(' ') + step.mid(3);
+            int n = 0;
+            while (n < OxidationRowCount && oxidationCaption(n) != caption) ++n;
+            QVERIFY2(n < OxidationRowCount, qPrintable(step));
+            QTest::mouseClick(test::control<QWidget>(&w, QStringLiteral("Ox%1").arg(n)), Qt::LeftButton);
+        } else {
+            QWidget* c = test::client(w)->findChild<QWidget*>(step);
+            QVERIFY2(c, qPrintable(step));
+            QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
+        }
+    }
+}
+
+// Each mode's sheet carries what the mode shows, and every cell what a
+// school table prints: the proton number, the symbol, the mass as the
+// window writes it (a decimal comma), the Czech name; and the pupil's line.
+void WorksheetTest::sheetCarriesWhatTheModeShows_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("names of iron, 2001") << QStringLiteral("Z26")
+                                         << QStringList{"26", "55,845", "Ferrum", "Iron", "Eisen", "Železo", "Jméno",
+                                                        "Třída", "Datum", "Kobalt", "58,9332"};
+    QTest::newRow("names of iron, today") << QStringLiteral("today Z26")
+                                          << QStringList{"26", "55,845", "Ferrum", "Jméno", "Oganesson"};
+    QTest::newRow("configuration of iron")
+        << QStringLiteral("mnuEln Z26") << QStringList{"[Ar]", "3d", "4s", "Železo", "55,845", "Jméno", "↑↓"};
+    QTest::newRow("Mr of CuSO4*5H2O") << QStringLiteral("mnuMr Z29 Z16 Z8 Zn4 Zn10 Zn5 Z1 Zn2 Z8")
+                                      << QStringList{"249,685", "CuSO", "·5H", "25,45 %", "podíl hmotnosti",
+                                                     "Jméno"};
+    QTest::newRow("oxidation: + 7, then manganese")
+        << QStringLiteral("mnuOx ox+7 Z25") << QStringList{"Ox. čísla: + 7", "+2, +3, +4, +7", "Mangan", "Jméno"};
+    QTest::newRow("properties") << QStringLiteral("mnuVl btnVl0") << QStringList{"plynné", "kapalné", "Jméno"};
+}
+
+void WorksheetTest::sheetCarriesWhatTheModeShows() {
+    QFETCH(QString, steps);
+    QFETCH(QStringList, texts);
+    SheetFixture t;
+    QVERIFY(t.ex);
+    act(*t.w, steps);
+    t.file = t.env.dir.filePath(QStringLiteral("list.pdf"));
+    t.pressCtrlShiftS();
+    QVERIFY2(t.env.boxes.isEmpty(), qPrintable(t.env.boxes.value(0).text));
+    const QString text = runTool("pdftotext", {t.file, QStringLiteral("-")});
+    for (const QString& want : texts) QVERIFY2(text.contains(want), qPrintable(want + QStringLiteral(" in:\n") + text));
+    // Decimal points would mean the sheet ignores the window's way of writing numbers.
+    QVERIFY(!text.contains(QStringLiteral("55.845")));
+}
+
+// Pixels of the colour `c` in the table's part of a sheet (above the legend).
+int tablePixels(const QImage& sheet, const QColor& c) {
+    const int bottom = int(sheet.height() * (1.0 - 280.0 / 2100.0));
+    int n = 0;
+    for (int y = 0; y < bottom; ++y)
+        for (int x = 0; x < sheet.width(); ++x) n += QColor(sheet.pixel(x, y)) == c ? 1 : 0;
+    return n;
+}
+
+// A blank sheet has white cells with their borders, none of the answers'
+// colours, no symbols; the legend keeps its swatches; the proton numbers only when asked.
+void WorksheetTest::blankSheetIsForColouringIn_data() {
+    QTest::addColumn<bool>("protonNumbers");
+    QTest::newRow("without proton numbers") << false;
+    QTest::newRow("with proton numbers") << true;
+}
+
+void WorksheetTest::blankSheetIsForColouringIn() {
+    QFETCH(bool, protonNumbers);
+    SheetFixture t;
+    QVERIFY(t.ex);
+    act(*t.w, QStringLiteral("mnuVl btnVl0"));
+    const WorksheetContent c = t.w->worksheetContent();
+    const QColor gas = toQColor(legendLabel(0).color);
+    WorksheetOptions o(WorksheetKind::Blank);
+    o.protonNumbers = protonNumbers;
+    const QImage blank = QImage::fromData(renderWorksheet(ImageType::Png, c, o, kDay)).convertToFormat(QImage::Format_RGB32);
+    const QImage full = QImage::fromData(renderWorksheet(ImageType::Png, c, WorksheetKind::WithSymbols, kDay))
+                            .convertToFormat(QImage::Format_RGB32);
+    QVERIFY(tablePixels(full, gas) > 10000);
+    QCOMPARE(tablePixels(blank, gas), 0);
+    const QString pdf = writeFile(t.env.dir, "prazdny.pdf", renderWorksheet(ImageType::Pdf, c, o, kDay));
+    const QString text = runTool("pdftotext", {pdf, QStringLiteral("-")});
+    const QSet<QString> w = words(text);
+    for (int z = 1; z <= ElementCount; ++z) QVERIFY2(!w.contains(elementSymbol(z)), qPrintable(elementSymbol(z)));
+    for (const char* legend : {"plynné", "kapalné", "pevné", "Jméno"}) QVERIFY2(text.contains(QString::fromUtf8(legend)), legend);
+    QVERIFY(!text.contains(QStringLiteral("55,845")));
+    QCOMPARE(w.contains(QStringLiteral("109")), protonNumbers);
+    QCOMPARE(w.contains(QStringLiteral("26")), protonNumbers);
+}
+
+// For black-and-white copies each class of a classification gets a pattern
+// of its own, in the cells and in the legend; without the box, none.
+void WorksheetTest::blackAndWhiteGivesEachClassAPattern_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("Skupenství") << QStringLiteral("mnuVl btnVl0");
+    QTest::newRow("Radioaktivita") << QStringLiteral("mnuVl btnVl1");
+    QTest::newRow("Doba objevu") << QStringLiteral("mnuVl btnVl2");
+    QTest::newRow("Skupenství, today") << QStringLiteral("today mnuVl btnVl0");
+}
+
+// A click after "+ 7" takes the row off the screen, not off the sheet; the
+// clicked cell is a lookup there, not a mark.
+void WorksheetTest::clickKeepsTheMarkedRowOnTheSheet() {
+    SheetFixture t;
+    QVERIFY(t.ex);
+    act(*t.w, QStringLiteral("mnuOx ox+7"));
+    int n = 0;
+    while (oxidationCaption(n) != QStringLiteral("+ 7")) ++n;
+    QList<int> uncommon;
+    const QList<int> row = oxidationRow(n, uncommon);
+    QVERIFY(row.contains(25) && row.contains(17));
+    act(*t.w, QStringLiteral("Z25"));
+    QCOMPARE(test::cell(t.w, 17)->backColor(), test::settings(t.w).cellBackground);
+    const WorksheetContent c = t.w->worksheetContent();
+    QVERIFY(c.cellFill);
+    QCOMPARE(c.cellFill(17), std::optional<QColor>(toQColor(OxidationMode::colourOf(n))));
+    QCOMPARE(c.cellFill(25), std::optional<QColor>(toQColor(OxidationMode::colourOf(n))));
+    QCOMPARE(c.cellFill(26), std::optional<QColor>());
+    // Marking a number again and clicking nothing: the sheet follows the screen.
+    act(*t.w, QStringLiteral("ox+2"));
+    const QList<int> two = oxidationRow(5, uncommon);
+    const WorksheetContent again = t.w->worksheetContent();
+    for (int z = 1; z <= ElementCount; ++z)
+        QCOMPARE(again.cellFill(z).has_value(), two.contains(z));
+    // Entering the mode again starts a clean sheet.
+    act(*t.w, QStringLiteral("mnuNazvy mnuOx"));
+    const WorksheetContent fresh = t.w->worksheetContent();
+    for (int z = 1; z <= ElementCount; ++z) QVERIFY(!fresh.cellFill || !fresh.cellFill(z));
+}
+
+// The marked oxidation row is hatched on a black-and-white copy; the rest stays plain.
+void WorksheetTest::markedRowIsHatched() {
+    SheetFixture t;
+    QVERIFY(t.ex);
+    act(*t.w, QStringLiteral("mnuOx ox+7"));
+    const WorksheetContent c = t.w->worksheetContent();
+    QVERIFY(c.cellPattern);
+    QCOMPARE(c.cellPattern(25), Qt::BDiagPattern);  // manganese takes +7
+    QCOMPARE(c.cellPattern(26), Qt::NoBrush);
+}
+
+void WorksheetTest::blackAndWhiteGivesEachClassAPattern() {
+    QFETCH(QString, steps);
+    SheetFixture t;
+    QVERIFY(t.ex);
+    act(*t.w, steps);
+    const WorksheetContent c = t.w->worksheetContent();
+    QVERIFY(c.legend.size() >= 2);
+    QVERIFY(c.cellPattern);
+    QSet<int> patterns;
+    for (const WorksheetLegendEntry& e : c.legend) patterns.insert(int(e.pattern));
+    QCOMPARE(patterns.size(), int(c.legend.size()));
+    // A cell shows its class's pattern; a cell of no class in the legend
+    // (radioactivity's rest) none, which no class has.
+    for (int z = 1; z <= elementCount(c.edition); ++z) {
+        bool found = false;
+        for (const WorksheetLegendEntry& e : c.legend)
+            if (c.cellFill(z) == std::optional<QColor>(e.fill)) {
+                QCOMPARE(c.cellPattern(z), e.pattern);
+                found = true;
+            }
+        if (!found) {
+            QCOMPARE(c.cellPattern(z), Qt::NoBrush);
+            QVERIFY(!patterns.contains(int(Qt::NoBrush)));
+        }
+    }
+    // On the sheet: the pattern's grey lines only where asked for.
+    const QColor line(110, 110, 110);
+    WorksheetOptions grey(WorksheetKind::WithSymbols);
+    grey.blackAndWhite = true;
+    const QImage withPatterns = QImage::fromData(renderWorksheet(ImageType::Png, c, grey, kDay)).convertToFormat(QImage::Format_RGB32);
+    const QImage without = QImage::fromData(renderWorksheet(ImageType::Png, c, WorksheetKind::WithSymbols, kDay))
+                               .convertToFormat(QImage::Format_RGB32);
+    // (Text edges have a few pixels of that grey too.)
+    QVERIFY2(tablePixels(withPatterns, line) > tablePixels(without, line) + 1000,
+             qPrintable(QStringLiteral("%1 %2").arg(tablePixels(withPatterns, line)).arg(tablePixels(without, line))));
+}
+
+// The dialog offers black and white and opens on the last choice while the program runs.
+void WorksheetTest::dialogRemembersBlackAndWhite() {
+    test::TestEnv env;
+    auto w = env.makeWindow();
+    auto* ex = w->findChild<TableExport*>();
+    QVERIFY(ex);
+    const QString file = env.dir.filePath(QStringLiteral("list.pdf"));
+    ex->setWorksheetSaveDialog([&](QWidget*, const SaveChoice&, const QString&) {
+        return SaveChoice{file, QStringLiteral("Dokument PDF (*.pdf)")};
+    });
+    QList<bool> offeredChecked;
+    for (int round = 0; round < 2; ++round) {
+        bool seen = false;
+        whenModal<QDialog>([&](QDialog* d) {
+            auto* grey = d->findChild<QCheckBox*>(QStringLiteral("chbCernobily"));
+            auto* blank = d->findChild<QRadioButton*>(QStringLiteral("optPrazdna"));
+            auto* protons = d->findChild<QCheckBox*>(QStringLiteral("chbProtonovaCisla"));
+            seen = grey && blank && protons && grey->text() == QStringLiteral("pro černo&bílý tisk");
+            if (grey) offeredChecked << grey->isChecked();
+            // The proton numbers are a help for the blank sheet only.
+            if (protons && blank) QCOMPARE(protons->isEnabled(), blank->isChecked());
+            if (grey) grey->setChecked(true);
+            d->accept();
+        });
+        ex->worksheetAction()->trigger();
+        QVERIFY(seen);
+    }
+    QCOMPARE(offeredChecked, (QList<bool>{false, true}));
+    QVERIFY(ex->worksheetOptions().blackAndWhite);
+}
+
+// The print dialog's own tab offers what the worksheet dialog does.
+void WorksheetTest::printTabOffersTheWorksheetChoices() {
+    SheetFixture t;
+    QVERIFY(t.ex);
+    QStringList offered;
+    whenModal<QPrintDialog>([&](QPrintDialog* d) {
+        for (const char* name : {"optPracovniList", "optPrazdny", "optObrazovka"})
+            if (auto* b = d->findChild<QRadioButton*>(QString::fromLatin1(name))) offered << b->text();
+        if (auto* grey = d->findChild<QCheckBox*>(QStringLiteral("chbCernobily"))) offered << grey->text();
+        d->reject();
+    });
+    t.pressCtrlP();
+    QCOMPARE(offered, (QStringList{QStringLiteral("&pracovní list"), QStringLiteral("p&rázdný pracovní list"),
+                                   QStringLiteral("&jako na obrazovce"), QStringLiteral("pro černo&bílý tisk")}));
+}
+
+// The print dialog's own texts are Czech, those this Qt's Czech file lacks too.
+void WorksheetTest::printDialogSpeaksCzech() {
+    SheetFixture t;
+    QStringList texts;
+    whenModal<QPrintDialog>([&](QPrintDialog* d) {
+        for (auto* tw : d->findChildren<QTabWidget*>())
+            for (int i = 0; i < tw->count(); ++i) texts << tw->tabText(i);
+        for (auto* g : d->findChildren<QGroupBox*>()) texts << g->title();
+        for (auto* b : d->findChildren<QAbstractButton*>()) texts << b->text();
+        texts << d->windowTitle();
+        d->reject();
+    });
+    t.pressCtrlP();
+    QVERIFY(texts.contains(QStringLiteral("Tabulka")));
+    QVERIFY(texts.contains(QStringLiteral("Tisk")));
+    for (const char* english : {"Pages", "Off", "Double Sided Printing", "Long side binding", "Short side binding", "Print",
+                                "Cancel", "Copies", "Options", "Color", "Grayscale", "Current Page", "Selection"})
+        QVERIFY2(!texts.contains(QString::fromLatin1(english)), english);
+}
+
+// "jako na obrazovce" in the worksheet dialog saves the window as shown.
+void WorksheetTest::worksheetAsShownIsTheWindow() {
+    SheetFixture t;
+    QVERIFY(t.ex);
+    test::goToScene(*t.w, QStringLiteral("names with iron"));
+    t.kind = WorksheetKind::AsShown;
+    t.file = t.env.dir.filePath(QStringLiteral("okno.pdf"));
+    t.pressCtrlShiftS();
+    const QString text = runTool("pdftotext", {t.file, QStringLiteral("-")});
+    QVERIFY2(text.contains(QStringLiteral("Schránka")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("Jméno")));
+    QVERIFY(runTool("pdfinfo", {t.file}).contains(QStringLiteral("Pages:")));
+}
+
+// "prázdný pracovní list" prints the blank sheet.
+void WorksheetTest::blankPrintHasNoSymbols() {
+    SheetFixture t;
+    QVERIFY(t.ex);
+    test::goToScene(*t.w, QStringLiteral("names with iron"));
+    const QString file = t.env.dir.filePath(QStringLiteral("tisk.pdf"));
+    t.ex->setPrintDialog([&](QPrinter& p, QWidget*) {
+        t.ex->setPrintStyle(PrintStyle::BlankWorksheet);
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(file);
+        return true;
+    });
+    t.pressCtrlP();
+    const QString text = runTool("pdftotext", {file, QStringLiteral("-")});
+    QVERIFY2(text.contains(QStringLiteral("Jméno")), qPrintable(text));
+    QVERIFY(!words(text).contains(QStringLiteral("Fe")));
 }
 
 // The sheet's cells come from the same description as the screen's: every
