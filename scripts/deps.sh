@@ -8,7 +8,7 @@ packages=(
   qt6-qpa-plugins qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
   libbenchmark-dev
-  poppler-utils bodr
+  poppler-utils bodr python3-periodictable qt6-charts-dev libqt6opengl6-dev
   xvfb xauth x11-utils xdotool xclip imagemagick libx11-dev libxdamage-dev openbox
   clang libclang-rt-dev
   desktop-file-utils appstream lintian

@@ -6,12 +6,12 @@
 
 namespace velora {
 
-enum class ModeId { Names, Configuration, Oxidation, Mr, Properties, PositionTest, TruthTest };
+enum class ModeId { Names, Configuration, Oxidation, Mr, Properties, Trends, PositionTest, TruthTest };
 // The last mode is the last enumerator.
 inline constexpr int ModeCount = int(ModeId::TruthTest) + 1;
 
 // The stored name of a mode: "Nazvy", "Eln", "OxCisla", "Mr", "Vlastnosti",
-// "Test Pozice", "Test ČT".
+// "Trendy", "Test Pozice", "Test ČT".
 inline QString storedModeName(ModeId mode) {
     switch (mode) {
         case ModeId::Names: return QStringLiteral("Nazvy");
@@ -19,6 +19,7 @@ inline QString storedModeName(ModeId mode) {
         case ModeId::Oxidation: return QStringLiteral("OxCisla");
         case ModeId::Mr: return QStringLiteral("Mr");
         case ModeId::Properties: return QStringLiteral("Vlastnosti");
+        case ModeId::Trends: return QStringLiteral("Trendy");
         case ModeId::PositionTest: return QStringLiteral("Test Pozice");
         case ModeId::TruthTest: return QStringLiteral("Test ČT");
     }

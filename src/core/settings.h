@@ -35,6 +35,9 @@ struct Settings {
     // of the 2001 table at 100 % stays what it was before they existed.
     TableEdition edition = TableEdition::Y2001;          // Tabulka
     int zoomLevel = 100;                                 // Zoom: one of ZoomLevels
+    // Trend: the property the trends mode shows, its stored name
+    // ("Hustota"); written only while the trends mode is the start mode.
+    QString trend;
 
     // Read, never written: the file held a FontColor line, its value taken
     // or not. The clipboard text then shows the other-text colour from the start.

@@ -35,6 +35,7 @@ namespace velora::settingsfile {
 //   Log                 "True"/"Pravda" on; "False"/"Nepravda"/empty off; else nothing
 //   Skupiny             "CAS", "IUPAC" or "IUPAC_old"
 //   Tabulka             "2021" today's table; "2001" and anything else the 2001 one
+//   Trend               any non-empty text (the window takes the names it knows)
 //   Zoom                one of the zoom levels, in decimal digits only ("0150" too)
 //
 // An empty value is the number 0 (but an empty Stav or Font is ignored). A
@@ -241,6 +242,14 @@ const Line kLines[] = {
      [](const Settings& s, const Context&) -> std::optional<QString> {
          if (s.edition != TableEdition::Current) return std::nullopt;
          return kCurrentEdition;
+     }},
+    {"Trend",
+     [](Settings& s, const QString& v, const Context&) {
+         if (!v.isEmpty() && v.size() <= MaxStartModeLength) s.trend = v;
+     },
+     [](const Settings& s, const Context&) -> std::optional<QString> {
+         if (s.trend.isEmpty() || s.startMode != storedModeName(ModeId::Trends)) return std::nullopt;
+         return s.trend;
      }},
     {"Zoom",
      [](Settings& s, const QString& v, const Context&) {

@@ -10,8 +10,10 @@
 #include "controls/label.h"
 #include "controls/textbox.h"
 #include "help/helpwindow.h"
+#include "trends/trendplot.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -582,6 +584,28 @@ private slots:
         QVERIFY(pressable >= 2);
         test::item(w_, "mnuZoom100")->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(checked(levels()), QStringList{QStringLiteral("100 %")}, 10000);
+    }
+
+    // The plot's table of values is a table to the reader, its cells the
+    // elements' names, proton numbers and values.
+    void plotTableIsATable() {
+        setTrendPlotFolder(QStringLiteral(VELORA_TRENDPLOT_DIR));
+        w_->findChild<QAction*>(QStringLiteral("mnuTrendTani"))->trigger();
+        w_->findChild<QAction*>(QStringLiteral("mnuTrendGraf"))->trigger();
+        QWidget* plot = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == QLatin1String("frmGraf")) plot = t;
+        QVERIFY(plot && QTest::qWaitForWindowExposed(plot));
+        QTest::qWait(200);
+        const QList<QJsonObject> nodes = reader_.object(QStringLiteral("table"), QStringLiteral("Hodnoty"));
+        QVERIFY(!nodes.isEmpty());
+        QStringList names;
+        for (const QJsonObject& o : nodes) names << o.value(QStringLiteral("name")).toString();
+        QVERIFY2(names.contains(QStringLiteral("Železo")), qPrintable(names.mid(0, 12).join(QLatin1Char('|'))));
+        QVERIFY(names.contains(QStringLiteral("1535")));
+        QVERIFY(names.contains(QStringLiteral("Teplota tání (°C)")));
+        plot->close();
+        w_->findChild<QAction*>(QStringLiteral("mnuNazvy"))->trigger();
     }
 
     // The help is a document to the reader: text to read, links to follow,

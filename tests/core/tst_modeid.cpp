@@ -17,6 +17,7 @@ private slots:
         QTest::newRow("oxidation") << int(ModeId::Oxidation) << "OxCisla";
         QTest::newRow("Mr") << int(ModeId::Mr) << "Mr";
         QTest::newRow("properties") << int(ModeId::Properties) << "Vlastnosti";
+        QTest::newRow("trends") << int(ModeId::Trends) << "Trendy";
         QTest::newRow("position test") << int(ModeId::PositionTest) << "Test Pozice";
         QTest::newRow("truth test") << int(ModeId::TruthTest) << "Test ČT";
     }
@@ -30,7 +31,7 @@ private slots:
     void everyModeHasItsOwnName() {
         QSet<QString> names;
         for (int m = 0; m < ModeCount; ++m) names.insert(storedModeName(ModeId(m)));
-        QCOMPARE(int(names.size()), 7);
+        QCOMPARE(int(names.size()), 8);
         QVERIFY(!names.contains(QString()));
     }
 };

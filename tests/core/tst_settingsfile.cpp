@@ -319,6 +319,40 @@ private slots:
 
     // The Tabulka line changes nothing else the file says, and a value the
     // reader does not know is not written back.
+    // The trends' property: read from its own line, written only while the
+    // trends mode is the start mode, between Tabulka and Zoom.
+    void trendLine_data() {
+        QTest::addColumn<QString>("stav");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("trend");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("trends") << "Trendy" << QByteArray("Stav: Trendy\r\nTrend: Hustota\r\n") << "Hustota"
+                                << QByteArray("Trend: Hustota\r\n");
+        QTest::newRow("another mode: not written") << "Vlastnosti" << QByteArray("Trend: Hustota\r\n") << "Hustota"
+                                                   << QByteArray();
+        QTest::newRow("empty value ignored") << "Trendy" << QByteArray("Trend: \r\n") << "" << QByteArray();
+        QTest::newRow("a word the window does not know is kept")
+            << "Trendy" << QByteArray("Trend: Barva : x\r\n") << "Barva" << QByteArray("Trend: Barva\r\n");
+    }
+    void trendLine() {
+        QFETCH(QString, stav);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, trend);
+        QFETCH(QByteArray, written);
+        const QLocale cs(QLocale::Czech);
+        Settings s = read(file, cs);
+        QCOMPARE(s.trend, trend);
+        s.startMode = stav;
+        s.edition = TableEdition::Current;
+        s.zoomLevel = 150;
+        const QByteArray out = compose(s, cs);
+        QVERIFY2(out.endsWith("Tabulka: 2021\r\n" + written + "Zoom: 150\r\n"), out.constData());
+        // A default record stays as it was.
+        Settings plain;
+        plain.trend = trend;
+        QVERIFY(!compose(plain, cs).contains("Trend"));
+    }
+
     void tableLineLeavesTheRest_data() {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<bool>("current");

@@ -83,7 +83,10 @@ QMenu* menu(W&& w, const char* name) {
 // A mode's menu item, by the objectName of its row.
 template <class W>
 QAction* modeItem(W&& w, ModeId id) {
-    return control<QAction>(asWindow(w), QString::fromLatin1(modeRow(id).objectName));
+    // A mode with choices is entered through its first.
+    const ModeRow row = modeRow(id);
+    const char* name = row.traits.choices.empty() ? row.objectName : row.traits.choices.front().objectName;
+    return control<QAction>(asWindow(w), QString::fromLatin1(name));
 }
 // Whether the control that only this mode shows is on screen: no mode but
 // the current one shows its controls.
@@ -95,6 +98,7 @@ inline const char* indicatorName(ModeId id) {
         case ModeId::Oxidation: return "lblOx";
         case ModeId::Mr: return "Vzorec";
         case ModeId::Properties: return "btnVl0";
+        case ModeId::Trends: return "lgdTrendy";
         case ModeId::PositionTest: return "TestP";
         case ModeId::TruthTest: return "CT_Ar";
     }

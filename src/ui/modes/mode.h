@@ -70,6 +70,13 @@ public:
     // mode's caption); the cells and the legend are its styler's.
     virtual void describeWorksheet(WorksheetContent& /*content*/) const {}
 
+    // For a mode with choices in its row: the choice shown (index into the
+    // row's choices), chosen from its menu before entry or while current.
+    virtual void choose(int /*choice*/) {}
+    virtual int chosen() const { return -1; }
+    // One of the row's commands.
+    virtual void runCommand(int /*command*/) {}
+
 signals:
     // On entry, before the mode's own steps: the window leaves the current mode.
     void entering();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QStringList>
+#include <span>
 
 namespace velora {
 
@@ -12,6 +13,14 @@ enum class SeriesBlink {
     None,
     Always,
     OverPlainCell  // only while the cell has no colour of the mode's own and is not selected
+};
+
+// An item of a mode's own menu.
+struct ModeMenuItem {
+    const char* caption;
+    const char* objectName;
+    // A choice's word in the settings file; none for a command.
+    const char* storedName = nullptr;
 };
 
 struct ModeTraits {
@@ -39,6 +48,13 @@ struct ModeTraits {
     bool builtAtStart = false;
     // The boxes a chosen element fills: the find field opens below those shown.
     QStringList findKeepsClear{};
+    // The pointer and the labels light the cells the mode colours too.
+    bool lightsColouredCells = false;
+    // A mode with choices of its own: its item on the bar is a menu of
+    // exclusive choices (each enters the mode or changes what it shows,
+    // Mode::choose), then commands (Mode::runCommand).
+    std::span<const ModeMenuItem> choices{};
+    std::span<const ModeMenuItem> commands{};
 };
 
 }  // namespace velora

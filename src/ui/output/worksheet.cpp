@@ -106,11 +106,15 @@ bool drawFitted(QPainter& p, const QRectF& r, QFont font, qreal smallest, int fl
 
 // A cell as a school table prints it: the proton number, the symbol, the
 // Czech name where it fits, the relative atomic mass as the window writes it.
-void drawCellText(QPainter& p, const QRectF& r, int z, TableEdition e) {
+// Where the mode shows values (`value` given) the cell's value takes the
+// place of the mass, in bold, and a cell without one has none; `ink` is the
+// text's colour on the cell's fill.
+void drawCellText(QPainter& p, const QRectF& r, int z, TableEdition e, const std::optional<QString>& value,
+                  const QColor& ink) {
     const qreal h = r.height();
     const qreal pad = r.width() * 0.06;
     const QRectF inner = r.adjusted(pad, h * 0.02, -pad, -h * 0.03);
-    p.setPen(Qt::black);
+    p.setPen(ink);
     p.setFont(sheetFont(h * 0.2));
     p.drawText(QRectF(inner.left(), inner.top(), inner.width(), h * 0.24), Qt::AlignLeft | Qt::AlignVCenter,
                QString::number(z));
@@ -119,9 +123,12 @@ void drawCellText(QPainter& p, const QRectF& r, int z, TableEdition e) {
                elementSymbol(z, e));
     drawFitted(p, QRectF(inner.left(), inner.top() + h * 0.55, inner.width(), h * 0.2), sheetFont(h * 0.15),
                h * 0.1, Qt::AlignCenter, elementName(z, e));
-    if (const ElementRow* row = elementRow(z, e))
-        drawFitted(p, QRectF(inner.left(), inner.bottom() - h * 0.22, inner.width(), h * 0.22), sheetFont(h * 0.16),
-                   h * 0.11, Qt::AlignCenter, formatAr(row->atomicMass));
+    const QRectF last(inner.left(), inner.bottom() - h * 0.22, inner.width(), h * 0.22);
+    if (value)
+        drawFitted(p, last, sheetFont(h * 0.18, true), h * 0.11, Qt::AlignCenter, *value);
+    else if (const ElementRow* row = elementRow(z, e))
+        drawFitted(p, last, sheetFont(h * 0.16), h * 0.11, Qt::AlignCenter, formatAr(row->atomicMass));
+    p.setPen(QPen(Qt::black, Hairline));
 }
 
 // The place of the mode's details: the empty top centre between the second
@@ -183,7 +190,8 @@ void drawTable(QPainter& p, const QRectF& area, const WorksheetContent& c, const
         p.setBrush(Qt::NoBrush);
         p.drawRect(r);
         if (!blank) {
-            drawCellText(p, r, z, e);
+            drawCellText(p, r, z, e, c.cellValue ? std::optional(c.cellValue(z)) : std::nullopt,
+                         c.cellInk ? c.cellInk(z).value_or(Qt::black) : QColor(Qt::black));
         } else if (o.protonNumbers) {
             p.setFont(sheetFont(r.height() * 0.2));
             p.drawText(r.adjusted(r.width() * 0.06, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(z));

@@ -27,6 +27,11 @@ struct WorksheetContent {
     QString subject;
     // A cell's colour where the mode marks it; white where it returns none.
     std::function<std::optional<QColor>(int z)> cellFill;
+    // The value the mode shows in a cell (empty: the cell has none; no
+    // function: the mode shows no values), and the colour of the cell's
+    // text on its fill (none: black).
+    std::function<QString(int z)> cellValue;
+    std::function<std::optional<QColor>(int z)> cellInk;
     // A cell's pattern for black-and-white copies; none where it returns Qt::NoBrush.
     std::function<Qt::BrushStyle(int z)> cellPattern;
     QList<WorksheetLegendEntry> legend;

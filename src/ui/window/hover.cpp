@@ -19,7 +19,7 @@ bool MainWindow::hoverGate() const { return currentTraits().hoverLights && model
 bool MainWindow::plainCell(int z) const {
     const Mode* m = current();
     const CellStyler* s = m ? m->styler() : nullptr;
-    return z != model_->selectedCell() && !(s && s->ownColour(z));
+    return z != model_->selectedCell() && !(s && s->ownColour(z) && !currentTraits().lightsColouredCells);
 }
 
 void MainWindow::lightCells(const QList<int>& cells) {

@@ -123,13 +123,28 @@ MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
 void MainWindow::buildMenu() {
     menus_ = new Menus(menuBar());
-    for (int s = 0; s < ModeCount; ++s)
+    for (int s = 0; s < ModeCount; ++s) {
+        // A mode with choices is entered by them; its menu enters nothing.
+        if (menus_->choiceItems(ModeId(s)).isEmpty())
         connect(menus_->modeItem(ModeId(s)), &QAction::triggered, this, [this, s] {
             ensureMode(ModeId(s))->enter();
             // A blocked entry leaves the check mark where the model says.
             menus_->showCurrentMode(model_->currentMode());
         });
+        const QList<QAction*> choices = menus_->choiceItems(ModeId(s));
+        for (int c = 0; c < choices.size(); ++c)
+            connect(choices[c], &QAction::triggered, this, [this, s, c] {
+                Mode* m = ensureMode(ModeId(s));
+                m->choose(c);
+                if (!m->isCurrent()) m->enter();
+                showChoices();
+            });
+        const QList<QAction*> commands = menus_->commandItems(ModeId(s));
+        for (int c = 0; c < commands.size(); ++c)
+            connect(commands[c], &QAction::triggered, this, [this, s, c] { ensureMode(ModeId(s))->runCommand(c); });
+    }
     connect(model_, &TableModel::modeChanged, menus_, &Menus::showCurrentMode);
+    connect(model_, &TableModel::modeChanged, this, &MainWindow::showChoices);
     // No colour changes during a test, and no cell background while the properties are shown.
     connect(model_, &TableModel::modeChanged, this, [this](std::optional<ModeId> m) {
         const ModeTraits t = traitsOf(m);
@@ -236,7 +251,11 @@ void MainWindow::startUp() {
     // 5. The saved mode, as if the user had chosen it.
     for (int s = 0; s < ModeCount; ++s) {
         if (savedModeName_ == storedModeName(ModeId(s))) {
-            menus_->modeItem(ModeId(s))->trigger();
+            const QList<QAction*> choices = menus_->choiceItems(ModeId(s));
+            if (choices.isEmpty())
+                menus_->modeItem(ModeId(s))->trigger();
+            else
+                choices.value(savedChoice_, choices.first())->trigger();
             break;
         }
     }
@@ -244,6 +263,14 @@ void MainWindow::startUp() {
 }
 
 Mode* MainWindow::mode(ModeId s) const { return modes_->mode(s); }
+
+void MainWindow::showChoices() {
+    for (int s = 0; s < ModeCount; ++s) {
+        if (menus_->choiceItems(ModeId(s)).isEmpty()) continue;
+        const Mode* m = mode(ModeId(s));
+        menus_->showChoice(ModeId(s), m && m->isCurrent() ? m->chosen() : -1);
+    }
+}
 
 Mode* MainWindow::current() const { return modes_->current(); }
 
@@ -269,6 +296,15 @@ WorksheetContent MainWindow::worksheetContent() const {
             const CellLook l = s->paperLook(z);
             if (!l.fill || l.pick) return std::nullopt;
             return toQColor(*l.fill);
+        };
+        // A mode that shows values in its cells shows them on paper too.
+        bool values = false;
+        for (int z = 1; z <= elementCount(c.edition) && !values; ++z) values = !s->steadyLook(z).secondLine.isEmpty();
+        if (values) c.cellValue = [s](int z) { return s->steadyLook(z).secondLine; };
+        c.cellInk = [s](int z) -> std::optional<QColor> {
+            const CellLook l = s->steadyLook(z);
+            if (!l.fill || l.pick || !l.text) return std::nullopt;
+            return toQColor(*l.text);
         };
         c.cellPattern = [s](int z) {
             const CellLook l = s->paperLook(z);

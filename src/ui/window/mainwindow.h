@@ -36,9 +36,6 @@ class ClientArea;
 class Zoom;
 class KeyRouter;
 struct WorksheetContent;
-namespace test {
-struct WindowAccess;
-}
 
 class MainWindow : public QMainWindow, public ModeHost {
     Q_OBJECT
@@ -70,6 +67,7 @@ private:
 
     TableModel* model_ = nullptr;
     QString savedModeName_;                     // mode to restore / to save
+    int savedChoice_ = 0;                       // its choice, for a mode with choices
 
 public:
 
@@ -118,6 +116,9 @@ private:
     // Settings groups shown on the controls (start-up, choosers, settings file).
     void applyLook(LookPart part);
 
+
+    // The check marks of the modes' own menus: the current mode's choice.
+    void showChoices();
 
     // Name of the mode to save: the current one's, else savedModeName_.
     QString modeNameToSave() const;

@@ -20,7 +20,7 @@ namespace velora {
 namespace {
 
 // The application's style with a narrower gap between the bar's items, so
-// that all ten stand on one line of the window's width at every zoom.
+// that all eleven stand on one line of the window's width at every zoom.
 class CompactBarStyle : public QProxyStyle {
 public:
     CompactBarStyle() : QProxyStyle(newApplicationStyle()) {}
@@ -29,6 +29,15 @@ public:
         const int base = QProxyStyle::pixelMetric(m, o, w);
         return m == PM_MenuBarItemSpacing ? std::min(base, 1) : base;
     }
+    // Items a little narrower than the style pads them, so that eleven fit.
+    QSize sizeFromContents(ContentsType t, const QStyleOption* o, const QSize& s, const QWidget* w) const override {
+        QSize size = QProxyStyle::sizeFromContents(t, o, s, w);
+        if (t == CT_MenuBarItem) size.rwidth() -= std::min(size.width() - s.width(), TrimPx);
+        return size;
+    }
+
+private:
+    static constexpr int TrimPx = 4;
 };
 
 QStyle* compactBarStyle() {
@@ -58,6 +67,22 @@ Menus::Menus(QMenuBar* bar) : QObject(bar) {
         const ModeRow row = modeRow(ModeId(s));
         if (row.traits.test && !test) test = named(bar->addMenu(QStringLiteral("&Test")), "mnuTest");
         const QString caption = QString::fromUtf8(row.caption);
+        if (!row.traits.choices.empty()) {
+            // A menu of the mode's own: its choices enter it, so the menu itself is no mode item.
+            QMenu* own = named(bar->addMenu(caption), row.objectName);
+            auto* choices = new QActionGroup(own);
+            for (const ModeMenuItem& c : row.traits.choices) {
+                QAction* a = named(own->addAction(QString::fromUtf8(c.caption)), c.objectName);
+                a->setCheckable(true);
+                choices->addAction(a);
+                choices_[s].append(a);
+            }
+            own->addSeparator();
+            for (const ModeMenuItem& c : row.traits.commands)
+                commands_[s].append(named(own->addAction(QString::fromUtf8(c.caption)), c.objectName));
+            modes_[s] = own->menuAction();
+            continue;
+        }
         QAction* a = named(row.traits.test ? test->addAction(caption) : bar->addAction(caption), row.objectName);
         a->setCheckable(true);
         modeGroup_->addAction(a);
@@ -97,7 +122,7 @@ Menus::Menus(QMenuBar* bar) : QObject(bar) {
     about_ = named(bar->addAction(QStringLiteral("O &autorovi")), "mnuAutor");
     view_ = velora::viewMenu(bar, about_);  // "Zobrazení" just before "O autorovi"
 
-    // The access keys of the bar's other items are N, E, O, M, V, T, S, Z and A.
+    // The access keys of the bar's other items are N, E, O, M, V, R, T, S, Z and A.
     QMenu* help = named(bar->addMenu(QStringLiteral("Nápově&da")), "mnuNapoveda");
     help_ = named(help->addAction(QStringLiteral("&Nápověda")), "mnuNapovedaText");
     help_->setShortcuts(withStandardKeys({QKeySequence(Qt::Key_F1)}, QKeySequence::HelpContents));
@@ -114,9 +139,19 @@ QAction* Menus::modeItem(ModeId mode) const {
 
 void Menus::showCurrentMode(std::optional<ModeId> current) {
     for (int s = 0; s < ModeCount; ++s) {
+        if (!choices_[s].isEmpty()) continue;  // showChoice
         modes_[s]->setChecked(current == ModeId(s));
         // The current mode cannot be chosen again.
         modes_[s]->setEnabled(current != ModeId(s));
+    }
+}
+
+void Menus::showChoice(ModeId mode, int choice) {
+    const QList<QAction*>& items = choices_[int(mode)];
+    for (int i = 0; i < items.size(); ++i) {
+        items[i]->setChecked(i == choice);
+        // The choice shown cannot be chosen again.
+        items[i]->setEnabled(i != choice);
     }
 }
 

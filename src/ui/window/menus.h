@@ -28,7 +28,13 @@ public:
 
     explicit Menus(QMenuBar* bar);
 
+    // A mode's item; for a mode with choices the action of its menu, which enters nothing.
     QAction* modeItem(ModeId mode) const;
+    // The exclusive choices and the commands of a mode's own menu.
+    QList<QAction*> choiceItems(ModeId mode) const { return choices_[int(mode)]; }
+    QList<QAction*> commandItems(ModeId mode) const { return commands_[int(mode)]; }
+    // Checks choice `choice` (-1: none) and disables it, as the current mode's item is.
+    void showChoice(ModeId mode, int choice);
     // The items of the modes that are tests, those of the "Test" menu.
     QList<QAction*> testItems() const { return testItems_; }
     // The current mode's item checked and disabled, the others enabled.
@@ -55,6 +61,8 @@ public:
 
 private:
     QAction* modes_[ModeCount] = {};
+    QList<QAction*> choices_[ModeCount];
+    QList<QAction*> commands_[ModeCount];
     // The mode items as one exclusive group.
     QActionGroup* modeGroup_ = nullptr;
     QList<QAction*> testItems_;

@@ -7,12 +7,26 @@
 #include "modes/oxidationmode.h"
 #include "modes/positiontestmode.h"
 #include "modes/propertiesmode.h"
+#include "modes/trendsmode.h"
 #include "modes/truthtestmode.h"
 #include "tablemodel.h"
 
 namespace velora {
 
 namespace {
+
+// The trends' choices, in the order of TrendProperty, with their stored names.
+constexpr ModeMenuItem TrendChoices[] = {
+    {"Elektronegativita", "mnuTrendEln", "Elektronegativita"},
+    {"Atomový poloměr", "mnuTrendPolomer", "Polomer"},
+    {"První ionizační energie", "mnuTrendIonizace", "Ionizace"},
+    {"Elektronová afinita", "mnuTrendAfinita", "Afinita"},
+    {"Teplota tání", "mnuTrendTani", "Tani"},
+    {"Teplota varu", "mnuTrendVar", "Var"},
+    {"Hustota", "mnuTrendHustota", "Hustota"},
+    {"Rok objevu", "mnuTrendObjev", "Objev"},
+};
+constexpr ModeMenuItem TrendCommands[] = {{"Graf…", "mnuTrendGraf"}, {"Uložit data…", "mnuTrendData"}};
 
 template <class M>
 Mode* make(ModeHost& host) {
@@ -43,6 +57,11 @@ ModeRow modeRow(ModeId id) {
         case ModeId::Properties:
             return {make<PropertiesMode>, "&Vlastnosti", "mnuVl",
                     {.handPointer = false, .cellBackgroundChoosable = false}};
+        case ModeId::Trends:
+            return {make<TrendsMode>, "T&rendy", "mnuTrendy",
+                    {.hoverLights = true, .cellBackgroundChoosable = false, .lightsColouredCells = true,
+                     .choices = TrendChoices,
+                     .commands = TrendCommands}};
         case ModeId::PositionTest: return {make<PositionTestMode>, "umístění v tabulce", "mnuPoz", {.test = true}};
         case ModeId::TruthTest: return {make<TruthTestMode>, "hodina pravdy (ČT)", "mnuCT", {.test = true}};
     }

@@ -6,6 +6,7 @@
 #include "table/tableview.h"
 #include "window/mainwindow.h"
 #include "window/menus.h"
+#include "window/moderegistry.h"
 #include "controls/placement.h"
 #include "zoom/zoom.h"
 
@@ -31,6 +32,14 @@ void MainWindow::readSettingsFile() {
 void MainWindow::applySettings(const Settings& s) {
     settings_ = s;
     savedModeName_ = s.startMode;
+    // The start mode's choice by its stored name; one not known is the first.
+    savedChoice_ = 0;
+    for (int m = 0; m < ModeCount; ++m)
+        if (s.startMode == storedModeName(ModeId(m))) {
+            const std::span<const ModeMenuItem> choices = modeRow(ModeId(m)).traits.choices;
+            for (std::size_t i = 0; i < choices.size(); ++i)
+                if (s.trend == QString::fromUtf8(choices[i].storedName)) savedChoice_ = int(i);
+        }
     menus_->testLogItem()->setChecked(s.testLog);
     // None read: the designed captions stay, and no item is checked.
     if (s.groupSystem != GroupSystem::AsDesigned) setGroupSystem(s.groupSystem);
@@ -43,6 +52,10 @@ Settings MainWindow::collectSettings() const {
     // colour on the window would otherwise come back at every start.
     Settings s = settings_;
     s.startMode = modeNameToSave();
+    if (const Mode* m = current(); m && m->chosen() >= 0) {
+        const std::span<const ModeMenuItem> choices = modeRow(m->id()).traits.choices;
+        if (std::size_t(m->chosen()) < choices.size()) s.trend = QString::fromUtf8(choices[std::size_t(m->chosen())].storedName);
+    }
     // The face as the cells were given it (the toolkit splits a name at
     // commas); the size, bold and italic as the cells have them.
     const ControlFont& f = cells_->cellFont();

@@ -51,6 +51,7 @@ QStringList modeControls() {
     for (int i = 0; i <= 14; ++i) n << QStringLiteral("Zn%1").arg(i);
     for (int i = 0; i <= 2; ++i) n << QStringLiteral("btnVl%1").arg(i);
     for (int i = 0; i <= 9; ++i) n << QStringLiteral("lblVl%1").arg(i);
+    n << QStringLiteral("lgdTrendy");
     return n;
 }
 
@@ -95,6 +96,10 @@ QList<Shown> shownBy(std::optional<ModeId> s, bool question) {
             // The legend waits for a classification.
             v << Shown{"btnVl0", 1700, 680, 1200, 300} << Shown{"btnVl1", 1700, 1030, 1200, 300}
               << Shown{"btnVl2", 1700, 330, 1200, 300};
+            break;
+        case ModeId::Trends:
+            // The legend, where the properties view has its own.
+            v << Shown{"lgdTrendy", 1700, 330, 4300, 1000};
             break;
         case ModeId::PositionTest:
             v << Shown{"TestP", 2340, 240, 555, 600} << Shown{"PocetPr", 3480, 240, 405, 300}
@@ -335,7 +340,7 @@ private slots:
         QStringList top;
         for (QAction* a : w->menuBar()->actions()) top << a->text();
         QCOMPARE(top, QStringList({"&Názvy prvků", "&Elektronová konfigurace", "&Ox. čísla", "&Mr", "&Vlastnosti",
-                                   "&Test", "Na&stavení", "&Zobrazení", "O &autorovi",
+                                   "T&rendy", "&Test", "Na&stavení", "&Zobrazení", "O &autorovi",
                                    "Nápově&da"}));
         QList<QPair<QString, QKeySequence>> help;
         for (QAction* a : test::menu(w, "mnuNapoveda")->actions()) help << qMakePair(a->text(), a->shortcut());

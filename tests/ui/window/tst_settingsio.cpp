@@ -249,6 +249,7 @@ private slots:
         QTest::newRow("OxCisla") << "OxCisla" << int(ModeId::Oxidation);
         QTest::newRow("Mr") << "Mr" << int(ModeId::Mr);
         QTest::newRow("Vlastnosti") << "Vlastnosti" << int(ModeId::Properties);
+        QTest::newRow("Trendy") << "Trendy" << int(ModeId::Trends);
         QTest::newRow("Test Pozice") << "Test Pozice" << int(ModeId::PositionTest);
         QTest::newRow("Test ČT in Windows-1250") << QStringLiteral("Test ČT") << int(ModeId::TruthTest);
     }
@@ -261,6 +262,43 @@ private slots:
         QVERIFY(w->model().isCurrent(ModeId(stav)));
         w->close();
         QVERIFY(fileOf(env).startsWith(cp1250(QStringLiteral("Stav: ") + name + QStringLiteral("\r\n"))));
+    }
+
+    // The trends mode comes back with its property; its line is written only in that mode.
+    void trendsModeAndItsProperty_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("density") << QByteArray("Stav: Trendy\r\nTrend: Hustota\r\n") << "mnuTrendHustota"
+                                 << QByteArray("Trend: Hustota\r\n");
+        QTest::newRow("no line: electronegativity") << QByteArray("Stav: Trendy\r\n") << "mnuTrendEln"
+                                                    << QByteArray("Trend: Elektronegativita\r\n");
+        QTest::newRow("an unknown word: electronegativity")
+            << QByteArray("Stav: Trendy\r\nTrend: hustota\r\n") << "mnuTrendEln"
+            << QByteArray("Trend: Elektronegativita\r\n");
+    }
+    void trendsModeAndItsProperty() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, checked);
+        QFETCH(QByteArray, written);
+        test::TestEnv env;
+        env.writeFile(QStringLiteral("Ordaxo.ini"), file);
+        auto w = env.makeWindow();
+        QVERIFY(w->model().isCurrent(ModeId::Trends));
+        QVERIFY(test::item(w, checked.toLatin1().constData())->isChecked());
+        w->close();
+        const QByteArray back = fileOf(env);
+        QVERIFY2(back.startsWith("Stav: Trendy\r\n"), back.constData());
+        QVERIFY2(back.endsWith(written), back.constData());
+    }
+    void trendLineOnlyInTheTrendsMode() {
+        test::TestEnv env;
+        env.writeFile(QStringLiteral("Ordaxo.ini"), "Stav: Trendy\r\nTrend: Var\r\n");
+        auto w = env.makeWindow();
+        test::item(w, "mnuVl")->trigger();
+        w->close();
+        QVERIFY(!fileOf(env).contains("Trend"));
+        QVERIFY(fileOf(env).startsWith("Stav: Vlastnosti\r\n"));
     }
 
     void unknownModeEntersNone() {

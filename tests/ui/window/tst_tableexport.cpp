@@ -296,12 +296,12 @@ private slots:
         QStringList top;
         for (QAction* a : bar->actions()) top << a->text();
         QCOMPARE(top, QStringList({"&Názvy prvků", "&Elektronová konfigurace", "&Ox. čísla", "&Mr", "&Vlastnosti",
-                                   "&Test", "Na&stavení", "&Zobrazení", "O &autorovi",
+                                   "T&rendy", "&Test", "Na&stavení", "&Zobrazení", "O &autorovi",
                                    "Nápově&da"}));
         QMenu* m = viewMenu(bar);
         QCOMPARE(m->objectName(), QStringLiteral("mnuZobrazeni"));
         QCOMPARE(viewMenu(bar, test::item(t.w, "mnuNazvy")), m);  // made once
-        QCOMPARE(bar->actions().size(), 10);
+        QCOMPARE(bar->actions().size(), 11);
         // Other items may share the menu; these four keep their order in it.
         const QList<QAction*> mine{t.ex->saveAction(), t.ex->worksheetAction(), t.ex->printAction(),
                                    t.ex->previewAction()};

@@ -225,7 +225,7 @@ private slots:
         QList<QChar> bar;
         for (QAction* a : w->menuBar()->actions())
             if (const qsizetype amp = a->text().indexOf(QLatin1Char('&')); amp >= 0) bar << a->text().at(amp + 1).toLower();
-        QCOMPARE(bar.size(), 10);
+        QCOMPARE(bar.size(), 11);
         for (QChar k : {QChar(u'z'), QChar(u'i'), QChar(u'p'), QChar(u'c')}) {
             QVERIFY(keys.contains(k));
             // Not one of the eight the bar had before the view menu.
