@@ -16,6 +16,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #else
@@ -249,6 +250,78 @@ QString creationFailed(int error, bool replacing) {
 // The file system makes no file without a name here (or the kernel none at all).
 bool noAnonymousFiles(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
 
+bool namelessFiles = true;
+
+// The lock a save holds on its temporary file for as long as the file is
+// there, so that a clean-up by another instance leaves it alone: a lock of
+// the open file itself (not of the process, which a second descriptor of the
+// same process would release), taken without waiting. 0, or the error.
+int lockFile(int fd, bool forWriting) {
+#ifdef F_OFD_SETLK
+    struct flock l {};
+    l.l_type = forWriting ? F_WRLCK : F_RDLCK;
+    l.l_whence = SEEK_SET;
+    while (::fcntl(fd, F_OFD_SETLK, &l) != 0)
+        if (errno != EINTR) return errno;
+#else
+    (void)forWriting;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        if (errno != EINTR) return errno;
+#endif
+    return 0;
+}
+
+// Someone else holds the file's lock.
+bool heldByOther(int error) { return error == EAGAIN || error == EWOULDBLOCK || error == EACCES; }
+
+// Removes from the folder open on `folder` what replace() leaves when it is
+// killed: regular files of the user with a single name, named as
+// isTemporaryName says, that no save holds locked. A file that cannot be
+// locked at all (a file system without locks) stays: it may be in use.
+void cleanFolder(int folder) {
+    // The listing reads through a descriptor of its own; the checks and the
+    // removal go through the folder's, so each looks at the entry listed.
+    const int listed = ::dup(folder);
+    DIR* dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!dir) {
+        if (listed >= 0) ::close(listed);
+        return;
+    }
+    const auto leftover = [](const struct stat& st) {
+        return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1;
+    };
+    const auto same = [](const struct stat& a, const struct stat& b) {
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    };
+    while (const dirent* e = ::readdir(dir)) {
+        const QByteArray name(e->d_name);
+        if (!isTemporaryName(name)) continue;
+        struct stat listedSt {};
+        if (::fstatat(folder, name.constData(), &listedSt, AT_SYMLINK_NOFOLLOW) != 0 || !leftover(listedSt)) continue;
+        // Opened only to be locked: nothing is read, and the open cannot
+        // block should a pipe take the name in between.
+        const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        bool writable = false;
+        int fd;
+        do fd = ::openat(folder, name.constData(), O_RDONLY | flags);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0 && errno == EACCES) {
+            // A file that took a write-only file's permissions.
+            writable = true;
+            do fd = ::openat(folder, name.constData(), O_WRONLY | flags);
+            while (fd < 0 && errno == EINTR);
+        }
+        if (fd < 0) continue;
+        struct stat openSt {}, nowSt {};
+        if (::fstat(fd, &openSt) == 0 && leftover(openSt) && same(openSt, listedSt) && lockFile(fd, writable) == 0 &&
+            ::fstatat(folder, name.constData(), &nowSt, AT_SYMLINK_NOFOLLOW) == 0 && same(nowSt, openSt))
+            (void)::unlinkat(folder, name.constData(), 0);
+        // Closing gives the lock up only once the name is gone.
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
 QByteArray inFolder(const QByteArray& folder, const QByteArray& name) {
     return folder + (folder.endsWith('/') ? "" : "/") + name;
 }
@@ -414,18 +487,33 @@ QString replace(const Path& path, const QByteArray& bytes) {
     if (t->exists && ::faccessat(AT_FDCWD, t->path.constData(), W_OK, AT_EACCESS) != 0) return reasonOf(errno);
 
     const QByteArray folder = folderOf(t->path);
+    // What a killed save left in this folder goes first, here as in the
+    // folder of the settings, so that an export folder does not keep it.
+    if (const int f = openRetrying(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC); f >= 0) {
+        cleanFolder(f);
+        ::close(f);
+    }
     // The new file is only readable by us until it has the old one's permissions.
     const mode_t mode = t->exists ? 0600 : 0666;
     QByteArray temp;
+    // Holds the temporary file's lock until the file has the target's name.
+    int keeper = -1;
+    const auto release = [&keeper] {
+        if (keeper >= 0) ::close(keeper);
+        keeper = -1;
+    };
     // First without a name: a kill during the writing leaves nothing.
 #ifdef O_TMPFILE
-    int fd = openRetrying(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    int fd = namelessFiles ? openRetrying(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, mode) : -1;
+    if (!namelessFiles) errno = EOPNOTSUPP;
 #else
     int fd = -1;
     errno = EOPNOTSUPP;
 #endif
     if (fd < 0 && !noAnonymousFiles(errno)) return creationFailed(errno, t->exists);
     if (fd >= 0) {
+        // Locked before it has any name: no clean-up can take it for a leftover.
+        (void)lockFile(fd, true);
         if (QString why = fill(fd, *t, bytes); !why.isEmpty()) {
             ::close(fd);
             return why;
@@ -441,10 +529,12 @@ QString replace(const Path& path, const QByteArray& bytes) {
             return {};
         }
         const int named = nameAnonymous(fd, folder, &temp);
+        if (named == 0) keeper = ::dup(fd);
         const int closed = closeFile(fd);
         fd = -1;
         if (named == 0 && closed) {
             ::unlink(temp.constData());
+            release();
             return reasonOf(closed);
         }
         // Where no link can name it, the file is written again under a name.
@@ -453,28 +543,44 @@ QString replace(const Path& path, const QByteArray& bytes) {
     if (temp.isEmpty()) {
         // No file without a name here: a hidden one of the program's own,
         // which the next start removes should a kill leave it.
-        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        int error = EEXIST;
+        for (int attempt = 0; attempt < 100 && fd < 0 && error == EEXIST; ++attempt) {
             temp = inFolder(folder, temporaryName());
             fd = openRetrying(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-            if (fd < 0 && errno != EEXIST) break;
+            if (fd < 0) {
+                error = errno;
+                continue;
+            }
+            // Between the creation and the lock another instance's clean-up
+            // may have locked the file or removed it: then another name.
+            const int locked = lockFile(fd, true);
+            struct stat st {};
+            if (heldByOther(locked) || (locked == 0 && ::fstat(fd, &st) == 0 && st.st_nlink == 0)) {
+                ::close(fd);
+                fd = -1;
+            }
         }
-        if (fd < 0) return creationFailed(errno, t->exists);
+        if (fd < 0) return creationFailed(error, t->exists);
         if (QString why = fill(fd, *t, bytes); !why.isEmpty()) {
-            ::close(fd);
             ::unlink(temp.constData());
+            ::close(fd);
             return why;
         }
+        keeper = ::dup(fd);
         const int closed = closeFile(fd);
         if (closed) {
             ::unlink(temp.constData());
+            release();
             return reasonOf(closed);
         }
     }
     if (::rename(temp.constData(), t->path.constData()) != 0) {
         const int e = errno;
         ::unlink(temp.constData());
+        release();
         return reasonOf(e);
     }
+    release();
     syncFolder(folder);
     return {};
 }
@@ -531,26 +637,11 @@ void removeLeftovers(const Path& folderPath) {
     // The folder itself, not one a link stands for.
     const int folder = openRetrying(folderPath.native(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folder < 0) return;
-    // The listing reads through a descriptor of its own; the checks and the
-    // removal go through the folder's, so each looks at the entry listed.
-    const int listed = ::dup(folder);
-    DIR* dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
-    if (!dir) {
-        if (listed >= 0) ::close(listed);
-        ::close(folder);
-        return;
-    }
-    while (const dirent* e = ::readdir(dir)) {
-        const QByteArray name(e->d_name);
-        if (!isTemporaryName(name)) continue;
-        struct stat st {};
-        if (::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) continue;
-        (void)::unlinkat(folder, name.constData(), 0);
-    }
-    ::closedir(dir);
+    cleanFolder(folder);
     ::close(folder);
 }
+
+void setNamelessFiles(bool on) { namelessFiles = on; }
 
 #else  // not Unix: the toolkit's own files, with the same checks where it offers them
 
@@ -607,6 +698,8 @@ QString replace(const Path& path, const QByteArray& bytes) {
 
 // The toolkit's save file removes its own temporary file.
 void removeLeftovers(const Path&) {}
+
+void setNamelessFiles(bool) {}
 
 QString append(const Path& path, const QByteArray& bytes) {
     const QFileInfo fi(path.name());

@@ -77,7 +77,9 @@ bool replacesFile(const Path& path);
 // given the file's name (a new file) or a short hidden temporary name that
 // is at once renamed over the old file. A reader sees the old file or the
 // new one, never a part; a kill leaves nothing (at most, between that link
-// and the rename, a temporary name that removeLeftovers knows); a name as
+// and the rename, a temporary name that the next save into the folder or
+// removeLeftovers removes); while the temporary file exists it is locked,
+// so that no clean-up removes it from under the save; a name as
 // long as the file system takes is saved. The new file keeps the old one's owner, group and permissions; one
 // that the program may not give the old owner is not written. Through the user's own
 // link the link's target is replaced. Where the folder admits no new file
@@ -99,7 +101,12 @@ bool isTemporaryName(const QByteArray& name);
 // Removes what replace() can leave in `folder` when the program is killed:
 // regular files of the user with a single name, named as isTemporaryName
 // says, in the folder itself (no link to it is followed, nor any file's link
-// out of it). Nothing else.
+// out of it), that no save of another instance holds locked. Nothing else.
+// replace() does the same in its own folder before it writes.
 void removeLeftovers(const Path& folder);
+
+// Whether replace() first writes a file without a name (the default). Off, it
+// saves as on a file system that makes none (NFS, FAT): for the tests of that way.
+void setNamelessFiles(bool on);
 
 }  // namespace velora::files

@@ -11,6 +11,8 @@
 
 #include <csignal>
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 using namespace velora;
@@ -49,6 +51,41 @@ bool holdsFileIn(pid_t pid, const QByteArray& folder) {
     }
     ::closedir(d);
     return found;
+}
+
+// The program's temporary files in `folder`.
+QStringList temporaries(const QString& folder) {
+    QStringList found;
+    for (const QString& n : test::entries(folder))
+        if (files::isTemporaryName(QFile::encodeName(n))) found << n;
+    return found;
+}
+
+// Whether some process holds a lock on the file, of whatever kind.
+bool isLocked(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly)) return false;
+    // "1: OFDLCK ADVISORY WRITE -1 08:01:1234 0 EOF": the file as major:minor:inode.
+    const QByteArray inode = ':' + QByteArray::number(qulonglong(st.st_ino));
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        for (const QByteArray& f : fields)
+            if (f.count(':') == 2 && f.endsWith(inode)) return true;
+    }
+    return false;
+}
+
+// A child that saves `bytes` to `target` under a temporary name, as on a
+// file system without files without a name; exits 0 when the save succeeded.
+pid_t namedSaveInChild(const QString& target, const QByteArray& bytes) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        files::setNamelessFiles(false);
+        ::_exit(files::replace(target, bytes).isEmpty() ? 0 : 1);
+    }
+    return child;
 }
 
 }  // namespace
@@ -96,6 +133,104 @@ private slots:
             if (oldFile) QCOMPARE(test::fileBytes(target), old);
         }
         QCOMPARE(kills, 3);
+    }
+
+    // Where the file system makes no file without a name, a killed save
+    // leaves its hidden temporary file; the next save into that folder, of
+    // whatever file and made in whatever way, removes it first.
+    void killedNamedSaveCleanedByNextSave_data() {
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<bool>("nameless");
+        QTest::newRow("the same file again") << "report.pdf" << true;
+        QTest::newRow("another file in the folder") << "table.png" << true;
+        QTest::newRow("another file, also under a name") << "table.png" << false;
+    }
+    void killedNamedSaveCleanedByNextSave() {
+        QFETCH(QString, next);
+        QFETCH(bool, nameless);
+        QTemporaryDir d;
+        QVERIFY(d.isValid());
+        const QString target = d.filePath(QStringLiteral("report.pdf"));
+        bool left = false;
+        for (int attempt = 0; attempt < 30 && !left; ++attempt) {
+            QVERIFY(test::writeBytes(target, "old bytes"));
+            const pid_t child = namedSaveInChild(target, QByteArray(64 << 20, 'n'));
+            QVERIFY(child >= 0);
+            int status = 0;
+            bool caught = false;
+            while (!caught && ::waitpid(child, &status, WNOHANG) == 0)
+                caught = holdsFileIn(child, QFile::encodeName(d.path()));
+            if (caught) {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, &status, 0);
+            }
+            left = temporaries(d.path()).size() == 1;
+        }
+        QVERIFY2(left, "no kill came while the temporary file was there");
+        QCOMPARE(test::fileBytes(target), QByteArray("old bytes"));
+
+        files::setNamelessFiles(nameless);
+        const QString reason = files::replace(d.filePath(next), "next");
+        files::setNamelessFiles(true);
+        QVERIFY2(reason.isEmpty(), qPrintable(reason));
+        QCOMPARE(temporaries(d.path()), QStringList());
+        QStringList expected{QStringLiteral("report.pdf")};
+        if (next != expected.first()) expected << next;
+        expected.sort(Qt::CaseInsensitive);
+        QCOMPARE(test::entries(d.path()), expected);
+        QCOMPARE(test::fileBytes(d.filePath(next)), QByteArray("next"));
+    }
+
+    // A temporary file that another instance is still writing is locked, and
+    // neither the clean-up at start nor a save into the folder removes it:
+    // that save ends as it would have alone.
+    void lockedTemporaryStays_data() {
+        QTest::addColumn<bool>("bySave");
+        QTest::newRow("clean-up at start") << false;
+        QTest::newRow("a save into the folder") << true;
+    }
+    void lockedTemporaryStays() {
+        QFETCH(bool, bySave);
+        QTemporaryDir d;
+        QVERIFY(d.isValid());
+        const QString target = d.filePath(QStringLiteral("Ordaxo.ini"));
+        const QByteArray fresh(64 << 20, 'n');
+        bool checked = false;
+        for (int attempt = 0; attempt < 30 && !checked; ++attempt) {
+            QVERIFY(test::writeBytes(target, "old bytes"));
+            const pid_t child = namedSaveInChild(target, fresh);
+            QVERIFY(child >= 0);
+            // Stopped while it writes its locked temporary file; a save that
+            // ended first (a busy machine) is tried again.
+            int status = 0;
+            QString temp;
+            while (temp.isEmpty() && ::waitpid(child, &status, WNOHANG) == 0) {
+                const QStringList t = temporaries(d.path());
+                if (t.size() == 1 && isLocked(d.filePath(t.first()))) temp = t.first();
+            }
+            if (temp.isEmpty()) continue;
+            ::kill(child, SIGSTOP);
+            if (!test::entries(d.path()).contains(temp)) {
+                // It was renamed into place just before the stop.
+                ::kill(child, SIGCONT);
+                ::waitpid(child, &status, 0);
+                continue;
+            }
+            if (bySave) QVERIFY(files::replace(d.filePath(QStringLiteral("table.png")), "png").isEmpty());
+            else files::removeLeftovers(d.path());
+            const QStringList during = test::entries(d.path());
+            ::kill(child, SIGCONT);
+            ::waitpid(child, &status, 0);
+            QVERIFY2(during.contains(temp), qPrintable(during.join(u' ')));
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), 0);
+            QVERIFY(test::fileBytes(target) == fresh);
+            QStringList expected{QStringLiteral("Ordaxo.ini")};
+            if (bySave) expected << QStringLiteral("table.png");
+            QCOMPARE(test::entries(d.path()), expected);
+            checked = true;
+        }
+        QVERIFY2(checked, "the save ended each time before it could be stopped");
     }
 
     // A name the file system takes is saved, however little room it leaves;

@@ -785,33 +785,46 @@ private slots:
     }
 
     // Only the program's own temporary files are removed: regular files of
-    // the user, with one name, named exactly as a save names them. The
-    // user's own files, whatever their names, stay.
+    // the user, with one name, named exactly as a save names them, at start
+    // as by a save into the folder. The user's own files, whatever their names, stay.
     void leftoversRemoved_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("temporary file") << ".velora-tmp-Ab3dE9xY" << "file" << true;
-        QTest::newRow("digits only") << ".velora-tmp-01234567" << "file" << true;
-        QTest::newRow("seven characters") << ".velora-tmp-Ab3dE9x" << "file" << false;
-        QTest::newRow("nine characters") << ".velora-tmp-Ab3dE9xYz" << "file" << false;
-        QTest::newRow("other character") << ".velora-tmp-Ab-dE9xY" << "file" << false;
-        QTest::newRow("more after it") << ".velora-tmp-Ab3dE9xY.bak" << "file" << false;
-        QTest::newRow("other case") << ".Velora-tmp-Ab3dE9xY" << "file" << false;
-        QTest::newRow("not hidden") << "velora-tmp-Ab3dE9xY" << "file" << false;
-        QTest::newRow("user's backup") << "Ordaxo.ini.backup" << "file" << false;
-        QTest::newRow("user's six characters") << "Ordaxo.ini.orig12" << "file" << false;
-        QTest::newRow("user's log copy") << "Ordaxo.log.202401" << "file" << false;
-        QTest::newRow("folder") << ".velora-tmp-Ab3dE9xY" << "folder" << false;
-        QTest::newRow("own link") << ".velora-tmp-Ab3dE9xY" << "link" << false;
-        QTest::newRow("FIFO") << ".velora-tmp-Ab3dE9xY" << "fifo" << false;
-        QTest::newRow("hard link") << ".velora-tmp-Ab3dE9xY" << "hard link" << false;
-        QTest::newRow("another user's file") << ".velora-tmp-Ab3dE9xY" << "other user" << false;
+        QTest::addColumn<bool>("bySave");
+        const struct {
+            const char* row;
+            const char* name;
+            const char* kind;
+            bool removed;
+        } cases[] = {
+            {"temporary file", ".velora-tmp-Ab3dE9xY", "file", true},
+            {"digits only", ".velora-tmp-01234567", "file", true},
+            {"seven characters", ".velora-tmp-Ab3dE9x", "file", false},
+            {"nine characters", ".velora-tmp-Ab3dE9xYz", "file", false},
+            {"other character", ".velora-tmp-Ab-dE9xY", "file", false},
+            {"more after it", ".velora-tmp-Ab3dE9xY.bak", "file", false},
+            {"other case", ".Velora-tmp-Ab3dE9xY", "file", false},
+            {"not hidden", "velora-tmp-Ab3dE9xY", "file", false},
+            {"user's backup", "Ordaxo.ini.backup", "file", false},
+            {"user's six characters", "Ordaxo.ini.orig12", "file", false},
+            {"user's log copy", "Ordaxo.log.202401", "file", false},
+            {"folder", ".velora-tmp-Ab3dE9xY", "folder", false},
+            {"own link", ".velora-tmp-Ab3dE9xY", "link", false},
+            {"FIFO", ".velora-tmp-Ab3dE9xY", "fifo", false},
+            {"hard link", ".velora-tmp-Ab3dE9xY", "hard link", false},
+            {"another user's file", ".velora-tmp-Ab3dE9xY", "other user", false},
+        };
+        for (const bool bySave : {false, true})
+            for (const auto& c : cases)
+                QTest::addRow("%s, %s", c.row, bySave ? "by a save" : "at start")
+                    << QString::fromUtf8(c.name) << QString::fromUtf8(c.kind) << c.removed << bySave;
     }
     void leftoversRemoved() {
         QFETCH(QString, name);
         QFETCH(QString, kind);
         QFETCH(bool, removed);
+        QFETCH(bool, bySave);
         if (kind == QLatin1String("other user")) VELORA_NEED_SUPERUSER();
         QTemporaryDir d;
         const QString p = d.filePath(QStringLiteral("Ordaxo.ini"));
@@ -826,7 +839,8 @@ private slots:
         else if (kind == QLatin1String("hard link")) QCOMPARE(::link(QFile::encodeName(keep).constData(), en.constData()), 0);
         else QVERIFY(test::writeBytes(e, "Size: 9\r\n"));
         if (kind == QLatin1String("other user")) QCOMPARE(::chown(en.constData(), test::kOtherUser, gid_t(test::kOtherUser)), 0);
-        files::removeLeftovers(d.path());
+        if (bySave) QCOMPARE(files::replace(d.filePath(QStringLiteral("table.png")), "png"), QString());
+        else files::removeLeftovers(d.path());
         struct stat st {};
         QCOMPARE(::lstat(en.constData(), &st) != 0, removed);
         QCOMPARE(fileBytes(p), QByteArray("Size: 8\r\n"));
