@@ -29,7 +29,7 @@ TextBox::TextBox(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::IBeamCursor);
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    installAccessibility();
     applyPalette();
 }
 
