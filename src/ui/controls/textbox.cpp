@@ -30,31 +30,18 @@ TextBox::TextBox(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::IBeamCursor);
     setMouseTracking(true);
     installAccessibility();
-    applyPalette();
-}
-
-void TextBox::applyPalette() {
-    QPalette p = palette();
-    p.setColor(QPalette::Base, toQColor(back_));
-    p.setColor(QPalette::Window, toQColor(back_));
-    p.setColor(QPalette::Text, toQColor(fore_));
-    // The selection stays visible when the box has no focus.
-    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
-    p.setColor(QPalette::Inactive, QPalette::HighlightedText,
-               p.color(QPalette::Active, QPalette::HighlightedText));
-    setPalette(p);
 }
 
 void TextBox::setBackColor(StoredColor c) {
     if (c == back_) return;
     back_ = c;
-    applyPalette();
+    update();
 }
 
 void TextBox::setForeColor(StoredColor c) {
     if (c == fore_) return;
     fore_ = c;
-    applyPalette();
+    update();
 }
 
 void TextBox::setPlaceTw(int left, int top, int width, int height) { placeTw(this, QRect(left, top, width, height)); }
@@ -248,9 +235,11 @@ QString TextBox::shownText() const {
 void TextBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // A frameless line edit's panel: its base colour edge to edge.
-    p.fillRect(rect(), palette().brush(QPalette::Base));
+    // The colours are the box's own, not a palette of its own: setting one
+    // costs more than the box's whole paint.
+    p.fillRect(rect(), toQColor(back_));
     const QRect line = lineRect();
-    p.setPen(palette().color(QPalette::Text));
+    p.setPen(toQColor(fore_));
     p.setFont(font());
     if (!text_.isEmpty()) {
         const std::optional<int> scroll = fittingScroll();
@@ -269,8 +258,9 @@ void TextBox::paintEvent(QPaintEvent*) {
                 QTextLayout::FormatRange range;
                 range.start = selStart_;
                 range.length = selLength_;
-                range.format.setBackground(palette().brush(QPalette::Highlight));
-                range.format.setForeground(palette().brush(QPalette::HighlightedText));
+                // The selection shows as when the window is active, also when it is not.
+                range.format.setBackground(palette().brush(QPalette::Active, QPalette::Highlight));
+                range.format.setForeground(palette().brush(QPalette::Active, QPalette::HighlightedText));
                 selections.append(range);
             }
             p.setClipRect(rect());

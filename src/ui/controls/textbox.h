@@ -71,7 +71,6 @@ protected:
     bool event(QEvent*) override;
 
 private:
-    void applyPalette();
     // Where a line edit puts its line of text.
     QRect lineRect() const;
     // How far left of the line's start the text begins when it fits (a

@@ -2,6 +2,7 @@
 // same pixels, the same selection under the mouse, the same keys kept or
 // passed on; its context menu and what assistive technology reads.
 #include "support/testenv.h"
+#include "controls/colors.h"
 #include "controls/textbox.h"
 
 #include <QAccessible>
@@ -32,7 +33,14 @@ QLineEdit* lineEditLike(QWidget* parent, const TextBox& box) {
     e->setReadOnly(true);
     e->setFrame(false);
     e->setTextMargins(0, 0, 0, 0);
-    e->setPalette(box.palette());
+    // A line edit shows the box's colours through its palette, its
+    // selection alike with the window active or not.
+    QPalette p = box.palette();
+    p.setColor(QPalette::Base, toQColor(box.backColor()));
+    p.setColor(QPalette::Text, toQColor(box.foreColor()));
+    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
+    e->setPalette(p);
     e->setFont(box.font());
     e->setAlignment(box.alignment());
     e->setGeometry(box.geometry());
