@@ -131,10 +131,19 @@ void TextBox::focusOutEvent(QFocusEvent* e) {
 
 namespace {
 
-// The keys a read-only line edit keeps from the window's shortcuts and
-// uses itself: they move its cursor or select, so they go no further.
-bool isOwnKey(const QKeyEvent* e) {
-    if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll)) return true;
+// The keys a read-only line edit keeps from the window's shortcuts: those
+// that move its cursor or select. It uses them all (they go no further)
+// except the moves to the document's start and end.
+bool isDocumentKey(const QKeyEvent* e) {
+    return e->matches(QKeySequence::MoveToStartOfDocument) || e->matches(QKeySequence::MoveToEndOfDocument) ||
+           e->matches(QKeySequence::SelectStartOfDocument) || e->matches(QKeySequence::SelectEndOfDocument);
+}
+
+bool isCursorKey(const QKeyEvent* e) {
+    for (QKeySequence::StandardKey k :
+         {QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord, QKeySequence::SelectNextWord,
+          QKeySequence::SelectPreviousWord})
+        if (e->matches(k)) return true;
     const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
     if (m != Qt::NoModifier && m != Qt::ShiftModifier) return false;
     switch (e->key()) {
@@ -144,6 +153,11 @@ bool isOwnKey(const QKeyEvent* e) {
         case Qt::Key_End: return true;
         default: return false;
     }
+}
+
+bool isOwnKey(const QKeyEvent* e) {
+    return e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll) || isCursorKey(e) ||
+           isDocumentKey(e);
 }
 
 }  // namespace
@@ -159,7 +173,7 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    if (isOwnKey(e)) {
+    if (isCursorKey(e)) {
         // The cursor moves in a line edit; the selection goes.
         deselect();
         e->accept();

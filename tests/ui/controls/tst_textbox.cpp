@@ -170,6 +170,23 @@ private slots:
         QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier);
         QTest::newRow("Ctrl+P") << int(Qt::Key_P) << int(Qt::ControlModifier);
         QTest::newRow("plus") << int(Qt::Key_Plus) << 0;
+        const int ctrl = int(Qt::ControlModifier), shift = int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Right") << int(Qt::Key_Right) << ctrl;
+        QTest::newRow("Ctrl+Shift+Left") << int(Qt::Key_Left) << (ctrl | shift);
+        QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << ctrl;
+        QTest::newRow("Ctrl+End") << int(Qt::Key_End) << ctrl;
+        QTest::newRow("Ctrl+Shift+Home") << int(Qt::Key_Home) << (ctrl | shift);
+        QTest::newRow("Ctrl+Shift+Right") << int(Qt::Key_Right) << (ctrl | shift);
+        QTest::newRow("Shift+End") << int(Qt::Key_End) << shift;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0;
+        QTest::newRow("delete") << int(Qt::Key_Delete) << 0;
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl;
+        QTest::newRow("Ctrl+X") << int(Qt::Key_X) << ctrl;
+        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << ctrl;
+        QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << ctrl;
+        QTest::newRow("Insert") << int(Qt::Key_Insert) << 0;
+        QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << shift;
+        QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << ctrl;
     }
     void keysAsFromLineEdit() {
         QFETCH(int, key);
