@@ -191,13 +191,14 @@ void TextBox::contextMenuEvent(QContextMenuEvent* e) {
     editor->setReadOnly(true);
     editor->setAccessibleName(accessibleName());
     if (hasSelectedText()) editor->setSelection(selStart_, selLength_);
+    // The menu hides before it runs the item chosen: the box follows the
+    // line edit's selection (Select All) while the menu lives.
+    connect(editor, &QLineEdit::selectionChanged, this, [this, editor] {
+        setSelection(editor->selectionStart(), int(editor->selectedText().size()));
+    });
     QMenu* menu = editor->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    connect(menu, &QMenu::aboutToHide, this, [this, editor] {
-        // Select All in the menu selects here too.
-        if (editor->hasSelectedText()) setSelection(editor->selectionStart(), int(editor->selectedText().size()));
-        editor->deleteLater();
-    });
+    connect(menu, &QObject::destroyed, editor, &QObject::deleteLater);
     menu->popup(e->globalPos());
     e->accept();
 }

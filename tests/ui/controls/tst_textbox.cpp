@@ -255,26 +255,22 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QApplication::clipboard()->clear();
-        QMenu* menu = openContextMenu(*box);
-        QVERIFY(menu);
-        QAction* copy = actionFor(menu, QKeySequence::Copy);
-        QVERIFY(copy);
-        QVERIFY(copy->isEnabled());
-        copy->trigger();
-        menu->close();
+        // Chosen by a click, as a user chooses it: the menu hides first, then runs the item.
+        auto choose = [&](QKeySequence::StandardKey key) {
+            QMenu* menu = openContextMenu(*box);
+            if (!menu) return false;
+            QAction* a = actionFor(menu, key);
+            if (!a || !a->isEnabled()) return false;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+            return QApplication::activePopupWidget() == nullptr;
+        };
+        QVERIFY(choose(QKeySequence::Copy));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Ferrum"));
         QCOMPARE(box->selectedText(), QStringLiteral("Ferrum"));
-
-        menu = openContextMenu(*box);
-        QVERIFY(menu);
-        QAction* all = actionFor(menu, QKeySequence::SelectAll);
-        QVERIFY(all);
-        all->trigger();
-        menu->close();
+        QVERIFY(choose(QKeySequence::SelectAll));
         QCOMPARE(box->selectedText(), box->text());
         // The line edit made for the menu goes with it.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!box->findChild<QLineEdit*>());
+        QTRY_VERIFY(!box->findChild<QLineEdit*>());
     }
 
     void readAsReadOnlyText() {
