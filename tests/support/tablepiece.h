@@ -27,7 +27,7 @@ struct TablePiece {
     StoredColor foreColor() const { return isCellPiece() ? view->foreColor(number()) : piece().fore; }
     bool border() const { return isCellPiece() ? view->border(number()) : piece().border; }
     QString caption() const { return piece().caption; }
-    QString toolTip() const { return piece().toolTip; }
+    QString toolTip() const { return view->tipOf(index); }
     void setToolTip(const QString& tip) const { view->setToolTip(number(), tip); }
     QFont font() const { return view->shownFont(index); }
     // The place in the client area, as the view lies at its top left.

@@ -179,6 +179,7 @@ int LabelAccessible::offsetAtPoint(const QPoint& point) const {
 QAccessibleInterface* factory(const QString&, QObject* o) {
     if (QAccessibleInterface* t = tableViewAccessible(o)) return t;
     if (auto* l = qobject_cast<Label*>(o)) return new LabelAccessible(l);
+    if (QAccessibleInterface* t = textBoxAccessible(o)) return t;
     return nullptr;
 }
 

@@ -17,7 +17,7 @@ namespace velora {
 
 class Label;
 
-// Installs the interfaces of Label and TableView; safe to call often.
+// Installs the interfaces of Label, TextBox and TableView; safe to call often.
 void installAccessibility();
 
 // Text that a reader can read but not change: no caret and no selection of

@@ -44,7 +44,8 @@ std::vector<TableView::Piece> pieces(TableEdition edition) {
                        .place = {c.left, c.top, TableGeometry::CellWidth, TableGeometry::CellHeight},
                        .name = QLatin1Char('Z') + QString::number(z),
                        .caption = elementSymbol(z, edition),
-                       .toolTip = TableView::czechTooltip(z, edition),
+                       // Made when first shown or read: 109 names are not needed for the first picture.
+                       .nameTip = true,
                        // A cell's description is made when a reader asks (accessibleDescription).
                        .border = true,
                        .alignment = Qt::AlignCenter,
@@ -119,7 +120,8 @@ void TableView::setEdition(TableEdition edition) {
         if (old >= 0) {
             const Piece& o = piece(old);
             n.caption = o.caption;
-            n.toolTip = o.toolTip;
+            n.toolTip = tipOf(old);
+            n.nameTip = false;
             n.back = o.back;
             n.fore = o.fore;
             n.border = o.border;
@@ -242,15 +244,28 @@ void TableView::setConcealed(int z, bool concealed) {
 bool TableView::isConcealed(int z) const { return isCell(z) && pieces_[std::size_t(z - 1)].concealed; }
 
 void TableView::setToolTip(int z, const QString& tip) {
-    if (isCell(z)) pieces_[std::size_t(z - 1)].toolTip = tip;
+    if (!isCell(z)) return;
+    Piece& p = pieces_[std::size_t(z - 1)];
+    p.toolTip = tip;
+    p.nameTip = false;
 }
 
-QString TableView::toolTip(int z) const { return isCell(z) ? pieces_[std::size_t(z - 1)].toolTip : QString(); }
+QString TableView::toolTip(int z) const { return isCell(z) ? tipOf(z - 1) : QString(); }
+
+QString TableView::tipOf(int i) const {
+    if (i < 0 || i >= pieceCount()) return {};
+    const Piece& p = piece(i);
+    return p.nameTip ? czechTooltip(p.number, edition_) : p.toolTip;
+}
 
 QString TableView::caption(int z) const { return isCell(z) ? pieces_[std::size_t(z - 1)].caption : QString(); }
 
 void TableView::resetTooltips() {
-    for (int z = 1; z <= cellCount_; ++z) setToolTip(z, czechTooltip(z, edition_));
+    for (int z = 1; z <= cellCount_; ++z) {
+        Piece& p = pieces_[std::size_t(z - 1)];
+        p.toolTip.clear();
+        p.nameTip = true;
+    }
 }
 
 QString TableView::czechTooltip(int z, TableEdition edition) {
@@ -415,8 +430,9 @@ bool TableView::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip) {
         auto* h = static_cast<QHelpEvent*>(e);
         const int i = pieceAt(h->pos());
-        if (i >= 0 && !piece(i).toolTip.isEmpty()) {
-            QToolTip::showText(h->globalPos(), piece(i).toolTip, this, pieceRect(i));
+        const QString tip = tipOf(i);
+        if (i >= 0 && !tip.isEmpty()) {
+            QToolTip::showText(h->globalPos(), tip, this, pieceRect(i));
         } else {
             QToolTip::hideText();
             e->ignore();

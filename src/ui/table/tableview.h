@@ -45,6 +45,8 @@ public:
         QString name{};      // as tests and the help pictures look it up: "Z26", "Perioda4", "Skupina17", "Popis1"
         QString caption{};
         QString toolTip{};
+        // The tooltip is the element's Czech name, written when asked (tipOf).
+        bool nameTip = false;
         QString accessibleName{};
         // A label's colours; a cell's come from the styler.
         StoredColor back = 0x0080FFFF;
@@ -95,6 +97,8 @@ public:
     bool border(int z) const;
     void setToolTip(int z, const QString& tip);
     QString toolTip(int z) const;
+    // The tooltip of piece i.
+    QString tipOf(int i) const;
     QString caption(int z) const;
     // While a test hides a cell's symbol, a reader hears the cell's place
     // ("Perioda 4, sloupec 8"), not its element; uncovered, the element again.

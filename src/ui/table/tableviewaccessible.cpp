@@ -48,7 +48,7 @@ public:
             return {};
         }
         const QString caption = p.caption.simplified();
-        const QString tip = p.toolTip.trimmed();
+        const QString tip = view_->tipOf(index_).trimmed();
         const QString name = !p.accessibleName.isEmpty() ? p.accessibleName : !caption.isEmpty() ? caption : tip;
         switch (t) {
             case QAccessible::Name: {

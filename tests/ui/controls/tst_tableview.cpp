@@ -71,6 +71,19 @@ void TestTableView::tooltipAndPointerFollowThePiece() {
     QCOMPARE(tipAt(at(QStringLiteral("Z26"))), QStringLiteral("  Železo  "));
     QCOMPARE(tipAt(at(QStringLiteral("Skupina17"))), QStringLiteral(" Halogeny "));
     QTRY_VERIFY(tipAt(at(QStringLiteral("Perioda3"))).isEmpty());  // a label without one hides it
+    // A mode's tooltip, and none at all, stay as set, also across a change of table.
+    grid.setToolTip(26, QStringLiteral("  Železo  - 55,845 "));
+    QCOMPARE(tipAt(at(QStringLiteral("Z26"))), QStringLiteral("  Železo  - 55,845 "));
+    grid.setToolTip(8, QString());
+    QTRY_VERIFY(tipAt(at(QStringLiteral("Z8"))).isEmpty());
+    grid.setEdition(TableEdition::Current);
+    QCOMPARE(tipAt(at(QStringLiteral("Z26"))), QStringLiteral("  Železo  - 55,845 "));
+    QTRY_VERIFY(tipAt(at(QStringLiteral("Z8"))).isEmpty());
+    QCOMPARE(tipAt(at(QStringLiteral("Z118"))), QStringLiteral("  ") + elementName(118, TableEdition::Current) + QStringLiteral("  "));
+    grid.setEdition(TableEdition::Y2001);
+    grid.resetTooltips();
+    QCOMPARE(tipAt(at(QStringLiteral("Z8"))), QStringLiteral("  Kyslík  "));
+    QCOMPARE(tipAt(at(QStringLiteral("Z26"))), QStringLiteral("  Železo  "));
     // The hand over a cell, the arrow over a label and over the background.
     QTest::mouseMove(&grid, at(QStringLiteral("Z26")));
     QCOMPARE(grid.cursor().shape(), Qt::PointingHandCursor);
