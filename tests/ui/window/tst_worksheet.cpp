@@ -370,6 +370,9 @@ void WorksheetTest::sheetCarriesWhatTheModeShows_data() {
                                                         "Třída", "Datum", "Kobalt", "58,9332"};
     QTest::newRow("names of iron, today") << QStringLiteral("today Z26")
                                           << QStringList{"26", "55,845", "Ferrum", "Jméno", "Oganesson"};
+    // Today's cells write the masses with their significant zeros, as the window does.
+    QTest::newRow("cells of today's table") << QStringLiteral("today")
+                                            << QStringList{"20,180", "22,990", "162,50", "Oganesson"};
     QTest::newRow("configuration of iron")
         << QStringLiteral("mnuEln Z26") << QStringList{"[Ar]", "3d", "4s", "Železo", "55,845", "Jméno", "↑↓"};
     QTest::newRow("Mr of CuSO4*5H2O") << QStringLiteral("mnuMr Z29 Z16 Z8 Zn4 Zn10 Zn5 Z1 Zn2 Z8")
