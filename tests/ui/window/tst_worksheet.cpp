@@ -122,6 +122,7 @@ private slots:
     void cancelledWorksheetAsksNoFile();
     void sheetCarriesWhatTheModeShows_data();
     void sheetCarriesWhatTheModeShows();
+    void mrSheetWritesTodaysMassesWithTheirFigures();
     void blankSheetIsForColouringIn_data();
     void blankSheetIsForColouringIn();
     void blackAndWhiteGivesEachClassAPattern_data();
@@ -396,6 +397,22 @@ void WorksheetTest::sheetCarriesWhatTheModeShows() {
     for (const QString& want : texts) QVERIFY2(text.contains(want), qPrintable(want + QStringLiteral(" in:\n") + text));
     // Decimal points would mean the sheet ignores the window's way of writing numbers.
     QVERIFY(!text.contains(QStringLiteral("55.845")));
+}
+
+// The Mr sheet's table of atoms writes each mass as its cell does: sodium's
+// 22,990 in today's table, never 22,99.
+void WorksheetTest::mrSheetWritesTodaysMassesWithTheirFigures() {
+    SheetFixture t;
+    QVERIFY(t.ex);
+    act(*t.w, QStringLiteral("today mnuMr Z11 Z17"));
+    t.file = t.env.dir.filePath(QStringLiteral("list.pdf"));
+    t.pressCtrlShiftS();
+    QVERIFY2(t.env.boxes.isEmpty(), qPrintable(t.env.boxes.value(0).text));
+    const QString text = runTool("pdftotext", {t.file, QStringLiteral("-")});
+    QVERIFY2(text.contains(QStringLiteral("NaCl")), qPrintable(text));
+    const QSet<QString> w = words(text);
+    QVERIFY(w.contains(QStringLiteral("22,990")));
+    QVERIFY2(!w.contains(QStringLiteral("22,99")), qPrintable(text));
 }
 
 // Pixels of the colour `c` in the table's part of a sheet (above the legend).
