@@ -381,6 +381,8 @@ void WorksheetTest::sheetCarriesWhatTheModeShows_data() {
                                                      "Jméno"};
     QTest::newRow("oxidation: + 7, then manganese")
         << QStringLiteral("mnuOx ox+7 Z25") << QStringList{"Ox. čísla: + 7", "+2, +3, +4, +7", "Mangan", "Jméno"};
+    QTest::newRow("oxidation of xenon, today")
+        << QStringLiteral("today mnuOx Z54") << QStringList{"Xenon: +2, +4, +6, +8", "Jméno"};
     QTest::newRow("properties") << QStringLiteral("mnuVl btnVl0") << QStringList{"plynné", "kapalné", "Jméno"};
 }
 
