@@ -9,6 +9,7 @@
 # always include its own headers and the core's). A quoted include names a
 # folder of UI_DIR ("controls/label.h"), a header of the file's own folder
 # or a header of the core; anything else, and a folder without a rule, fails.
+# An angled include that names a folder of UI_DIR is held to the same rule.
 cmake_policy(SET CMP0057 NEW)
 if(NOT IS_DIRECTORY "${UI_DIR}" OR NOT IS_DIRECTORY "${CORE_DIR}" OR NOT LAYERS)
   message(FATAL_ERROR "UI_DIR, CORE_DIR and LAYERS must be given")
@@ -43,13 +44,20 @@ foreach(source IN LISTS FILES)
     continue()
   endif()
   get_filename_component(dir "${source}" DIRECTORY)
-  file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   foreach(line IN LISTS lines)
-    if(NOT line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+    if(line MATCHES "#[ \t]*include[ \t]*<([^>]+)>")
+      # The include root is UI_DIR, so <window/x.h> reaches the window as well.
+      set(header "${CMAKE_MATCH_1}")
+      if(NOT header MATCHES "\\.\\." AND NOT (header MATCHES "^([a-z]+)/[^/]+$" AND EXISTS "${UI_DIR}/${header}"))
+        continue()
+      endif()
+    elseif(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+      set(header "${CMAKE_MATCH_1}")
+    else()
       list(APPEND faults "${source}: unreadable include: ${line}")
       continue()
     endif()
-    set(header "${CMAKE_MATCH_1}")
     if(header MATCHES "\\.\\.")
       list(APPEND faults "${source}: \"${header}\" climbs out of its folder")
     elseif(header MATCHES "^([a-z]+)/[^/]+$")

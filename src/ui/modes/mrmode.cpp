@@ -191,10 +191,14 @@ void MrMode::describeWorksheet(WorksheetContent& content) const {
     QString rows;
     for (int z : order) {
         const double share = mr > 0 ? atoms[z] * masses[z] / mr * 100.0 : 0.0;
+        // The figures of the source, as the cell and its tooltip write the mass.
+        const ElementRow* r = elementRow(z, host.model().edition());
+        const QString figures =
+            r && r->massFigures && r->atomicMass == masses[z] ? QString::fromLatin1(r->massFigures) : QString();
         rows += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td><td align=\"right\">%3</td>"
                                "<td align=\"right\">%4 %</td></tr>")
                     .arg(elementSymbol(z, host.model().edition()).toHtmlEscaped(), locale.toString(atoms[z], 'g', 15),
-                         formatAr(masses[z]), locale.toString(share, 'f', 2));
+                         formatAr(masses[z], figures), locale.toString(share, 'f', 2));
     }
     content.details = QStringLiteral("<p><b>%1</b> &nbsp; M<sub>r</sub> = %2</p>"
                                      "<table cellspacing=\"0\" cellpadding=\"4\"><tr><td><b>prvek</b></td>"

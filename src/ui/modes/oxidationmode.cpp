@@ -184,7 +184,7 @@ void OxidationMode::describeWorksheet(WorksheetContent& content) const {
         QList<int> uncommon;
         details += QStringLiteral("<p><b>%1:</b> %2</p>")
                        .arg(elementName(clicked_, edition).toHtmlEscaped(),
-                            oxidationNumbersOf(clicked_, uncommon).trimmed().toHtmlEscaped());
+                            oxidationNumbersOf(clicked_, uncommon, edition).trimmed().toHtmlEscaped());
     }
     content.details = details;
 }

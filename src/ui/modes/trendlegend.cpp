@@ -6,6 +6,7 @@
 #include "controls/units.h"
 #include "modes/trendcolours.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <cmath>
@@ -17,12 +18,13 @@ namespace {
 // Within the legend, in twips at 100 %.
 constexpr int Pad = 60;
 constexpr int TitleHeight = 240;
-constexpr int BandTop = 300;
-constexpr int BandHeight = 210;
+constexpr int BandTop = 270;
+constexpr int BandHeight = 190;
 constexpr int TickLength = 60;
-constexpr int LabelTop = 540;
-constexpr int LabelHeight = 200;
-constexpr int SourceTop = 770;
+constexpr int LabelTop = 480;
+constexpr int LabelHeight = 190;
+constexpr int SourceTop = 670;
+constexpr double LeastSourcePt = 6.0;
 constexpr int NoValueWidth = 1000;
 constexpr double TitlePt = 8.25;
 constexpr double SmallPt = 7.0;
@@ -133,8 +135,25 @@ void TrendLegend::paintEvent(QPaintEvent*) {
         if (x - xOf(range_.min) < minGap || xOf(range_.max) - x < minGap) continue;
         label(v, Qt::AlignHCenter);
     }
-    p.drawText(QRect(at(Pad), at(SourceTop), w - 2 * at(Pad), height() - at(SourceTop)),
-               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, trendSource(property_, edition_));
+    const SourceLayout source = sourceLayout();
+    p.setFont(source.font);
+    p.drawText(source.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, trendSource(property_, edition_));
+}
+
+TrendLegend::SourceLayout TrendLegend::sourceLayout() const {
+    const double z = zoomOf(this);
+    const QRect rect(pxAt(Pad, z), pxAt(SourceTop, z), width() - 2 * pxAt(Pad, z), height() - pxAt(SourceTop, z));
+    const QString text = trendSource(property_, edition_);
+    // The long sources take two lines; below the least size the text is no longer read.
+    double points = SmallPt;
+    QFont font = fontAt(points, z);
+    while (points > LeastSourcePt &&
+           QFontMetrics(font).boundingRect(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text).height() >
+               rect.height()) {
+        points -= 0.25;
+        font = fontAt(points, z);
+    }
+    return {rect, font};
 }
 
 }  // namespace velora

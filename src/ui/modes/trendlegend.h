@@ -7,6 +7,8 @@
 #include "tableedition.h"
 #include "trends.h"
 
+#include <QFont>
+#include <QRect>
 #include <QWidget>
 
 namespace velora {
@@ -19,6 +21,13 @@ public:
     void show(TrendProperty p, TableEdition e);
     // What a screen reader says: the property, the ends of the scale, the source.
     QString summary() const;
+    // Where the source is written, and the font: the small font, made
+    // smaller where its wrapped lines would not fit under the scale.
+    struct SourceLayout {
+        QRect rect;
+        QFont font;
+    };
+    SourceLayout sourceLayout() const;
 
 signals:
     // The window's zoom changed (the legend was laid out again at it).

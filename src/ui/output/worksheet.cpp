@@ -127,7 +127,7 @@ void drawCellText(QPainter& p, const QRectF& r, int z, TableEdition e, const std
     if (value)
         drawFitted(p, last, sheetFont(h * 0.18, true), h * 0.11, Qt::AlignCenter, *value);
     else if (const ElementRow* row = elementRow(z, e))
-        drawFitted(p, last, sheetFont(h * 0.16), h * 0.11, Qt::AlignCenter, formatAr(row->atomicMass));
+        drawFitted(p, last, sheetFont(h * 0.16), h * 0.11, Qt::AlignCenter, formatAr(row->atomicMass, row->massFigures ? QString::fromLatin1(row->massFigures) : QString()));
     p.setPen(QPen(Qt::black, Hairline));
 }
 

@@ -4,6 +4,7 @@
 #include "controls/colors.h"
 #include "table/tableview.h"
 #include "modes/trendcolours.h"
+#include "modes/trendlegend.h"
 #include "output/worksheetcontent.h"
 #include "support/controls.h"
 #include "support/testenv.h"
@@ -17,6 +18,7 @@
 #include <QActionGroup>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -166,6 +168,41 @@ private slots:
         auto* legend = control<QWidget>(w.get(), "lgdTrendy");
         QVERIFY(legend->accessibleDescription().contains(QStringLiteral("od 0,70 (Fr) do 3,98 (F)")));
         QVERIFY(legend->accessibleDescription().contains(QStringLiteral("bodr")));
+    }
+
+    // The source under the scale is read whole: its wrapped lines fit the
+    // legend at every zoom, in a font still large enough to read.
+    void legendSourceFits_data() {
+        QTest::addColumn<int>("property");
+        QTest::addColumn<bool>("today");
+        QTest::addColumn<int>("zoom");
+        for (int p = 0; p < TrendPropertyCount; ++p)
+            // The levels that fit the test screen.
+            for (int zoom : {100, 125}) {
+                QTest::addRow("%s, today, %d %%", PropertyItems[p], zoom) << p << true << zoom;
+                QTest::addRow("%s, 2001, %d %%", PropertyItems[p], zoom) << p << false << zoom;
+            }
+    }
+    void legendSourceFits() {
+        QFETCH(int, property);
+        QFETCH(bool, today);
+        QFETCH(int, zoom);
+        test::TestEnv env;
+        auto w = trendsWindow(env, TrendProperty(property), today);
+        QAction* level = item(*w, QStringLiteral("mnuZoom%1").arg(zoom).toLatin1().constData());
+        QVERIFY(level->isEnabled());
+        level->trigger();
+        auto* legend = w->findChild<TrendLegend*>(QStringLiteral("lgdTrendy"));
+        QVERIFY(legend && legend->isVisible());
+        const TrendLegend::SourceLayout source = legend->sourceLayout();
+        const QString text = trendSource(TrendProperty(property), today ? TableEdition::Current : TableEdition::Y2001);
+        const QRect needed =
+            QFontMetrics(source.font).boundingRect(source.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        QVERIFY2(needed.height() <= source.rect.height(),
+                 qPrintable(QStringLiteral("%1 of %2 px").arg(needed.height()).arg(source.rect.height())));
+        QVERIFY(source.rect.bottom() < legend->height());
+        QVERIFY(source.rect.top() > 0);
+        QVERIFY2(source.font.pointSizeF() >= 6.0 * zoom / 100.0 - 1e-6, qPrintable(QString::number(source.font.pointSizeF())));
     }
 
     // Values under the symbols as a school table writes them, in both tables.

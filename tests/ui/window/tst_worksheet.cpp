@@ -122,6 +122,7 @@ private slots:
     void cancelledWorksheetAsksNoFile();
     void sheetCarriesWhatTheModeShows_data();
     void sheetCarriesWhatTheModeShows();
+    void mrSheetWritesTodaysMassesWithTheirFigures();
     void blankSheetIsForColouringIn_data();
     void blankSheetIsForColouringIn();
     void blackAndWhiteGivesEachClassAPattern_data();
@@ -370,6 +371,9 @@ void WorksheetTest::sheetCarriesWhatTheModeShows_data() {
                                                         "Třída", "Datum", "Kobalt", "58,9332"};
     QTest::newRow("names of iron, today") << QStringLiteral("today Z26")
                                           << QStringList{"26", "55,845", "Ferrum", "Jméno", "Oganesson"};
+    // Today's cells write the masses with their significant zeros, as the window does.
+    QTest::newRow("cells of today's table") << QStringLiteral("today")
+                                            << QStringList{"20,180", "22,990", "162,50", "Oganesson"};
     QTest::newRow("configuration of iron")
         << QStringLiteral("mnuEln Z26") << QStringList{"[Ar]", "3d", "4s", "Železo", "55,845", "Jméno", "↑↓"};
     QTest::newRow("Mr of CuSO4*5H2O") << QStringLiteral("mnuMr Z29 Z16 Z8 Zn4 Zn10 Zn5 Z1 Zn2 Z8")
@@ -377,6 +381,8 @@ void WorksheetTest::sheetCarriesWhatTheModeShows_data() {
                                                      "Jméno"};
     QTest::newRow("oxidation: + 7, then manganese")
         << QStringLiteral("mnuOx ox+7 Z25") << QStringList{"Ox. čísla: + 7", "+2, +3, +4, +7", "Mangan", "Jméno"};
+    QTest::newRow("oxidation of xenon, today")
+        << QStringLiteral("today mnuOx Z54") << QStringList{"Xenon: +2, +4, +6, +8", "Jméno"};
     QTest::newRow("properties") << QStringLiteral("mnuVl btnVl0") << QStringList{"plynné", "kapalné", "Jméno"};
 }
 
@@ -393,6 +399,22 @@ void WorksheetTest::sheetCarriesWhatTheModeShows() {
     for (const QString& want : texts) QVERIFY2(text.contains(want), qPrintable(want + QStringLiteral(" in:\n") + text));
     // Decimal points would mean the sheet ignores the window's way of writing numbers.
     QVERIFY(!text.contains(QStringLiteral("55.845")));
+}
+
+// The Mr sheet's table of atoms writes each mass as its cell does: sodium's
+// 22,990 in today's table, never 22,99.
+void WorksheetTest::mrSheetWritesTodaysMassesWithTheirFigures() {
+    SheetFixture t;
+    QVERIFY(t.ex);
+    act(*t.w, QStringLiteral("today mnuMr Z11 Z17"));
+    t.file = t.env.dir.filePath(QStringLiteral("list.pdf"));
+    t.pressCtrlShiftS();
+    QVERIFY2(t.env.boxes.isEmpty(), qPrintable(t.env.boxes.value(0).text));
+    const QString text = runTool("pdftotext", {t.file, QStringLiteral("-")});
+    QVERIFY2(text.contains(QStringLiteral("NaCl")), qPrintable(text));
+    const QSet<QString> w = words(text);
+    QVERIFY(w.contains(QStringLiteral("22,990")));
+    QVERIFY2(!w.contains(QStringLiteral("22,99")), qPrintable(text));
 }
 
 // Pixels of the colour `c` in the table's part of a sheet (above the legend).
