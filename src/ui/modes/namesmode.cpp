@@ -231,8 +231,8 @@ void NamesMode::describeWorksheet(WorksheetContent& content) const {
     };
     content.details = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">") +
                       row("Český název:", elementName(z, edition), QStringLiteral("Protonové číslo Z:"), QString::number(z)) +
-                      row("Latinský název:", e.latinName, QStringLiteral("A<sub>r</sub>:"), formatAr(e.atomicMass)) +
-                      row("Anglický název:", e.englishName, QStringLiteral("Elektronegativita:"), formatE(e.electronegativity)) +
+                      row("Latinský název:", e.latinName, QStringLiteral("A<sub>r</sub>:"), formatAr(e.atomicMass, e.massFigures)) +
+                      row("Anglický název:", e.englishName, QStringLiteral("Elektronegativita:"), formatE(e.electronegativity, edition)) +
                       row("Německý název:", e.germanName, QString(), QString()) + QStringLiteral("</table>");
 }
 

@@ -374,6 +374,9 @@ void WorksheetTest::sheetCarriesWhatTheModeShows_data() {
     // Today's cells write the masses with their significant zeros, as the window does.
     QTest::newRow("cells of today's table") << QStringLiteral("today")
                                             << QStringList{"20,180", "22,990", "162,50", "Oganesson"};
+    // The selected element's values are written as the window writes them: neon has no electronegativity.
+    QTest::newRow("names of neon, today") << QStringLiteral("today Z10")
+                                          << QStringList{"Elektronegativita:", "\n—\n", "Jméno"};
     QTest::newRow("configuration of iron")
         << QStringLiteral("mnuEln Z26") << QStringList{"[Ar]", "3d", "4s", "Železo", "55,845", "Jméno", "↑↓"};
     QTest::newRow("Mr of CuSO4*5H2O") << QStringLiteral("mnuMr Z29 Z16 Z8 Zn4 Zn10 Zn5 Z1 Zn2 Z8")
