@@ -2,9 +2,9 @@
 # Runs the start-up benchmark on an X server of its own (Xvfb): the yardstick
 # first, then Velora, then any further programs named as NAME=COMMAND,
 # alternating run by run. The yardstick is floor_same, the least Qt program
-# that draws Velora's first window, built from ../shared/floor_same (beside
-# the repository or beside its main checkout; FLOOR_SAME_SRC names another
-# folder) into the build directory; without it, the bare window of
+# that draws Velora's first window, built from bench/startup/floor_same (a
+# copy of ../shared/floor_same that draws today's window; FLOOR_SAME_SRC names
+# another folder) into the build directory; without it, the bare window of
 # bench/startup/bare_window.cpp. The bare window runs in any case.
 # Usage: bench/startup/run.sh [build dir] [--runs N] [--instructions] [NAME=COMMAND...]
 #   --instructions  also count each program's instructions under callgrind
@@ -28,6 +28,11 @@ done
 floor_src=${FLOOR_SAME_SRC:-}
 if [ -n "$floor_src" ] && [ ! -f "$floor_src/CMakeLists.txt" ]; then
   echo "FLOOR_SAME_SRC=$floor_src holds no CMakeLists.txt"; exit 1
+fi
+# The copy kept beside this script draws today's first window; the one in
+# ../shared/floor_same (FLOOR_SAME_SRC=...) the window before the trends' menu.
+if [ -z "$floor_src" ] && [ -f "$root/bench/startup/floor_same/CMakeLists.txt" ]; then
+  floor_src=$root/bench/startup/floor_same
 fi
 if [ -z "$floor_src" ]; then
   common=$(git -C "$root" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
