@@ -21,9 +21,9 @@ export DISPLAY=:$disp QT_QPA_PLATFORM=xcb
 
 printf '%-12s %14s %8s\n' program instructions ratio
 first=
-for spec in "$@"; do
-  name=${spec%%=*}
-  cmd=${spec#*=}
+for program in "$@"; do
+  name=${program%%=*}
+  cmd=${program#*=}
   dir=$work/$name
   mkdir -p "$dir"
   # shellcheck disable=SC2086
