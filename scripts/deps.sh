@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   qt6-qpa-plugins qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
-  libbenchmark-dev
+  libbenchmark-dev valgrind
   poppler-utils bodr python3-periodictable qt6-charts-dev libqt6opengl6-dev
   xvfb xauth x11-utils xdotool xclip imagemagick libx11-dev libxdamage-dev openbox
   clang libclang-rt-dev
