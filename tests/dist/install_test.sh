@@ -18,7 +18,8 @@ cmake --install "$build" --prefix "$prefix" >"$prefix/install.log" || { cat "$pr
 
 [ -x "$prefix/bin/velora" ] || fail "bin/velora missing or not executable"
 # The output module (printing, PDF, SVG) where the installed program looks for it.
-module_paths=$(strings -el "$prefix/bin/velora" | grep '/libvelora_output\.so$' || true)
+# A string of the binary may run on from the bytes before it: the path starts at its first slash.
+module_paths=$(strings -el "$prefix/bin/velora" | grep -o '/.*/libvelora_output\.so$' || true)
 found_module=""
 for p in $module_paths; do [ -f "$prefix/bin$p" ] && found_module=$p; done
 [ -n "$found_module" ] || fail "the output module is not installed where bin/velora looks ($(echo $module_paths))"

@@ -2,14 +2,9 @@
 // use, and the worksheet's functions, which go through it.
 #include "output/outputmodule.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
-#include <QStringList>
+#include "controls/moduleloader.h"
 
 #include <cstdlib>
-#include <memory>
 
 namespace velora {
 
@@ -25,34 +20,17 @@ OutputModule*& loaded() {
     return module;
 }
 
-// Never unloaded: the printer and the dialogs it made may outlive any owner.
-QLibrary* library = nullptr;
-
+// The printer and the dialogs the module made may outlive any owner, so it stays loaded.
 OutputModule* load() {
-    const QString appDir = QCoreApplication::applicationDirPath();
-    const QStringList candidates = {
-        // The build tree: the module next to the program.
-        appDir + QStringLiteral("/" VELORA_OUTPUT_MODULE_NAME),
-        // Installed: its own folder under the library folder.
-        QDir::cleanPath(appDir + QStringLiteral("/" VELORA_OUTPUT_MODULE_FROM_BINDIR "/" VELORA_OUTPUT_MODULE_NAME)),
-    };
-    QStringList paths = candidates;
-    if (!extraFolder().isEmpty()) paths << extraFolder() + QStringLiteral("/" VELORA_OUTPUT_MODULE_NAME);
-    QStringList errors;
-    for (const QString& path : paths) {
-        if (!QFileInfo::exists(path)) continue;
-        auto lib = std::make_unique<QLibrary>(path);
-        using Entry = OutputModule* (*)();
-        if (auto entry = reinterpret_cast<Entry>(lib->resolve("veloraOutputModule"))) {
-            if (OutputModule* m = entry()) {
-                library = lib.release();
-                return m;
-            }
-        }
-        errors << lib->errorString();
-    }
+    const LoadedModule m = loadModule(QStringLiteral(VELORA_OUTPUT_MODULE_NAME),
+                                      QStringLiteral("/" VELORA_OUTPUT_MODULE_FROM_BINDIR "/" VELORA_OUTPUT_MODULE_NAME), extraFolder(),
+                                      "veloraOutputModule");
+    using Entry = OutputModule* (*)();
+    if (m.entry)
+        if (OutputModule* module = reinterpret_cast<Entry>(m.entry)()) return module;
     qFatal("Velora cannot print, export or draw pictures: its module %s was not found or not loaded (%s)",
-           VELORA_OUTPUT_MODULE_NAME, qPrintable(errors.isEmpty() ? paths.join(QStringLiteral(", ")) : errors.join(QStringLiteral("; "))));
+           VELORA_OUTPUT_MODULE_NAME,
+           qPrintable(m.errors.isEmpty() ? m.tried.join(QStringLiteral(", ")) : m.errors.join(QStringLiteral("; "))));
     std::abort();
 }
 
