@@ -1,8 +1,10 @@
 #include "controls/savedialog.h"
 
+#include "controls/overwrite.h"
 #include "safefile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QRegularExpression>
 
@@ -30,23 +32,28 @@ QString withExtension(const QString& name, const QString& chosenFilter, const QS
 class CheckedSaveDialog : public QFileDialog {
 public:
     CheckedSaveDialog(QWidget* parent, const SaveRequest& r, std::function<void(const QString&)> warn)
-        : QFileDialog(parent, r.title), request_(r), warn_(std::move(warn)) {}
+        : QFileDialog(parent, r.title), request_(r), warn_(std::move(warn)) {
+        setOption(QFileDialog::DontConfirmOverwrite);
+    }
 
     void accept() override {
         const QStringList files = selectedFiles();
+        chosen_.clear();
         if (files.size() == 1 && !files[0].isEmpty()) {
             const QString name = withExtension(files[0], selectedNameFilter(), request_.filters);
-            if (const QString why = files::refusal(name); !why.isEmpty()) {
-                warn_(saveFailedText(request_.what, name, why));
+            if (!mayWrite(this, name, QFileInfo(name).fileName(),
+                          [&](const QString& why) { warn_(saveFailedText(request_.what, name, why)); }))
                 return;
-            }
-            // The overwrite question names the file that is written.
-            if (name != files[0]) selectFile(name);
+            chosen_ = name;
         }
         QFileDialog::accept();
     }
 
+    // The name checked, asked about and written, extension added.
+    const QString& chosen() const { return chosen_; }
+
 private:
+    QString chosen_;
     SaveRequest request_;
     std::function<void(const QString&)> warn_;
 };
@@ -68,8 +75,8 @@ QString askSaveName(QWidget* parent, const SaveRequest& r, const std::function<v
     d.setFileMode(QFileDialog::AnyFile);
     d.setNameFilters(r.filters.split(QStringLiteral(";;")));
     if (!r.suggestion.isEmpty()) d.selectFile(r.suggestion);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
-    return withExtension(d.selectedFiles().constFirst(), d.selectedNameFilter(), r.filters);
+    if (d.exec() != QDialog::Accepted) return {};
+    return d.chosen();
 }
 
 bool saveBytes(const QString& fileName, const QByteArray& bytes, const QString& what,

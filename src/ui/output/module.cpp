@@ -3,7 +3,7 @@
 // the program does not.
 #include "output/outputmodule.h"
 
-#include "output/overwrite.h"
+#include "controls/overwrite.h"
 #include "safefile.h"
 
 #include <QAction>

@@ -3,7 +3,8 @@
 
 #include "safefile.h"
 #include "output/outputmodule.h"
-#include "output/overwrite.h"
+#include "controls/overwrite.h"
+#include "controls/savedialog.h"
 #include "output/worksheet.h"
 #include "controls/steadypaint.h"
 
@@ -51,10 +52,7 @@ const TypeInfo& info(ImageType t) {
 
 // `what` is "obrázek" or "pracovní list".
 QString saveFailed(const QString& fileName, const QString& reason, const QString& what = QStringLiteral("obrázek")) {
-    QString subject = what;
-    subject[0] = subject[0].toUpper();
-    return QStringLiteral("%1 se nepodařilo uložit do souboru\n%2\n\n%3")
-        .arg(subject, QDir::toNativeSeparators(fileName), reason);
+    return saveFailedText(what, fileName, reason);
 }
 
 // The toolkit's own dialog, not the desktop's. The name checked, asked about
